@@ -17,17 +17,21 @@ QString col(const QStringList& f, int i) {
     return f.value(i);
 }
 
-} // namespace
-
-std::vector<ColumnasClasifg> filasImpresionClub(const ImpresionClub& i) {
-    const clasifgeneral::ValoresImpresion& v = i.v;
+// The race data every row carries: the club classification keeps the whole title.
+ColumnasClasifg datosCarreraClub(const clasifgeneral::ValoresImpresion& v) {
     ColumnasClasifg carrera = clasifgeneral::datosCarreraImpresion(v);
-    // The club classification keeps the whole title.
     for (auto& [nombre, valor] : carrera) {
         if (nombre == u"titulo") {
             valor = clasifgeneral::tituloImpresion(v);
         }
     }
+    return carrera;
+}
+
+// Each row without the race data, handed on as it is made.
+void cadaFilaImpresionClub(const ImpresionClub& i,
+                           const std::function<void(const ColumnasClasifg& propias)>& fila) {
+    const clasifgeneral::ValoresImpresion& v = i.v;
     const bool zona = i.lista == ListaClub::Zona;
     const bool nr = i.nacionalRegional;
     const QString pcoef = v.ultimaColumna == u"Puntos" ? u"P"_s : u"C"_s;
@@ -35,30 +39,42 @@ std::vector<ColumnasClasifg> filasImpresionClub(const ImpresionClub& i) {
     // The zone listing adds the club's name before the time; the other
     // kinds' layouts have two marks where the national one has one.
     const int x = (nr ? 0 : 1) + (zona ? 1 : 0);
-    std::vector<ColumnasClasifg> filas;
     for (const QStringList& f : v.filas) {
-        ColumnasClasifg c = carrera;
         const QString marca = nr ? col(f, zona ? 5 : 6) : QString();
-        c += {{u"anilla"_s, clasifgeneral::anillaImpresa(col(f, 3), v.asterisco)},
-              {u"pais"_s, col(f, 2)},
-              {u"orsoc"_s, col(f, 4)},
-              {u"d"_s, marca},
-              {u"socio"_s, col(f, nr ? 7 : 8)},
-              {u"club"_s, zona ? col(f, 8 + (nr ? 0 : 1)) : i.wclub},
-              {u"comprob"_s, col(f, 8 + x)},
-              {u"dia"_s, col(f, 9 + x)},
-              {u"distancia"_s, col(f, 10 + x)},
-              {u"velocidad"_s, col(f, 11 + x)},
-              {u"coef"_s, col(f, 12 + x)}};
+        ColumnasClasifg c{{u"anilla"_s, clasifgeneral::anillaImpresa(col(f, 3), v.asterisco)},
+                          {u"pais"_s, col(f, 2)},
+                          {u"orsoc"_s, col(f, 4)},
+                          {u"d"_s, marca},
+                          {u"socio"_s, col(f, nr ? 7 : 8)},
+                          {u"club"_s, zona ? col(f, 8 + (nr ? 0 : 1)) : i.wclub},
+                          {u"comprob"_s, col(f, 8 + x)},
+                          {u"dia"_s, col(f, 9 + x)},
+                          {u"distancia"_s, col(f, 10 + x)},
+                          {u"velocidad"_s, col(f, 11 + x)},
+                          {u"coef"_s, col(f, 12 + x)}};
         if (nr) {
             c += {{u"puntos"_s, col(f, zona ? 6 : 5)}};
         } else {
             c += {{u"s"_s, col(f, 6)}, {u"s1"_s, col(f, 7)}};
         }
         c += {{u"nasofe"_s, i.Label18.left(1)}, {u"nclub"_s, nclub}, {u"pcoef"_s, pcoef}};
-        filas.push_back(c);
+        fila(c);
     }
+}
+
+} // namespace
+
+std::vector<ColumnasClasifg> filasImpresionClub(const ImpresionClub& i) {
+    std::vector<ColumnasClasifg> filas;
+    const ColumnasClasifg carrera = datosCarreraClub(i.v);
+    cadaFilaImpresionClub(
+        i, [&](const ColumnasClasifg& propias) { filas.push_back(carrera + propias); });
     return filas;
+}
+
+void escribirImpresionClub(clasificacion::EscritorClasifg& w, const ImpresionClub& i) {
+    const ColumnasClasifg carrera = datosCarreraClub(i.v);
+    cadaFilaImpresionClub(i, [&](const ColumnasClasifg& propias) { w.escribir(carrera, propias); });
 }
 
 std::optional<clasifgeneral::PlantillaClasifg>
@@ -87,7 +103,9 @@ void imprimirClasificacionClub(ProgramState& s, const ImpresionClub& i,
     if (plantilla) {
         plantilla->tituloPuntos = i.v.ultimaColumna;
     }
-    clasifgeneral::imprimirClasifg(s, filasImpresionClub(i), plantilla, presenter);
+    clasifgeneral::imprimirClasifg(
+        s, [&i](clasificacion::EscritorClasifg& w) { escribirImpresionClub(w, i); }, plantilla,
+        presenter);
     if (!plantilla && s.services.dialogs) {
         // Staged all the same, but a click that prints nothing says why.
         s.services.dialogs->aviso(kSinListado);

@@ -36,6 +36,8 @@ struct ImpresionClub {
 // The staging rows. pcoef is "C" whenever the score column holds
 // coefficients; the zone listing's club name goes into club.
 std::vector<clasificacion::ColumnasClasifg> filasImpresionClub(const ImpresionClub& i);
+// The rows written to clasifg as they are made, the race data set once.
+void escribirImpresionClub(clasificacion::EscritorClasifg& w, const ImpresionClub& i);
 
 // "TipesC" and "DeroruC" print from the folder of region Kor, "General" from
 // the region's own; any other family prints nothing.

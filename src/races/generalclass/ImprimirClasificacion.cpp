@@ -181,19 +181,6 @@ void imprimirClasifg(ProgramState& s,
         presenter);
 }
 
-void imprimirClasifg(ProgramState& s, const std::vector<ColumnasClasifg>& filas,
-                     const std::optional<PlantillaClasifg>& plantilla,
-                     report::Presenter& presenter) {
-    imprimirClasifg(
-        s,
-        [&filas](clasificacion::EscritorClasifg& w) {
-            for (const ColumnasClasifg& f : filas) {
-                w.escribir(f);
-            }
-        },
-        plantilla, presenter);
-}
-
 void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
                            report::Presenter& presenter) {
     imprimirClasifg(

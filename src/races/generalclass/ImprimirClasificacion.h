@@ -77,9 +77,6 @@ void imprimirClasifg(ProgramState& s,
                      const std::function<void(clasificacion::EscritorClasifg&)>& llenar,
                      const std::optional<PlantillaClasifg>& plantilla,
                      report::Presenter& presenter);
-void imprimirClasifg(ProgramState& s, const std::vector<clasificacion::ColumnasClasifg>& filas,
-                     const std::optional<PlantillaClasifg>& plantilla,
-                     report::Presenter& presenter);
 
 // The window's rows by filasImpresion, then its template.
 void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
