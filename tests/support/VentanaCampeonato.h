@@ -8,8 +8,11 @@
 #include "platform/db/Reader.h"
 #include "tests/support/Campeonato.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
@@ -34,10 +37,38 @@ protected:
     }
     static QStringList columna(campeonatos::VentanaCampeonato& w, int c) {
         QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
+        for (const QStringList& f : mostradas(w)) {
             r << f.value(c);
         }
         return r;
+    }
+    // The texts of every row of the list on view, and its captions.
+    static QList<QStringList> mostradas(campeonatos::VentanaCampeonato& w) {
+        const QAbstractItemModel* m = w.listaMostrada()->model();
+        QList<QStringList> r;
+        for (int i = 0; i < m->rowCount(); ++i) {
+            QStringList f;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                f << m->index(i, c).data().toString();
+            }
+            r << f;
+        }
+        return r;
+    }
+    static QStringList cabecera(campeonatos::VentanaCampeonato& w) {
+        const QAbstractItemModel* m = w.listaMostrada()->model();
+        QStringList r;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            r << m->headerData(c, Qt::Horizontal).toString();
+        }
+        return r;
+    }
+    // Row `i` of the list on view selected, as a click leaves it.
+    static void elegir(campeonatos::VentanaCampeonato& w, int i) {
+        QTreeView* l = w.listaMostrada();
+        l->selectionModel()->setCurrentIndex(l->model()->index(i, 0),
+                                             QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
     }
 
     Grabadora grabadora;

@@ -127,17 +127,24 @@ QList<FilaClasificacion> clasificar(db::Database& campna, const ConsultaClasific
     return filas;
 }
 
-int buscarPalabra(const QList<QStringList>& filas, const QString& texto) {
+bool muestraPalabra(const QStringList& fila, const QString& texto) {
     if (texto.isEmpty()) {
-        return -1;
+        return false;
     }
+    for (qsizetype c = 1; c < fila.size(); ++c) {
+        const QString& t = fila[c];
+        if (t.startsWith(texto, Qt::CaseInsensitive) &&
+            (t.size() == texto.size() || !letraDePalabra(t[texto.size()]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int buscarPalabra(const QList<QStringList>& filas, const QString& texto) {
     for (int i = 0; i < filas.size(); ++i) {
-        for (int c = 1; c < filas[i].size(); ++c) {
-            const QString& t = filas[i][c];
-            if (t.startsWith(texto, Qt::CaseInsensitive) &&
-                (t.size() == texto.size() || !letraDePalabra(t[texto.size()]))) {
-                return i;
-            }
+        if (muestraPalabra(filas[i], texto)) {
+            return i;
         }
     }
     return -1;

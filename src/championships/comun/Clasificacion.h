@@ -88,5 +88,7 @@ QList<FilaClasificacion> clasificar(db::Database& campna, const ConsultaClasific
 // The first row, from the top, one of whose columns after the position
 // begins with `texto` as a whole word (letter case aside); -1 when none.
 int buscarPalabra(const QList<QStringList>& filas, const QString& texto);
+// Whether one of a row's columns after the position so begins.
+bool muestraPalabra(const QStringList& fila, const QString& texto);
 
 } // namespace campeonatos

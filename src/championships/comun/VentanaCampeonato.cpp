@@ -8,19 +8,23 @@
 #include "common/lookups/Protocolo.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +62,101 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
     return d;
 }
 
+// The standings read as they are shown, under the window's columns; the rows
+// read last are kept while the rows about them are shown.
+class ModeloLeidas : public QAbstractTableModel {
+public:
+    ModeloLeidas(std::shared_ptr<const FilasLeidas> filas, QList<ui::ListColumn> columnas,
+                 QObject* padre)
+        : QAbstractTableModel(padre), filas_(std::move(filas)), columnas_(std::move(columnas)) {}
+
+    int rowCount(const QModelIndex& padre = {}) const override {
+        return padre.isValid() || !filas_
+                   ? 0
+                   : static_cast<int>(std::min<qint64>(filas_->cuantas(), INT_MAX));
+    }
+    int columnCount(const QModelIndex& padre = {}) const override {
+        return padre.isValid() ? 0 : static_cast<int>(columnas_.size());
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (!i.isValid() || !filas_) {
+            return {};
+        }
+        if (rol == Qt::DisplayRole) {
+            return fila(i.row()).columnas.value(i.column());
+        }
+        if (rol == Qt::TextAlignmentRole) {
+            const Qt::Alignment a = columnas_.value(i.column()).alignment;
+            if (a != Qt::AlignLeft) {
+                return int(a | Qt::AlignVCenter);
+            }
+        }
+        return {};
+    }
+    QVariant headerData(int columna, Qt::Orientation o, int rol) const override {
+        if (o == Qt::Horizontal && rol == Qt::DisplayRole && columna < columnas_.size()) {
+            return columnas_[columna].caption;
+        }
+        return {};
+    }
+
+private:
+    static constexpr qsizetype kGuardadas = 512;
+    const FilaClasificacion& fila(qint64 i) const {
+        auto f = guardadas_.constFind(i);
+        if (f == guardadas_.cend()) {
+            if (guardadas_.size() >= kGuardadas) {
+                guardadas_.clear();
+            }
+            FilaClasificacion leida;
+            try {
+                leida = filas_->fila(i);
+            } catch (const db::Error&) {
+                // Painted while its database is gone: the row shows empty.
+            }
+            f = guardadas_.insert(i, std::move(leida));
+        }
+        return *f;
+    }
+
+    std::shared_ptr<const FilasLeidas> filas_;
+    QList<ui::ListColumn> columnas_;
+    mutable QHash<qint64, FilaClasificacion> guardadas_;
+};
+
 } // namespace
+
+TablaLeida::TablaLeida(db::Database& base, const QString& columnas, const QString& tabla,
+                       const QString& donde, db::Params valores, const QString& orden, Hacer hacer)
+    : base_(&base), select_(u"select "_s + columnas + u" from "_s + tabla),
+      donde_(donde.isEmpty() ? QString() : u" where "_s + donde), orden_(u" order by "_s + orden),
+      valores_(std::move(valores)), hacer_(std::move(hacer)) {
+    db::Reader r = base.read(u"select rowid from "_s + tabla + donde_ + orden_, valores_);
+    while (r.next()) {
+        rowids_.push_back(r.value(0).toLongLong());
+    }
+}
+
+FilaClasificacion TablaLeida::fila(qint64 i) const {
+    if (i < 0 || i >= cuantas()) {
+        return {};
+    }
+    db::Reader r = base_->read(select_ + u" where rowid = ?"_s, {rowids_[static_cast<size_t>(i)]});
+    return r.next() ? hacer_(r, i) : FilaClasificacion{};
+}
+
+db::Reader TablaLeida::enOrden() const {
+    return base_->read(select_ + donde_ + orden_, valores_);
+}
+
+void TablaLeida::recorrer(const Cada& cada) const {
+    db::Reader r = enOrden();
+    for (qint64 i = 0; i < cuantas() && r.next(); ++i) {
+        if (!cada(i, hacer_(r, i))) {
+            return;
+        }
+    }
+}
 
 void devolverColorAdultas() {
     for (QWidget* menu : QApplication::topLevelWidgets()) {
@@ -126,6 +224,20 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->hide();
+    if (forma.filasLeidas) {
+        ListaFilas = new ui::ModelListView(this);
+        ListaFilas->setObjectName(u"ListaFilas"_s);
+        ListaFilas->setColumns(forma.columnas);
+        ListaFilas->installEventFilter(this);
+        connect(ListaFilas, &QAbstractItemView::doubleClicked, this, [this] {
+            proteger([this] {
+                if (filasListadas() > 0) {
+                    abrirRegistro(Modo::Consulta);
+                }
+            });
+        });
+        mostrarLeidas(nullptr);
+    }
 
     construir(true);
     // The standings show every column, points included, inside the window.
@@ -187,7 +299,10 @@ void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
     filtros->addWidget(Check3);
     v->addLayout(filtros);
     cuerpo_ = v;
-    v->addWidget(c.lista, 3);
+    if (ListaFilas) {
+        c.lista->hide();
+    }
+    v->addWidget(ListaFilas ? static_cast<QWidget*>(ListaFilas) : c.lista, 3);
     v->addWidget(Frame2, 2);
     v->addWidget(ProgressBar1);
     botones_ = new QHBoxLayout;
@@ -210,7 +325,7 @@ QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QStri
     // After the shared actions, before the stretch that keeps "&Salir" apart.
     botones_->insertWidget(static_cast<int>(acciones_.size()), b);
     acciones_.append(b);
-    b->setEnabled(lista()->rowCount() > 0);
+    b->setEnabled(filasListadas() > 0);
     return b;
 }
 
@@ -305,7 +420,7 @@ bool VentanaCampeonato::calcularYListar(const std::function<bool()>& calculo) {
         fallido_ = !hecho;
         MostrarClasificacion();
     });
-    if (hecho && filas_.isEmpty()) {
+    if (hecho && filasListadas() == 0) {
         try {
             avisarSinFilas(*s.services.dialogs,
                            motivoRun_.isEmpty() ? motivoSinFilas() : motivoRun_);
@@ -360,9 +475,8 @@ void VentanaCampeonato::imprimirLista(const QString& plantilla,
                                       const std::function<QList<FilaInforme>()>& filas) {
     try {
         const QList<FilaInforme> f = filas();
-        ui::ListView* l = lista();
-        if (l->rowCount() > 0) {
-            l->selectRow(l->row(l->rowCount() - 1));
+        if (filasListadas() > 0) {
+            elegirFila(filasListadas() - 1);
         }
         imprimirNacional(s, plantilla, s.campeonato.RutaInformesNacionales, f,
                          *impresion::PresentadorVentana(s, this));
@@ -373,7 +487,7 @@ void VentanaCampeonato::imprimirLista(const QString& plantilla,
 
 void VentanaCampeonato::agregarMarco(QWidget* marco, bool bajoLista) {
     cuerpo_->insertWidget(
-        cuerpo_->indexOf(bajoLista ? static_cast<QWidget*>(ProgressBar1) : lista()), marco);
+        cuerpo_->indexOf(bajoLista ? static_cast<QWidget*>(ProgressBar1) : listaMostrada()), marco);
 }
 
 QPushButton* VentanaCampeonato::agregarBotonDetalle(const QString& caption, const QString& nombre) {
@@ -428,6 +542,9 @@ void VentanaCampeonato::habilitar(bool hay) {
 void VentanaCampeonato::vaciar() {
     filas_.clear();
     lista()->clearRows();
+    if (ListaFilas) {
+        mostrarLeidas(nullptr);
+    }
     habilitar(false);
     if (forma.regional) {
         Frame1->setEnabled(false);
@@ -444,30 +561,94 @@ void VentanaCampeonato::MostrarClasificacion() {
 }
 
 void VentanaCampeonato::listarZona() {
-    QList<FilaClasificacion> filas;
-    try {
-        filas = listar(zonaFiltro(Combo1->currentText()));
-    } catch (const db::Error& e) {
-        filas.clear();
-        mostrarError(e.description());
+    const QString zona = zonaFiltro(Combo1->currentText());
+    if (ListaFilas) {
+        std::shared_ptr<const FilasLeidas> leidas;
+        try {
+            leidas = listarLeidas(zona);
+        } catch (const db::Error& e) {
+            leidas.reset();
+            mostrarError(e.description());
+        }
+        mostrarLeidas(std::move(leidas));
+    } else {
+        QList<FilaClasificacion> filas;
+        try {
+            filas = listar(zona);
+        } catch (const db::Error& e) {
+            filas.clear();
+            mostrarError(e.description());
+        }
+        filas_ = filas;
+        ui::ListView* l = lista();
+        l->setUpdatesEnabled(false);
+        l->clearRows();
+        QList<ui::ListView::NewRow> nuevas;
+        nuevas.reserve(filas_.size());
+        for (const FilaClasificacion& f : filas_) {
+            nuevas.append({f.clave, f.columnas});
+        }
+        l->addRows(nuevas);
+        l->setUpdatesEnabled(true);
     }
-    filas_ = filas;
-    ui::ListView* l = lista();
-    l->setUpdatesEnabled(false);
-    l->clearRows();
-    QList<ui::ListView::NewRow> nuevas;
-    nuevas.reserve(filas_.size());
-    for (const FilaClasificacion& f : filas_) {
-        nuevas.append({f.clave, f.columnas});
+    if (filasListadas() > 0) {
+        elegirFila(0);
     }
-    l->addRows(nuevas);
-    l->setUpdatesEnabled(true);
-    if (l->rowCount() > 0) {
-        l->selectRow(l->row(0));
-    }
-    habilitar(!filas_.isEmpty());
-    listado(!filas_.isEmpty());
+    habilitar(filasListadas() > 0);
+    listado(filasListadas() > 0);
     ProgressBar1->hide();
+}
+
+void VentanaCampeonato::mostrarLeidas(std::shared_ptr<const FilasLeidas> filas) {
+    leidas_ = std::move(filas);
+    QAbstractItemModel* antes =
+        std::exchange(modelo_, new ModeloLeidas(leidas_, forma.columnas, this));
+    ListaFilas->setModel(modelo_);
+    delete antes;
+}
+
+qint64 VentanaCampeonato::filasListadas() const {
+    return leidas_ ? leidas_->cuantas() : filas_.size();
+}
+
+void VentanaCampeonato::recorrerFilas(const FilasLeidas::Cada& cada) const {
+    if (leidas_) {
+        leidas_->recorrer(cada);
+        return;
+    }
+    for (qsizetype i = 0; i < filas_.size(); ++i) {
+        if (!cada(i, filas_[i])) {
+            return;
+        }
+    }
+}
+
+QTreeView* VentanaCampeonato::listaMostrada() const {
+    return ListaFilas ? static_cast<QTreeView*>(ListaFilas) : lista();
+}
+
+bool VentanaCampeonato::esLista(const QObject* o) const {
+    return o == lista() || (ListaFilas && o == ListaFilas);
+}
+
+qint64 VentanaCampeonato::filaElegida() const {
+    if (ListaFilas) {
+        const QModelIndexList elegidas = ListaFilas->selectionModel()->selectedRows();
+        return elegidas.isEmpty() ? -1 : elegidas.first().row();
+    }
+    QTreeWidgetItem* fila = lista()->selectedRow();
+    return fila ? lista()->indexOfTopLevelItem(fila) : -1;
+}
+
+void VentanaCampeonato::elegirFila(qint64 i) {
+    if (!ListaFilas) {
+        lista()->selectRow(lista()->row(static_cast<int>(i)));
+        return;
+    }
+    const QModelIndex fila = modelo_->index(static_cast<int>(i), 0);
+    ListaFilas->selectionModel()->setCurrentIndex(fila, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+    ListaFilas->scrollTo(fila);
 }
 
 QList<FilaClasificacion> VentanaCampeonato::listar(const QString& zona) {
@@ -486,6 +667,10 @@ QStringList VentanaCampeonato::columnasFila(const db::Reader&, const Titular&) {
 }
 
 void VentanaCampeonato::BuscarEnLista() {
+    if (ListaFilas) {
+        buscarEnLeidas();
+        return;
+    }
     ui::ListView* l = lista();
     if (lookups::pedirBusqueda(s, forma.clave.busqueda, this)) {
         QTreeWidgetItem* antes = l->selectedRow();
@@ -505,6 +690,30 @@ void VentanaCampeonato::BuscarEnLista() {
         }
     }
     l->setFocus();
+}
+
+void VentanaCampeonato::buscarEnLeidas() {
+    if (lookups::pedirBusqueda(s, forma.clave.busqueda, this)) {
+        const qint64 antes = filaElegida();
+        qint64 hallada = -1;
+        recorrerFilas([&](qint64 i, const FilaClasificacion& f) {
+            if (muestraPalabra(f.columnas, s.TextoBuscado)) {
+                hallada = i;
+                return false;
+            }
+            return true;
+        });
+        if (hallada < 0) {
+            s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
+                                        ui::Icon::Information);
+            if (antes >= 0) {
+                elegirFila(antes);
+            }
+        } else {
+            elegirFila(hallada);
+        }
+    }
+    ListaFilas->setFocus();
 }
 
 const DatosTemporada& VentanaCampeonato::datos() {
@@ -531,19 +740,15 @@ void VentanaCampeonato::abrirDetalle() {
     if (!forma.detalle.hay) {
         return;
     }
-    ui::ListView* l = lista();
-    QTreeWidgetItem* fila = l->selectedRow();
-    if (!fila) {
+    const qint64 i = filaElegida();
+    if (i < 0 || i >= filasListadas()) {
         return;
     }
-    const int i = l->indexOfTopLevelItem(fila);
-    if (i < 0 || i >= filas_.size()) {
-        return;
-    }
-    Frame2->setTitle(forma.clave.prefijoDetalle + textoDetalle(filas_[i].columnas));
+    const FilaClasificacion elegida = leidas_ ? leidas_->fila(i) : filas_[i];
+    Frame2->setTitle(forma.clave.prefijoDetalle + textoDetalle(elegida.columnas));
     Frame2->show();
     ListView2->setFocus();
-    const QList<QStringList> filas = filasDetalle(filas_[i]);
+    const QList<QStringList> filas = filasDetalle(elegida);
     if (filas.isEmpty()) {
         return;
     }
@@ -557,7 +762,7 @@ void VentanaCampeonato::abrirDetalle() {
 
 void VentanaCampeonato::cerrarDetalle() {
     Frame2->hide();
-    lista()->setFocus();
+    listaMostrada()->setFocus();
 }
 
 void VentanaCampeonato::showEvent(QShowEvent* e) {
@@ -590,7 +795,7 @@ bool VentanaCampeonato::filtrar(QObject* o, QEvent* e) {
         }
         return true;
     }
-    if (o == lista() && modo != Teclas::EnterDetalle) {
+    if (esLista(o) && modo != Teclas::EnterDetalle) {
         const bool abre =
             (todo && (enter || caracter)) || (modo == Teclas::CaracterDetalle && caracter);
         if (abre) {
@@ -602,10 +807,21 @@ bool VentanaCampeonato::filtrar(QObject* o, QEvent* e) {
             return true;
         }
     }
-    const bool enLista = o == lista() || (o == ListView2 && modo == Teclas::EnterDetalle);
+    const bool enLista = esLista(o) || (o == ListView2 && modo == Teclas::EnterDetalle);
     if (enter && forma.teclado.enterSiguiente && !enLista && qobject_cast<QWidget*>(o) &&
         static_cast<QWidget*>(o)->window() == this) {
         focusNextChild();
+        return true;
+    }
+    if (o == ListaFilas && (enter || k->key() == Qt::Key_Escape)) {
+        // As on the held list: Enter opens the row, Escape closes the window.
+        if (filasListadas() > 0) {
+            if (enter) {
+                abrirRegistro(Modo::Consulta);
+            } else {
+                salir(false);
+            }
+        }
         return true;
     }
     return listas::VentanaListaBase::filtrar(o, e);

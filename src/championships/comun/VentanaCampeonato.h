@@ -5,13 +5,17 @@
 #include "championships/comun/ImpresionNacional.h"
 #include "common/listas/VentanaListaBase.h"
 #include "common/lookups/Busqueda.h"
+#include "platform/db/Value.h"
 #include "platform/ui/WidgetsFwd.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+class QAbstractItemModel;
 class QHBoxLayout;
-class QVBoxLayout;
+class QTreeView;
 class QVBoxLayout;
 
 namespace ui {
@@ -20,6 +24,43 @@ class Dialogs;
 } // namespace ui
 
 namespace campeonatos {
+
+// Standings read from their table as the list shows them, for a list too
+// long to hold (a season's rings): how many rows, one row by its place
+// (from 0), and a walk over every row in list order.
+class FilasLeidas {
+public:
+    virtual ~FilasLeidas() = default;
+    virtual qint64 cuantas() const = 0;
+    virtual FilaClasificacion fila(qint64 i) const = 0;
+    // `cada` takes each row with its place; false from it ends the walk.
+    using Cada = std::function<bool(qint64 i, const FilaClasificacion& fila)>;
+    virtual void recorrer(const Cada& cada) const = 0;
+};
+
+// A table's rows read as they are shown: `columnas` of `tabla` (those
+// `donde` picks with `valores`, when given) in the order `orden`, each made a
+// listed row with its place by `hacer`. Only each row's rowid is held.
+class TablaLeida : public FilasLeidas {
+public:
+    using Hacer = std::function<FilaClasificacion(const db::Reader& fila, qint64 i)>;
+    TablaLeida(db::Database& base, const QString& columnas, const QString& tabla,
+               const QString& donde, db::Params valores, const QString& orden, Hacer hacer);
+    qint64 cuantas() const override { return static_cast<qint64>(rowids_.size()); }
+    FilaClasificacion fila(qint64 i) const override;
+    void recorrer(const Cada& cada) const override;
+    // Every row's columns in list order, for a pass that makes them itself
+    // (`hacer`) as it goes.
+    db::Reader enOrden() const;
+    FilaClasificacion hacer(const db::Reader& fila, qint64 i) const { return hacer_(fila, i); }
+
+private:
+    db::Database* base_;
+    QString select_, donde_, orden_;
+    db::Params valores_;
+    Hacer hacer_;
+    std::vector<qint64> rowids_;
+};
 
 // What a standings window is beside its computation, a table of values in
 // groups by what they decide. A window gives its name, title and columns
@@ -99,6 +140,9 @@ struct FormaCampeonato {
     // not open), reads no national ticks, and keeps the zone filter and the
     // licence tick off until rows are listed.
     bool regional = false;
+    // The standings are read as they are shown (listarLeidas, on a list over
+    // them, ListaFilas) instead of held (listar).
+    bool filasLeidas = false;
     Clave clave = {};
     Zona zona = {};
     Detalle detalle = {};
@@ -136,6 +180,12 @@ public:
     bool ocultarAnillas() const;
     ui::ListView* detalle() const { return ListView2; }
     const QList<FilaClasificacion>& filas() const { return filas_; }
+    // The rows listed, held or read as shown, and a walk over them in list order.
+    qint64 filasListadas() const;
+    void recorrerFilas(const FilasLeidas::Cada& cada) const;
+    // The list on view: lista(), or ListaFilas for standings read as shown.
+    QTreeView* listaMostrada() const;
+    ui::ModelListView* listaLeida() const { return ListaFilas; }
     QString zonaMostrada() const; // Label3: "Zona " and the combo's text
 
 protected:
@@ -144,6 +194,13 @@ protected:
     // The rows listed for a zone (empty: every zone). By default the
     // national standings of the form's totals with columnasFila.
     virtual QList<FilaClasificacion> listar(const QString& zona);
+    // The same read as shown, for a form with `filasLeidas`.
+    virtual std::shared_ptr<const FilasLeidas> listarLeidas(const QString& zona) {
+        Q_UNUSED(zona);
+        return {};
+    }
+    // Whether `o` is the list on view.
+    bool esLista(const QObject* o) const;
     // After each listing, with whether it listed rows.
     virtual void listado(bool hay) { Q_UNUSED(hay); }
     // The window's columns after the position for one totals row.
@@ -262,11 +319,19 @@ private:
     // painted and their input held (ui::TrabajoLargo); nests.
     void pintarDurante(const std::function<void()>& trabajo);
     void listarZona();
+    void buscarEnLeidas();
     void llenarZonas();
     void habilitar(bool hay);
     void vaciar();
+    // The place of the row selected on view (-1: none), and selecting one.
+    qint64 filaElegida() const;
+    void elegirFila(qint64 i);
+    void mostrarLeidas(std::shared_ptr<const FilasLeidas> filas);
 
     QList<FilaClasificacion> filas_;
+    std::shared_ptr<const FilasLeidas> leidas_;
+    ui::ModelListView* ListaFilas = nullptr;
+    QAbstractItemModel* modelo_ = nullptr;
     bool fallido_ = false; // the last run was refused or failed
     ui::TrabajoLargo* trabajo_ = nullptr;
     QString motivoRun_;

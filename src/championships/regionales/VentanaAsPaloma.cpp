@@ -61,6 +61,8 @@ FormaCampeonato formaAsPaloma(const ProgramState& s) {
         .anchoTwips = 12300,
         .altoTwips = 9500,
         .columnas = columnas(kor(s), velocidad),
+        // A season's rings are many: the list reads them as it shows them.
+        .filasLeidas = true,
         .clave = {.busqueda = lookups::TipoBusqueda::Anilla, .prefijoDetalle = {}},
         .zona = {.marco = u"Filtrar Provincia"_s,
                  .prefijo = u"Provincia  "_s,
@@ -233,46 +235,47 @@ void Craspalv::calcular() {
     }
 }
 
-QList<FilaClasificacion> Craspalv::listar(const QString& zona) {
-    QList<FilaClasificacion> filas;
+std::shared_ptr<const FilasLeidas> Craspalv::listarLeidas(const QString& zona) {
     if (!s.campeonato.dbCampre.isOpen()) {
-        return filas;
+        return {};
     }
     const AsPalomaRegional c = campeonato();
-    QString sql =
-        u"select anilla, pais, licencia, club, puntos, puntosv, coef, zona, ozona from "_s +
-        c.totales;
-    db::Params p;
-    if (!zona.isEmpty()) {
-        sql += u" where zona = ?"_s;
-        p << zona;
-    }
-    sql += u" order by "_s + ordenAsPaloma(s.campeonato.TipoPuntuacion);
-    const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
+    auto m = std::make_shared<const Miembros>(leerMiembros(s.dbPal, anoCampeonato(s)));
+    const bool kor = kor_;
+    const bool vel = velocidad();
     const bool brezalia = regla_ == ReglaRegion::Brezalia;
-    {
-        db::Reader r = s.campeonato.dbCampre.read(sql, p);
-        while (r.next()) {
-            const QString n = QString::number(filas.size() + 1);
-            const Titular t = titular(m, r.text(2).trimmed(), r.text(3));
+    auto filas = std::make_shared<TablaLeida>(
+        s.campeonato.dbCampre,
+        u"anilla, pais, licencia, club, puntos, puntosv, coef, zona, ozona"_s, c.totales,
+        zona.isEmpty() ? QString() : u"zona = ?"_s,
+        zona.isEmpty() ? db::Params{} : db::Params{zona},
+        ordenAsPaloma(s.campeonato.TipoPuntuacion),
+        [m, kor, vel, brezalia](const db::Reader& r, qint64 i) {
+            const QString n = QString::number(i + 1);
+            const Titular t = titular(*m, r.text(2).trimmed(), r.text(3));
             QStringList col = {n};
-            if (kor_) {
+            if (kor) {
                 col << r.text(8);
             }
             col << r.text(0) << r.text(1) << (t.socio ? t.nombre : QString())
                 << (t.socio ? t.club : QString()) << vb::CStr(r.number(4));
-            if (velocidad()) {
+            if (vel) {
                 col << vb::Format(r.number(5), u"0.00"_s);
             }
             col << vb::Format(brezalia ? 0.0 : r.number(6), u"0.0000"_s) << r.text(7);
-            filas.append({n, col, r.text(2).trimmed()});
-        }
-    }
-    // The staging table mirrors the list, also when it stays empty.
-    // Each staged row is made as it is written: a season's list is long.
+            return FilaClasificacion{n, col, r.text(2).trimmed()};
+        });
+    // The staging table mirrors the list, also when it stays empty; each
+    // staged row is made as the rows are read in list order.
     const auto hacer = filaInforme();
-    escribirCamptosRegional(s.campeonato.dbCampre, filas.size(),
-                            [&](qint64 i) { return hacer(filas[i]); });
+    std::optional<db::Reader> r;
+    escribirCamptosRegional(s.campeonato.dbCampre, filas->cuantas(), [&](qint64 i) {
+        if (!r) {
+            r.emplace(filas->enOrden());
+        }
+        r->next();
+        return hacer(filas->hacer(*r, i));
+    });
     return filas;
 }
 
@@ -344,17 +347,14 @@ std::function<FilaInforme(const FilaClasificacion&)> Craspalv::filaInforme() {
     };
 }
 
-QList<FilaInforme> Craspalv::informeDe(const QList<FilaClasificacion>& filas) {
+QList<FilaInforme> Craspalv::filasCampeonato() {
     const auto hacer = filaInforme();
     QList<FilaInforme> r;
-    for (const FilaClasificacion& f : filas) {
+    recorrerFilas([&](qint64, const FilaClasificacion& f) {
         r.append(hacer(f));
-    }
+        return true;
+    });
     return r;
-}
-
-QList<FilaInforme> Craspalv::filasCampeonato() {
-    return informeDe(filas());
 }
 
 namespace {
@@ -392,7 +392,7 @@ QList<FilaInforme> Craspalv::filasRevision() {
         }
     }
     QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
+    recorrerFilas([&](qint64, const FilaClasificacion& f) {
         const QStringList& c = f.columnas;
         const QString anilla = c[1 + d].trimmed();
         for (const Carrera& k : carreras.value(anilla)) {
@@ -417,7 +417,8 @@ QList<FilaInforme> Craspalv::filasRevision() {
                           {u"coeft"_s, vb::parseSpanishNumber(c[6 + d])},
                           {u"orden"_s, f.clave.toInt()}});
         }
-    }
+        return true;
+    });
     return filas;
 }
 
@@ -486,7 +487,7 @@ void Craspalv::ImprimirDetalleAnilla() {
 bool Craspalv::filtrar(QObject* o, QEvent* e) {
     // Enter moves the focus on, as a Tab would: rows open by "&Detalle" or a
     // double click.
-    if (o == lista() && e->type() == QEvent::KeyPress) {
+    if (esLista(o) && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             focusNextChild();

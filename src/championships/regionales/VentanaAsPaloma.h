@@ -38,7 +38,7 @@ public:
     void ImprimirDetalleAnilla();
 
 protected:
-    QList<FilaClasificacion> listar(const QString& zona) override;
+    std::shared_ptr<const FilasLeidas> listarLeidas(const QString& zona) override;
     QString claseCarreras() const override { return claseRegional(); }
     QStringList columnasFila(const db::Reader&, const Titular&) override { return {}; }
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
@@ -56,7 +56,6 @@ private:
     void aceptar(QRadioButton* a, QRadioButton* b, bool computa = true);
     // The staged row of a listed row, with the print's headings.
     std::function<FilaInforme(const FilaClasificacion&)> filaInforme();
-    QList<FilaInforme> informeDe(const QList<FilaClasificacion>& filas);
     void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
 
     ReglaRegion regla_ = ReglaRegion::Otras;

@@ -19,4 +19,5 @@ class QTimer;
 namespace ui {
 class ChangeWatch;
 class ListView;
+class ModelListView;
 } // namespace ui

@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -98,9 +100,9 @@ TEST_F(VentanaAsPalomaRegionalTest, TheTimerComputesListsBySpeedAndStagesTheList
     auto w = abrir(u"Command17"_s);
     EXPECT_EQ(w->windowTitle(), u"Campeonato Regional "_s);
     EXPECT_EQ(w->textoTitulo(), u"As Paloma REGIONAL de Veloc/M.Fondo"_s);
-    EXPECT_EQ(w->lista()->headerItem()->text(6), u"PuntosV"_s);
+    EXPECT_EQ(cabecera(*w).value(6), u"PuntosV"_s);
     // Only the speed races: 21-1234567's Fondo result is not counted here.
-    const QList<QStringList> filas = w->lista()->rowTexts();
+    const QList<QStringList> filas = mostradas(*w);
     ASSERT_EQ(filas.size(), 3);
     EXPECT_EQ(filas[0], (QStringList{u"1"_s, u"21-1234567"_s, u"E"_s, u"Ana Uno"_s, u"NORTE"_s,
                                      u"1"_s, u"1000,00"_s, u"0,5000"_s, u"A"_s}));
@@ -113,29 +115,56 @@ TEST_F(VentanaAsPalomaRegionalTest, TheTimerComputesListsBySpeedAndStagesTheList
     auto* combo = findControl<QComboBox>(w.get(), u"Combo1"_s);
     combo->setCurrentIndex(2);
     emit combo->activated(2);
-    EXPECT_EQ(w->lista()->rowTexts().value(0).value(1), u"21-345"_s);
-    EXPECT_EQ(w->lista()->rowCount(), 1);
+    EXPECT_EQ(mostradas(*w).value(0).value(1), u"21-345"_s);
+    EXPECT_EQ(mostradas(*w).size(), 1);
     EXPECT_EQ(staged(u"nconc"_s), QStringList{u"Provincia  B Sur"_s});
 
     // Enter on the list moves on: no detail opens.
-    w->lista()->setFocus();
-    QTest::keyClick(w->lista(), Qt::Key_Return);
+    w->listaMostrada()->setFocus();
+    QTest::keyClick(w->listaMostrada(), Qt::Key_Return);
     EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame2"_s)->isVisible());
+}
+
+// The standings are read from the totals as they are shown: the search walks
+// them, the detail opens the row selected or double-clicked, Escape closes.
+TEST_F(VentanaAsPalomaRegionalTest, SearchDetailAndKeysTakeTheRowsReadAsShown) {
+    region(campeonato_test::kOtras);
+    auto w = abrir(u"Command17"_s);
+    auto buscar = [&](const QString& anilla) {
+        windows().expectWindow(u"BuscaA"_s, [anilla](QWidget* d) {
+            findControl<QLineEdit>(d, u"Text1"_s)->setText(anilla);
+            findControl<QPushButton>(d, u"Command1"_s)->click();
+        });
+        findControl<QPushButton>(w.get(), u"Command1"_s)->click();
+    };
+    QTreeView* l = w->listaMostrada();
+    auto seleccion = [&] { return l->selectionModel()->selectedRows().value(0).row(); };
+    EXPECT_EQ(seleccion(), 0);
+    buscar(u"07-86"_s);
+    EXPECT_EQ(seleccion(), 2);
+    dialogs().expectMessage(u"No se ha encontrado"_s).icon(ui::Icon::Information);
+    buscar(u"08-86"_s);
+    EXPECT_EQ(seleccion(), 2);
+
+    auto* marco = findControl<QGroupBox>(w.get(), u"Frame2"_s);
+    findControl<QPushButton>(w.get(), u"Command10"_s)->click();
+    EXPECT_EQ(marco->title(), u"Licencia N\u00ba : 07-86   Ana Uno"_s);
+    EXPECT_EQ(w->detalle()->rowCount(), 1);
+    const QRect segunda = l->visualRect(l->model()->index(1, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, segunda.center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, segunda.center());
+    EXPECT_EQ(marco->title(), u"Anilla N\u00ba : E 21-345   PAREJA TRES"_s);
+
+    QTest::keyClick(l, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(VentanaAsPalomaRegionalTest, KordiaShowsTheZoneRankAndThePointsLayoutRanksByCoefficient) {
     region(campeonato_test::kKordia);
     state().campeonato.TipoPuntuacion.clear();
     auto w = abrir(u"Command17"_s);
-    const QStringList cabecera = [&] {
-        QStringList c;
-        for (int i = 0; i < w->lista()->columnCount(); ++i) {
-            c << w->lista()->headerItem()->text(i);
-        }
-        return c;
-    }();
-    EXPECT_EQ(cabecera, (QStringList{u"Orden"_s, u"Ozona"_s, u"Anilla"_s, u"Pais"_s, u"Socio"_s,
-                                     u"Club"_s, u"Clasif"_s, u"Coef"_s, u"Z"_s}));
+    EXPECT_EQ(cabecera(*w), (QStringList{u"Orden"_s, u"Ozona"_s, u"Anilla"_s, u"Pais"_s, u"Socio"_s,
+                                         u"Club"_s, u"Clasif"_s, u"Coef"_s, u"Z"_s}));
     // Equal counts: the lower coefficient first; Ozona as stored per zone.
     EXPECT_EQ(columna(*w, 2), (QStringList{u"21-1234567"_s, u"07-86"_s, u"21-345"_s}));
     EXPECT_EQ(columna(*w, 1), (QStringList{u"1"_s, u"2"_s, u"1"_s}));
@@ -160,7 +189,7 @@ TEST_F(VentanaAsPalomaRegionalTest, LongDistanceWaitsForItsChoice) {
     dialogs().expectMessage(
         u"No hay nada que listar: ningún resultado de los concursos regionales ha puntuado."_s);
     findControl<QPushButton>(w.get(), u"Command5"_s)->click();
-    EXPECT_EQ(w->lista()->rowCount(), 0);
+    EXPECT_TRUE(mostradas(*w).isEmpty());
     EXPECT_FALSE(findControl<QPushButton>(w.get(), u"Command3"_s)->isEnabled());
     EXPECT_TRUE(staged(u"anilla"_s).isEmpty());
 }
@@ -215,7 +244,7 @@ TEST_F(VentanaAsPalomaRegionalTest, DetailAndPrintsStageTheRingsMaskedOnPaperOnl
     EXPECT_EQ(campo(revision[2], u"orden"_s), 2);
 
     // The detail of the first ring, then its print.
-    w->lista()->selectRow(w->lista()->row(0));
+    elegir(*w, 0);
     findControl<QPushButton>(w.get(), u"Command10"_s)->click();
     EXPECT_EQ(findControl<QGroupBox>(w.get(), u"Frame2"_s)->title(),
               u"Licencia N\u00ba : 21-1234567   Ana Uno"_s);
