@@ -133,10 +133,8 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
     db::Writer escritor = campna.writer(alta);
     // The run's values: a ring in normal form keeps its first result's
     // country, licence and club for all its results; a ring written
-    // otherwise reads them from each result. Each row is kept as it is
-    // read: the later seasons' keys are stamped before any is measured.
-    // A run's values are kept once, each row names its run; both lists keep
-    // their room from one season to the next.
+    // otherwise reads them from each result. A run's values are kept once,
+    // each row names its run.
     struct Run {
         QString pais, anilla, licencia, club, zona, nombre;
         const SocioTemporada* socio = nullptr;
@@ -161,83 +159,19 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                 palc[clave(p.text(0))] += static_cast<qint64>(p.number(1));
             }
         }
-        runs.clear();
-        filas.clear();
-        {
-            // National: the national results (of one age when `edad` says);
-            // regional: the adults of the regional race kind. The results'
-            // own class is chosen by its first character, letter case
-            // counting, in the select so that only those rows are sorted.
-            const QString edad = r.regional ? u"A"_s : r.edad;
-            db::Params p{r.regional ? r.clase : u"N"_s};
-            if (!edad.isEmpty()) {
-                p << edad;
-            }
-            QString seleccion;
-            if (!r.seleccion.isEmpty()) {
-                QStringList marcas;
-                for (const QString& s : r.seleccion) {
-                    marcas << u"?"_s;
-                    p << s;
-                }
-                seleccion = u" and substr(mcampto, 1, 1) in ("_s + marcas.join(u", "_s) + u')';
-            }
-            db::Reader c = pal.read(
-                u"select anilla, pais, socio, club, codigo, velocidad, distancia, coeficiente, "
-                u"provi from coldeta where veinte = 'S' and nasofe = ? and "_s +
-                    flight::condicionLlegada() +
-                    (edad.isEmpty() ? QString() : u" and adujov = ?"_s) + seleccion +
-                    u" order by trim(anilla), codigo"_s,
-                p);
-            while (c.next()) {
-                const QString anilla = c.text(0);
-                const QString recortada = anilla.trimmed();
-                if (runs.empty() || recortada != runs.back().anilla) {
-                    Run& run = runs.emplace_back();
-                    run.pais = c.text(1).trimmed();
-                    run.anilla = r.anillaNormal ? anillaCampeonato(anilla) : recortada;
-                    run.licencia = c.text(2).trimmed();
-                    run.club = c.text(3);
-                    run.zona = d.zona(run.club);
-                    run.socio = d.socio(run.licencia);
-                    if (r.regional && run.socio) {
-                        run.nombre = run.socio->snombre.trimmed();
-                    }
-                    claves.socio(run.socio, run.zona); // the zone of the result's club
-                }
-                const Run& run = runs.back();
-                Fila& f = filas.emplace_back();
-                f.run = runs.size() - 1;
-                f.codigo = c.text(4).trimmed();
-                f.velocidad = c.number(5);
-                f.distancia = c.number(6);
-                f.coeficiente = c.number(7);
-                f.provi = c.number(8);
-                f.concurso = d.concurso(f.codigo);
-                if (r.regional) {
-                    // The zone of the result's club, or the member's own.
-                    EntradaClave e = entradaRegional(
-                        d, run.socio, f.concurso ? f.concurso->mcampto : QString(),
-                        f.concurso ? f.concurso->nsector : QString(), r.ano, r.zczs, r.clase);
-                    e.czona = run.zona;
-                    f.claveGrupo = claveResultado(TablaGrupos::Regional, e, QString());
-                } else if (r.velocidad) {
-                    f.claveGrupo = claves.clave(f.concurso);
-                }
-            }
-        }
         std::optional<VelocidadesReferencia> refs;
         if (r.regional) {
             refs.emplace(pal, columnaClaveRegional(r.clase)); // the stored keys, every season
         } else if (r.velocidad) {
             refs.emplace(pal);
-            if (n > 0) {
-                for (const Fila& f : filas) {
-                    refs->sellar(f.codigo, runs[f.run].licencia, f.claveGrupo);
-                }
-            }
         }
-        const qint64 total = static_cast<qint64>(filas.size());
+        // A later season's national keys are stamped before any of its rows
+        // is measured, so its rows are kept until then (both lists keep their
+        // room from one season to the next); otherwise each row is measured
+        // as it is read and only its run is kept.
+        const bool guardar = !r.regional && r.velocidad && n > 0;
+        runs.clear();
+        filas.clear();
         // The regional season as its two-digit number, the same for each row.
         const QVariant anoRegional =
             r.regional ? QVariant(static_cast<int>(vb::Val(temporadas[n].ano.mid(2, 2))))
@@ -249,17 +183,17 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
         };
         QHash<const ConcursoTemporada*, Carrera> carreras;
         qint64 hecho = 0;
-        for (const Fila& f : filas) {
-            const Run& run = runs[f.run];
+        qint64 total = 0;
+        const auto medir = [&](const Run& run, const Fila& f) {
             ++hecho;
             if (progreso) {
                 progreso(n, hecho, total);
             }
             if (!f.concurso) {
-                continue; // a race the season does not hold counts nowhere
+                return; // a race the season does not hold counts nowhere
             }
             if (r.regional && n > 0 && !run.socio) {
-                continue; // a later season counts its own members only
+                return; // a later season counts its own members only
             }
             auto carrera = carreras.constFind(f.concurso);
             if (carrera == carreras.cend()) {
@@ -283,7 +217,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                 carrera = carreras.insert(f.concurso, k);
             }
             if (!carrera->cuenta) {
-                continue;
+                return;
             }
             db::Params p{r.pais ? QVariant(run.pais) : QVariant(),
                          run.anilla,
@@ -308,6 +242,91 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             escritor.bindAll(p);
             escritor.run();
             ++res.detalle;
+        };
+        {
+            // National: the national results (of one age when `edad` says);
+            // regional: the adults of the regional race kind. The results'
+            // own class is chosen by its first character, letter case
+            // counting, in the select so that only those rows are sorted.
+            const QString edad = r.regional ? u"A"_s : r.edad;
+            db::Params p{r.regional ? r.clase : u"N"_s};
+            if (!edad.isEmpty()) {
+                p << edad;
+            }
+            QString seleccion;
+            if (!r.seleccion.isEmpty()) {
+                QStringList marcas;
+                for (const QString& s : r.seleccion) {
+                    marcas << u"?"_s;
+                    p << s;
+                }
+                seleccion = u" and substr(mcampto, 1, 1) in ("_s + marcas.join(u", "_s) + u')';
+            }
+            const QString donde = u" from coldeta where veinte = 'S' and nasofe = ? and "_s +
+                                  flight::condicionLlegada() +
+                                  (edad.isEmpty() ? QString() : u" and adujov = ?"_s) + seleccion;
+            if (progreso && !guardar) {
+                // The bar's length before the rows come.
+                db::Reader c = pal.read(u"select count(*)"_s + donde, p);
+                total = c.next() ? static_cast<qint64>(c.number(0)) : 0;
+            }
+            db::Reader c = pal.read(u"select anilla, pais, socio, club, codigo, velocidad, "
+                                    u"distancia, coeficiente, provi"_s +
+                                        donde + u" order by trim(anilla), codigo"_s,
+                                    p);
+            while (c.next()) {
+                const QString anilla = c.text(0);
+                const QString recortada = anilla.trimmed();
+                if (runs.empty() || recortada != runs.back().anilla) {
+                    if (!guardar) {
+                        runs.clear();
+                    }
+                    Run& run = runs.emplace_back();
+                    run.pais = c.text(1).trimmed();
+                    run.anilla = r.anillaNormal ? anillaCampeonato(anilla) : recortada;
+                    run.licencia = c.text(2).trimmed();
+                    run.club = c.text(3);
+                    run.zona = d.zona(run.club);
+                    run.socio = d.socio(run.licencia);
+                    if (r.regional && run.socio) {
+                        run.nombre = run.socio->snombre.trimmed();
+                    }
+                    claves.socio(run.socio, run.zona); // the zone of the result's club
+                }
+                const Run& run = runs.back();
+                Fila f;
+                f.run = runs.size() - 1;
+                f.codigo = c.text(4).trimmed();
+                f.velocidad = c.number(5);
+                f.distancia = c.number(6);
+                f.coeficiente = c.number(7);
+                f.provi = c.number(8);
+                f.concurso = d.concurso(f.codigo);
+                if (r.regional) {
+                    // The zone of the result's club, or the member's own.
+                    EntradaClave e = entradaRegional(
+                        d, run.socio, f.concurso ? f.concurso->mcampto : QString(),
+                        f.concurso ? f.concurso->nsector : QString(), r.ano, r.zczs, r.clase);
+                    e.czona = run.zona;
+                    f.claveGrupo = claveResultado(TablaGrupos::Regional, e, QString());
+                } else if (r.velocidad) {
+                    f.claveGrupo = claves.clave(f.concurso);
+                }
+                if (guardar) {
+                    filas.push_back(std::move(f));
+                } else {
+                    medir(run, f);
+                }
+            }
+        }
+        if (guardar) {
+            for (const Fila& f : filas) {
+                refs->sellar(f.codigo, runs[f.run].licencia, f.claveGrupo);
+            }
+            total = static_cast<qint64>(filas.size());
+            for (const Fila& f : filas) {
+                medir(runs[f.run], f);
+            }
         }
         if (refs) {
             res.sinReferencia += refs->sinReferencia();
