@@ -3,6 +3,8 @@
 // Finding a window's controls by name, and the check that every action and
 // input control of a window has a name of its own.
 
+#include "platform/ui/ScriptedWindowOpener.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -154,6 +157,17 @@ inline QStringList cutTexts(QAbstractItemView* view, int rows = -1) {
         }
     }
     return cut;
+}
+
+// A window's search button clicked and its search dialog (`dialogo`: BuscaA,
+// BuscarL...) answered with `texto`.
+inline void buscarCon(ui::ScriptedWindowOpener& ventanas, QWidget* window, const QString& dialogo,
+                      const QString& texto, const QString& boton = QStringLiteral("Command1")) {
+    ventanas.expectWindow(dialogo, [texto](QWidget* d) {
+        findControl<QLineEdit>(d, QStringLiteral("Text1"))->setText(texto);
+        findControl<QPushButton>(d, QStringLiteral("Command1"))->click();
+    });
+    findControl<QPushButton>(window, boton)->click();
 }
 
 } // namespace testenv

@@ -138,11 +138,7 @@ TEST_F(VentanaCampeonatoTest, ButtonsActOnlyWhileRowsAreListedAndZonesFilter) {
 TEST_F(VentanaCampeonatoTest, SearchSelectsTheFirstRowShowingTheWholeWord) {
     ventana->MostrarClasificacion();
     auto buscar = [&](const QString& licencia) {
-        windows().expectWindow(u"BuscarL"_s, [licencia](QWidget* d) {
-            findControl<QLineEdit>(d, u"Text1"_s)->setText(licencia);
-            findControl<QPushButton>(d, u"Command1"_s)->click();
-        });
-        findControl<QPushButton>(ventana.get(), u"Command1"_s)->click();
+        testenv::buscarCon(windows(), ventana.get(), u"BuscarL"_s, licencia);
     };
     auto seleccion = [&] {
         return ventana->lista()->indexOfTopLevelItem(ventana->lista()->selectedRow());

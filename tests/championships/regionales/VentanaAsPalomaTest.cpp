@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -131,11 +130,7 @@ TEST_F(VentanaAsPalomaRegionalTest, SearchDetailAndKeysTakeTheRowsReadAsShown) {
     region(campeonato_test::kOtras);
     auto w = abrir(u"Command17"_s);
     auto buscar = [&](const QString& anilla) {
-        windows().expectWindow(u"BuscaA"_s, [anilla](QWidget* d) {
-            findControl<QLineEdit>(d, u"Text1"_s)->setText(anilla);
-            findControl<QPushButton>(d, u"Command1"_s)->click();
-        });
-        findControl<QPushButton>(w.get(), u"Command1"_s)->click();
+        testenv::buscarCon(windows(), w.get(), u"BuscaA"_s, anilla);
     };
     QTreeView* l = w->listaMostrada();
     auto seleccion = [&] { return l->selectionModel()->selectedRows().value(0).row(); };

@@ -124,11 +124,7 @@ TEST_F(ListpaloTest, AMemberWithoutPairOrPigeonsAndEveryPigeonOfTheSeason) {
 TEST_F(ListpaloTest, SearchFindsARingOrSaysSo) {
     auto w = abrir(u"1"_s);
     auto buscar = [&](const QString& anilla) {
-        windows().expectWindow(u"BuscaA"_s, [anilla](QWidget* d) {
-            findControl<QLineEdit>(d, u"Text1"_s)->setText(anilla);
-            findControl<QPushButton>(d, u"Command1"_s)->click();
-        });
-        findControl<QPushButton>(w.get(), u"Command1"_s)->click();
+        testenv::buscarCon(windows(), w.get(), u"BuscaA"_s, anilla);
     };
     buscar(u"21-0003"_s);
     EXPECT_EQ(w->lista()->selectedRow()->text(1), u"21-3"_s);
