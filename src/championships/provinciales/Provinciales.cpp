@@ -242,17 +242,18 @@ void calcularProvincial(db::Database& pal, db::Database& campna, Provincial c, i
     case P::Prestigio2GFondo:
     case P::Prestigio3GFondo:
         throw std::logic_error("the prestige entries read several seasons");
+    case P::Seguridad:
+        // Its detail and totals in one transaction of their own.
+        calcularNseguridad(
+            pal, campna,
+            {.generacion = GeneracionSeguridad::Anterior, .ano = ano, .provincial = true});
+        return;
     default:
         break;
     }
     const DatosTemporada d = leerDatosTemporada(pal);
     db::Transaction t(campna);
     switch (c) {
-    case P::Seguridad:
-        calcularNseguridad(
-            pal, campna,
-            {.generacion = GeneracionSeguridad::Anterior, .ano = ano, .provincial = true});
-        break;
     case P::AsFondo:
         asPaloma(pal, campna, d, entradaProvincial(c), u"F"_s);
         break;
