@@ -45,30 +45,54 @@ ResultadoCeros quitarCeros(db::Database& pal,
     db::Transaction t(pal);
     // Census rings, grouped by the ring they stand for (blanks and letter
     // case aside): a group moves to its new form only while no other
-    // group holds that form.
-    const QStringList anillasCenso = distintos(pal, u"paloma"_s, u"panilla"_s);
-    QMap<QString, QStringList> grupos; // in ring order, so the same ring wins every time
-    for (const QString& a : anillasCenso) {
-        grupos[clave(a)] << a;
-    }
-    QSet<QString> ocupadas(grupos.keyBegin(), grupos.keyEnd());
+    // group holds that form, nor a form an earlier group has moved to.
     QSet<QString> dejadas;
-    qint64 hecho = 0;
-    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
-        paso(1, ++hecho, grupos.size());
-        const QString nueva = anillas::QuitarCerosAnilla(it.value().first().trimmed());
-        if (clave(nueva) != it.key()) {
-            if (ocupadas.contains(clave(nueva))) {
-                dejadas.insert(it.key());
-                r.sinCambiar << it.value().first().trimmed();
-                continue;
+    {
+        // In ring order, so the same ring wins every time. Most groups hold
+        // one ring written as its key, which then shares the key's text.
+        struct Grupo {
+            QString primera;
+            QStringList otras;
+        };
+        QMap<QString, Grupo> grupos;
+        db::Reader rs =
+            pal.read(u"select distinct panilla as v from paloma where panilla is not null"_s);
+        while (rs.next()) {
+            const QString a = rs.text(0);
+            const QString k = clave(a);
+            const auto g = grupos.find(k);
+            if (g == grupos.end()) {
+                grupos.insert(k, {a, {}});
+            } else {
+                g->otras << a;
             }
-            ocupadas.insert(clave(nueva));
         }
-        for (const QString& viejo : it.value()) {
-            if (viejo != nueva) {
-                r.anillasCenso += pal.execute(u"update paloma set panilla = ? where panilla = ?"_s,
-                                              {nueva, viejo});
+        QSet<QString> tomadas;
+        const auto ocupada = [&](const QString& k) {
+            return grupos.contains(k) || tomadas.contains(k);
+        };
+        qint64 hecho = 0;
+        for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+            paso(1, ++hecho, grupos.size());
+            const Grupo& g = it.value();
+            const QString nueva = anillas::QuitarCerosAnilla(g.primera.trimmed());
+            if (clave(nueva) != it.key()) {
+                if (ocupada(clave(nueva))) {
+                    dejadas.insert(it.key());
+                    r.sinCambiar << g.primera.trimmed();
+                    continue;
+                }
+                tomadas.insert(clave(nueva));
+            }
+            const auto mover = [&](const QString& viejo) {
+                if (viejo != nueva) {
+                    r.anillasCenso += pal.execute(
+                        u"update paloma set panilla = ? where panilla = ?"_s, {nueva, viejo});
+                }
+            };
+            mover(g.primera);
+            for (const QString& viejo : g.otras) {
+                mover(viejo);
             }
         }
     }
@@ -82,7 +106,7 @@ ResultadoCeros quitarCeros(db::Database& pal,
     // Race rows: the census's rings that stayed stay here too; a race
     // that already holds the new form keeps the old one.
     const QStringList anillasCarrera = distintos(pal, u"coldeta"_s, u"anilla"_s);
-    hecho = 0;
+    qint64 hecho = 0;
     for (const QString& viejo : anillasCarrera) {
         paso(2, ++hecho, anillasCarrera.size());
         const QString nueva = anillas::QuitarCerosAnilla(viejo.trimmed());
