@@ -834,16 +834,12 @@ void IdatosTirF::ComprobarFicheroSocio() {
                                     u"Atencion"_s) != ui::Answer::Yes)
         return;
     ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
-    const LecturaCsv l = leerSociosCsv(s.importarFederacion.dfichero);
+    const LecturaCsv l = abrirSociosCsv(s.importarFederacion.dfichero, int(columnas_.size()));
     if (l.error) {
         mostrarError(*l.error);
         return;
     }
-    QList<ui::ListView::NewRow> filas;
-    filas.reserve(l.filas.size());
-    for (const FilaCsv& r : l.filas)
-        filas.append({r.clave, r.columnas});
-    ListView1->addRows(filas);
+    mostrarFilas(l.filas);
     // The lines the list leaves out are named in the status box.
     if (!l.avisos.isEmpty()) {
         Text1->setText(l.avisos.join(u"; "_s));

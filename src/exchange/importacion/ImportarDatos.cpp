@@ -1,8 +1,10 @@
 #include "exchange/importacion/ImportarDatos.h"
 
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/formatos/CensoCsv.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/LecturaConcurso.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/text/TextFile.h"
 
@@ -134,7 +136,28 @@ LecturaFilas leerMarcaFilas(const QString& ruta) {
     return r;
 }
 
-LecturaCsv leerSociosCsv(const QString& ruta) {
+namespace {
+
+// The cells of a member CSV record: none when it lacks fields.
+QStringList celdasCsv(const formatos::LectorCsv& lector, const QString& linea, qsizetype n,
+                      QStringList& avisos) {
+    const std::optional<text::Record> d = lector.leer(linea, n, avisos);
+    if (!d)
+        return {};
+    const auto campo = [&](const char16_t* c) { return d->text(QString::fromUtf16(c)).trimmed(); };
+    const QString sexo = campo(u"sexo");
+    return {campo(u"slicencia"),
+            campo(u"nombre"),
+            campo(u"apellidos"),
+            campo(u"apellidos2"),
+            campo(u"stelefono"),
+            sexo,
+            sexo};
+}
+
+} // namespace
+
+LecturaCsv abrirSociosCsv(const QString& ruta, int columnas) {
     LecturaCsv r;
     formatos::LecturaCenso leido = formatos::leerCenso(ruta, formatos::ClaseCenso::SociosCsv);
     if (!leido.ok()) {
@@ -142,22 +165,27 @@ LecturaCsv leerSociosCsv(const QString& ruta) {
         return r;
     }
     const formatos::LineasFichero& lineas = leido.lineas;
-    const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv);
-    for (qsizetype n = 1; n < lineas.size(); ++n) {
-        const std::optional<text::Record> d = lector.leer(lineas[n], n + 1, r.avisos);
-        if (!d)
-            continue;
-        const auto campo = [&](const char16_t* c) {
-            return d->text(QString::fromUtf16(c)).trimmed();
-        };
-        const QString licencia = campo(u"slicencia");
-        if (licencia.isEmpty())
-            break;
-        const QString sexo = campo(u"sexo");
-        r.filas.append({licencia,
-                        {licencia, campo(u"nombre"), campo(u"apellidos"), campo(u"apellidos2"),
-                         campo(u"stelefono"), sexo, sexo}});
+    const auto lector =
+        std::make_shared<const formatos::LectorCsv>(formatos::ClaseCenso::SociosCsv);
+    QList<qsizetype> listadas;
+    try {
+        for (qsizetype n = 2; n <= lineas.size(); ++n) {
+            const QStringList c = celdasCsv(*lector, lineas[n - 1], n, r.avisos);
+            if (c.isEmpty())
+                continue;
+            if (c.first().isEmpty())
+                break;
+            listadas << n;
+        }
+    } catch (const text::FileError& e) {
+        r.error = ErrorLectura{formatos::ficheroIlegible(ruta, e)};
+        return r;
     }
+    r.filas = std::make_shared<clubimport::FilasConcurso>(
+        lineas.indice(), listadas, columnas, [lector, listadas](const QString& x, int i) {
+            QStringList avisos;
+            return celdasCsv(*lector, x, listadas[i], avisos);
+        });
     return r;
 }
 

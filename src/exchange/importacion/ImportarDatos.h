@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+namespace clubimport {
+class FilasConcurso;
+}
 
 namespace importacion {
 
@@ -97,18 +102,16 @@ LecturaFilas leerMarcaFilas(const QString& ruta);
 
 // The member CSV file's records after its caption line, up to the first
 // with an empty licence, each read by its separators and trimmed: the
-// licence, the given name, both surnames, the telephone and the sex twice.
-struct FilaCsv {
-    QString clave;
-    QStringList columnas;
-};
+// licence, the given name, both surnames, the telephone and the sex twice,
+// then empty cells up to `columnas`. The rows are read from the file as the
+// list shows them: only each listed record's place in the file is held.
 struct LecturaCsv {
-    std::optional<ErrorLectura> error;
-    QList<FilaCsv> filas;
+    std::optional<ErrorLectura> error; // no rows then
+    std::shared_ptr<clubimport::FilasConcurso> filas;
     // The lines left out for lacking fields, each named.
     QStringList avisos;
 };
-LecturaCsv leerSociosCsv(const QString& ruta);
+LecturaCsv abrirSociosCsv(const QString& ruta, int columnas);
 
 // The refusal of a member import given a member CSV file.
 QString noEsDeColumnas(const QString& nombre);

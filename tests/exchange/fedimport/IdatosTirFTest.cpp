@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using fedimport::IdatosTirF;
@@ -261,19 +262,34 @@ TEST_F(IdatosTirFTest, TheMemberCsvIsListedOnlyWhenAskedFor) {
     EXPECT_EQ(lista()->rowCount(), 0);
     EXPECT_EQ(titulos().size(), 16);
     EXPECT_TRUE(visible(u"Frame1"_s));
+    EXPECT_FALSE(visible(u"ListaFilas"_s));
     dialogs().expectMessage(pregunta, ui::Answer::Yes).title(u"Atencion"_s);
     dobleClic();
-    ASSERT_EQ(lista()->rowCount(), 2);
-    EXPECT_EQ(lista()->rowTexts()[0].mid(0, 7),
-              (QStringList{u"A75"_s, u"PEPE"_s, u"PEREZ"_s, u"RUIZ"_s, u"600"_s, u"M"_s, u"M"_s}));
-    EXPECT_EQ(ui::ListView::key(lista()->row(1)), u"B20"_s);
+    // The rows stand in a list of their own, read from the file as they are shown.
+    const auto* filas = c<QTreeView>(u"ListaFilas"_s);
+    EXPECT_TRUE(filas->isVisible());
+    EXPECT_FALSE(lista()->isVisible());
+    const QAbstractItemModel* m = filas->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    ASSERT_EQ(m->columnCount(), 16);
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), u"Socio"_s);
+    const auto fila = [m](int i) {
+        QStringList r;
+        for (int k = 0; k < m->columnCount(); ++k)
+            r << m->index(i, k).data().toString();
+        return r;
+    };
+    EXPECT_EQ(fila(0),
+              (QStringList{u"A75"_s, u"PEPE"_s, u"PEREZ"_s, u"RUIZ"_s, u"600"_s, u"M"_s, u"M"_s} +
+               QStringList(9)));
+    EXPECT_EQ(fila(1).first(), u"B20"_s);
     // The member imports refuse it: read by columns it would make garbage members.
     dialogs().expectMessage(
         u"El fichero socios26t.csv no es un fichero de socios de columnas fijas"_s);
     pulsar(u"Command1"_s);
     EXPECT_TRUE(w_->corridos.isEmpty());
     EXPECT_TRUE(visible(u"Frame1"_s));
-    EXPECT_EQ(lista()->rowCount(), 2);
+    EXPECT_EQ(m->rowCount(), 2);
 }
 
 TEST_F(IdatosTirFTest, TheRacePreviewFillsTheHeaderFromTheFile) {

@@ -1,5 +1,6 @@
 #include "exchange/importacion/ImportarDatos.h"
 
+#include "exchange/clubimport/ImportarClub.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
 #include <QFile>
@@ -108,7 +109,7 @@ TEST_F(ImportarDatosLectura, AFileThatCannotBeReadOrEndsBeforeTheRaceLineNamesIt
         EXPECT_FALSE(l.cabecera);
     }
     EXPECT_TRUE(importacion::leerMarcaFilas(falta).error);
-    EXPECT_TRUE(importacion::leerSociosCsv(vacio).error);
+    EXPECT_TRUE(importacion::abrirSociosCsv(vacio, 7).error);
 }
 
 TEST_F(ImportarDatosLectura, TheMemberCsvListsItsRecordsUpToTheFirstWithoutLicence) {
@@ -121,14 +122,14 @@ TEST_F(ImportarDatosLectura, TheMemberCsvListsItsRecordsUpToTheFirstWithoutLicen
     // A line of too few fields is named, never listed as another member.
     lineas.insert(2, u"X99;JUAN"_s.leftJustified(lineas[1].size()));
     escribir(f, lineas);
-    const importacion::LecturaCsv l = importacion::leerSociosCsv(f);
+    const importacion::LecturaCsv l = importacion::abrirSociosCsv(f, 7);
     ASSERT_FALSE(l.error);
     EXPECT_EQ(l.avisos, QStringList{u"L\u00ednea 3: trae 2 de los 41 campos, no se guarda"_s});
-    ASSERT_EQ(l.filas.size(), 2);
-    EXPECT_EQ(l.filas[0].clave, u"A75"_s);
-    EXPECT_EQ(l.filas[0].columnas,
+    ASSERT_TRUE(l.filas);
+    ASSERT_EQ(l.filas->rowCount(), 2);
+    EXPECT_EQ(l.filas->fila(0),
               (QStringList{u"A75"_s, u"PEPE"_s, u"PEREZ"_s, u"RUIZ"_s, u"600"_s, u"M"_s, u"M"_s}));
-    EXPECT_EQ(l.filas[1].columnas,
+    EXPECT_EQ(l.filas->fila(1),
               (QStringList{u"B20"_s, u"LUIS"_s, u"GIL"_s, QString(), QString(), u"H"_s, u"H"_s}));
 }
 
