@@ -137,6 +137,11 @@ private:
     // The rows of a pigeon or registry listing in their list instead of
     // ListView1's; none shows ListView1.
     void mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas);
+    // A preview's rows shown, or its error; its end as terminarListado says.
+    void mostrarPrevia(const std::optional<ErrorLectura>& error,
+                       std::shared_ptr<clubimport::FilasConcurso> filas);
+    // The rows of the list read from the file; 0 when ListView1 is on view.
+    int filasListadas() const;
     // Every row of the lists dropped.
     void vaciarFilas();
     // The list on view, ListView1 or ListaFilas.
@@ -169,9 +174,7 @@ private:
     ProgramState& s;
     Listado listado_ = Listado::Ninguno;
     // The rows of the listing that filled the list, as its store takes them.
-    QList<FilaCoordenadasSocio> coordenadas_;
     QList<CoordenadaSocio> coordenadasConcurso_; // "Coord del Socio", by the rows' numbers
-    QList<FilaTanden> tanden_;
     // The pigeon or registry rows, read from the file as they are shown.
     std::shared_ptr<clubimport::FilasConcurso> filas_;
     QList<ui::ListColumn> columnas_; // ListView1's, for ListaFilas

@@ -190,8 +190,8 @@ void IdatosTirF::LeerCoordenadasSociosConcurso() {
 void IdatosTirF::GrabarCoordenadasSocios() {
     if (listado_ == Listado::Coordenadas) {
         grabarListado(u"\u00bfDeseas Grabar las Coordenatas a los Socios?"_s, u" Socios"_s,
-                      coordenadas_.size(), [this](const AvanceImportacion& a) {
-                          return grabarCoordenadasSocios(s.dbPal, coordenadas_, a);
+                      filasListadas(), [this](const AvanceImportacion& a) {
+                          return grabarCoordenadasSocios(s.dbPal, *filas_, a);
                       });
         return;
     }

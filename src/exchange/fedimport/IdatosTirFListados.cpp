@@ -99,9 +99,7 @@ void IdatosTirF::vaciarListado() {
     ListView1->setCheckBoxes(false);
     vaciarFilas();
     Label7->hide();
-    coordenadas_.clear();
     coordenadasConcurso_.clear();
-    tanden_.clear();
 }
 
 bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas) {
@@ -127,41 +125,40 @@ bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsize
 void IdatosTirF::VerCoordenadasSocios() {
     columnasListado(columnasCoordenadas(), AnchoCoordenadas);
     listado_ = Listado::Coordenadas;
-    ListadoCoordenadas l =
-        verCoordenadasSocios(s.dbPal, s.FicheroImportar, s.TipoInstalacion, avanceBarra());
-    if (!l.error) {
-        const bool conComa = Check1->isChecked();
-        ListView1->addRows(filasLista(
-            l.filas, [conComa](const FilaCoordenadasSocio& f) { return f.columnas(conComa); }));
-        coordenadas_ = std::move(l.filas);
-    }
-    terminarListado(l.error, coordenadas_.size());
+    const PreviaCoordenadas l =
+        abrirCoordenadasSocios(s.dbPal, s.FicheroImportar, s.TipoInstalacion, Check1->isChecked());
+    mostrarPrevia(l.error, l.filas);
 }
 
 void IdatosTirF::VerTanden() {
     columnasListado(columnasTanden(), AnchoTandenRegistros);
     listado_ = Listado::Tanden;
-    ListadoTanden l = verTanden(s.dbPal, s.FicheroImportar, avanceBarra());
-    if (!l.error) {
-        ListView1->addRows(filasLista(l.filas, [](const FilaTanden& f) { return f.columnas(); }));
-        tanden_ = std::move(l.filas);
-    }
-    terminarListado(l.error, tanden_.size());
+    const PreviaTanden l = abrirTanden(s.dbPal, s.FicheroImportar);
+    mostrarPrevia(l.error, l.filas);
 }
 
 void IdatosTirF::VerFicheroRegistros() {
     columnasListado(columnasRegistros(), AnchoTandenRegistros);
     listado_ = Listado::Registros;
     const PreviaRegistros l = abrirFicheroRegistros(s.FicheroImportar);
-    if (l.filas)
-        mostrarFilas(l.filas);
-    terminarListado(l.error, filas_ ? filas_->rowCount() : 0);
+    mostrarPrevia(l.error, l.filas);
+}
+
+void IdatosTirF::mostrarPrevia(const std::optional<ErrorLectura>& error,
+                               std::shared_ptr<clubimport::FilasConcurso> filas) {
+    if (filas)
+        mostrarFilas(std::move(filas));
+    terminarListado(error, filasListadas());
+}
+
+int IdatosTirF::filasListadas() const {
+    return filas_ ? filas_->rowCount() : 0;
 }
 
 void IdatosTirF::ponerPalomas(const PreviaPalomas& l) {
     if (l.filas)
         mostrarFilas(l.filas);
-    const int filas = filas_ ? filas_->rowCount() : 0;
+    const int filas = filasListadas();
     listado_ = l.error ? Listado::Ninguno : Listado::Palomas;
     ProgressBar1->hide();
     if (l.error)
@@ -230,9 +227,9 @@ void IdatosTirF::grabarListado(
 void IdatosTirF::GrabarTanden() {
     if (listado_ != Listado::Tanden)
         return;
-    grabarListado(u"\u00bfDeseas Grabar los Tanden?"_s, u" Socios"_s, tanden_.size(),
+    grabarListado(u"\u00bfDeseas Grabar los Tanden?"_s, u" Socios"_s, filasListadas(),
                   [this](const AvanceImportacion& a) {
-                      return grabarTanden(s.dbPal, tanden_, s.TipoInstalacion, a);
+                      return grabarTanden(s.dbPal, *filas_, s.TipoInstalacion, a);
                   });
 }
 
@@ -240,7 +237,7 @@ void IdatosTirF::GrabarRegistros() {
     if (listado_ != Listado::Registros)
         return;
     grabarListado(u"\u00bfDeseas Grabar los Registros a los Socios?"_s, u" Socios"_s,
-                  filas_ ? filas_->rowCount() : 0, [this](const AvanceImportacion& a) {
+                  filasListadas(), [this](const AvanceImportacion& a) {
                       return fedimport::grabarRegistros(s.dbPal, *filas_, a);
                   });
 }
@@ -254,7 +251,7 @@ void IdatosTirF::GrabarPalomas() {
     if (!s.SeparadorFecha.isEmpty())
         o.separadorFecha = s.SeparadorFecha;
     grabarListado(
-        u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, filas_ ? filas_->rowCount() : 0,
+        u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, filasListadas(),
         [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, *filas_, o, a); });
 }
 

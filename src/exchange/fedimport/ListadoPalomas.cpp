@@ -279,15 +279,11 @@ ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
 
 ResultadoGrabar grabarPalomas(db::Database& pal, const clubimport::FilasConcurso& filas,
                               const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
-    try {
+    return releyendo([&] {
         return grabarCada(
             pal, filas.rowCount(),
             [&](qsizetype i) { return filaDeColumnas(filas.leerFila(int(i))); }, o, avance);
-    } catch (const text::FileError& e) {
-        ResultadoGrabar r;
-        r.error = formatos::ficheroIlegible(e.path(), e);
-        return r;
-    }
+    });
 }
 
 } // namespace fedimport

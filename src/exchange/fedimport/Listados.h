@@ -88,4 +88,8 @@ void grabarFilas(db::Database& pal, qsizetype filas, const std::function<qint64(
 
 void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo);
 
+// `grabar` run over a preview's rows, each read from the file again as it is
+// stored: a file that can no longer be read stores nothing and is told.
+ResultadoGrabar releyendo(const std::function<ResultadoGrabar()>& grabar);
+
 } // namespace fedimport::listados

@@ -163,7 +163,54 @@ ResultadoGrabar grabarEnSocios(
         pal, filas.size(), [&](qsizetype i) { return filas[i]; }, avance, asignar, valores);
 }
 
+// Every record after the caption line of the file at `ruta`, a row of
+// `columnas` cells made by `celdas` from its line and row number, read from
+// the file as the list shows it.
+template <class Previa>
+Previa previa(const QString& ruta, formatos::ClaseCenso clase, int columnas,
+              std::function<QStringList(const QString& linea, qint64 n)> celdas) {
+    Previa p;
+    formatos::LecturaCenso leido = formatos::leerCenso(ruta, clase);
+    if (!leido.ok()) {
+        p.error = ErrorLectura{leido.rechazo};
+        return p;
+    }
+    QList<qsizetype> lineas;
+    lineas.reserve(leido.registros());
+    for (qsizetype n = 2; n <= leido.lineas.size(); ++n)
+        lineas << n;
+    p.filas = std::make_shared<clubimport::FilasConcurso>(
+        leido.lineas.indice(), std::move(lineas), columnas,
+        [celdas = std::move(celdas)](const QString& x, int i) { return celdas(x, i + 1); });
+    return p;
+}
+
+// A preview's rows stored by `grabar`, each read from the file again: a
+// file that can no longer be read stores nothing and is told.
+template <class Fila>
+ResultadoGrabar
+grabarPrevia(db::Database& pal, const clubimport::FilasConcurso& filas,
+             const std::function<Fila(const QStringList&)>& fila, const AvanceImportacion& avance,
+             const QString& asignar,
+             const std::function<std::optional<Valores>(const Fila&, ResultadoGrabar&)>& valores) {
+    return releyendo([&] {
+        return grabarEnSocios<Fila>(
+            pal, filas.rowCount(), [&](qsizetype i) { return fila(filas.leerFila(int(i))); },
+            avance, asignar, valores);
+    });
+}
+
 } // namespace
+
+ResultadoGrabar listados::releyendo(const std::function<ResultadoGrabar()>& grabar) {
+    try {
+        return grabar();
+    } catch (const text::FileError& e) {
+        ResultadoGrabar r;
+        r.error = formatos::ficheroIlegible(e.path(), e);
+        return r;
+    }
+}
 
 // ---- Coordinates
 
@@ -182,41 +229,83 @@ QStringList FilaCoordenadasSocio::columnas(bool conComa) const {
             mostrar(ordenada),       mostrar(abcisa), huso,   QString()};
 }
 
+namespace {
+
+FilaCoordenadasSocio filaCoordenadas(const QString& linea, qint64 n,
+                                     const PorTexto<ClubGuardado>& clubes,
+                                     core::Instalacion instalacion) {
+    FilaCoordenadasSocio f;
+    f.numero = n;
+    const ClubGuardado* c = clubes.buscar(socio(linea, u"sclub"_s));
+    f.licencia =
+        licenciaCoordenadas(socio(linea, u"slicencia"_s), instalacion, c ? c->tipo : QString());
+    f.nombre = socio(linea, u"snombre"_s);
+    f.club = c ? c->nombre : u" "_s;
+    f.ordenada = socio(linea, u"sordenada"_s);
+    f.abcisa = socio(linea, u"sabcisa"_s);
+    f.huso = socio(linea, u"shuso"_s);
+    f.valorOrdenada = text::leerNumero(f.ordenada);
+    f.valorAbcisa = text::leerNumero(f.abcisa);
+    return f;
+}
+
+std::optional<Valores> valoresCoordenadas(const FilaCoordenadasSocio& f, ResultadoGrabar& r) {
+    if (!f.valorOrdenada || !f.valorAbcisa) {
+        r.avisos.append(u"Fila %1, licencia %2: la ordenada o la abscisa no es un "
+                        u"n\u00famero"_s.arg(f.numero)
+                            .arg(f.licencia));
+        return std::nullopt;
+    }
+    return Valores{f.licencia, {*f.valorOrdenada, *f.valorAbcisa, f.huso.trimmed()}};
+}
+
+const QString kAsignarCoordenadas = u"sordenada = ?, sabcisa = ?, shuso = ?"_s;
+
+} // namespace
+
 ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
                                         core::Instalacion instalacion,
                                         const AvanceImportacion& avance) {
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
-    return listar<ListadoCoordenadas>(
-        ruta, formatos::ClaseCenso::Socios, avance, [&](const QString& linea, qint64 n) {
-            FilaCoordenadasSocio f;
-            f.numero = n;
-            const ClubGuardado* c = clubes.buscar(socio(linea, u"sclub"_s));
-            f.licencia = licenciaCoordenadas(socio(linea, u"slicencia"_s), instalacion,
-                                             c ? c->tipo : QString());
-            f.nombre = socio(linea, u"snombre"_s);
-            f.club = c ? c->nombre : u" "_s;
-            f.ordenada = socio(linea, u"sordenada"_s);
-            f.abcisa = socio(linea, u"sabcisa"_s);
-            f.huso = socio(linea, u"shuso"_s);
-            f.valorOrdenada = text::leerNumero(f.ordenada);
-            f.valorAbcisa = text::leerNumero(f.abcisa);
-            return f;
+    return listar<ListadoCoordenadas>(ruta, formatos::ClaseCenso::Socios, avance,
+                                      [&](const QString& linea, qint64 n) {
+                                          return filaCoordenadas(linea, n, clubes, instalacion);
+                                      });
+}
+
+PreviaCoordenadas abrirCoordenadasSocios(db::Database& pal, const QString& ruta,
+                                         core::Instalacion instalacion, bool conComa) {
+    const auto clubes = std::make_shared<const PorTexto<ClubGuardado>>(clubesGuardados(pal));
+    return previa<PreviaCoordenadas>(
+        ruta, formatos::ClaseCenso::Socios, kColumnasCoordenadas,
+        [clubes, instalacion, conComa](const QString& linea, qint64 n) {
+            const FilaCoordenadasSocio f = filaCoordenadas(linea, n, *clubes, instalacion);
+            return f.columnas(conComa) << f.ordenada << f.abcisa;
         });
 }
 
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoordenadasSocio>& filas,
                                         const AvanceImportacion& avance) {
-    return grabarEnSocios<FilaCoordenadasSocio>(
-        pal, filas, avance, u"sordenada = ?, sabcisa = ?, shuso = ?"_s,
-        [](const FilaCoordenadasSocio& f, ResultadoGrabar& r) -> std::optional<Valores> {
-            if (!f.valorOrdenada || !f.valorAbcisa) {
-                r.avisos.append(u"Fila %1, licencia %2: la ordenada o la abscisa no es un "
-                                u"n\u00famero"_s.arg(f.numero)
-                                    .arg(f.licencia));
-                return std::nullopt;
-            }
-            return Valores{f.licencia, {*f.valorOrdenada, *f.valorAbcisa, f.huso.trimmed()}};
-        });
+    return grabarEnSocios<FilaCoordenadasSocio>(pal, filas, avance, kAsignarCoordenadas,
+                                                valoresCoordenadas);
+}
+
+ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const clubimport::FilasConcurso& filas,
+                                        const AvanceImportacion& avance) {
+    return grabarPrevia<FilaCoordenadasSocio>(
+        pal, filas,
+        [](const QStringList& c) {
+            FilaCoordenadasSocio f;
+            f.numero = c.value(0).toLongLong();
+            f.licencia = c.value(1);
+            f.ordenada = c.value(kColumnasCoordenadas);
+            f.abcisa = c.value(kColumnasCoordenadas + 1);
+            f.huso = c.value(6);
+            f.valorOrdenada = text::leerNumero(f.ordenada);
+            f.valorAbcisa = text::leerNumero(f.abcisa);
+            return f;
+        },
+        avance, kAsignarCoordenadas, valoresCoordenadas);
 }
 
 // ---- Loft registry numbers
@@ -251,20 +340,9 @@ ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacio
 }
 
 PreviaRegistros abrirFicheroRegistros(const QString& ruta) {
-    PreviaRegistros p;
-    formatos::LecturaCenso leido = formatos::leerCenso(ruta, formatos::ClaseCenso::Registro);
-    if (!leido.ok()) {
-        p.error = ErrorLectura{leido.rechazo};
-        return p;
-    }
-    QList<qsizetype> lineas;
-    lineas.reserve(leido.registros());
-    for (qsizetype n = 2; n <= leido.lineas.size(); ++n)
-        lineas << n;
-    p.filas = std::make_shared<clubimport::FilasConcurso>(
-        leido.lineas.indice(), std::move(lineas), int(formatos::ficheroRegistro().size()) + 1,
-        [](const QString& x, int i) { return filaRegistro(x, i + 1).columnas(); });
-    return p;
+    return previa<PreviaRegistros>(
+        ruta, formatos::ClaseCenso::Registro, int(formatos::ficheroRegistro().size()) + 1,
+        [](const QString& x, qint64 n) { return filaRegistro(x, n).columnas(); });
 }
 
 ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& filas,
@@ -274,19 +352,12 @@ ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& fi
 
 ResultadoGrabar grabarRegistros(db::Database& pal, const clubimport::FilasConcurso& filas,
                                 const AvanceImportacion& avance) {
-    try {
-        return grabarEnSocios<FilaRegistro>(
-            pal, filas.rowCount(),
-            [&](qsizetype i) {
-                const QStringList c = filas.leerFila(int(i));
-                return FilaRegistro{c.value(0).toLongLong(), c.mid(1)};
-            },
-            avance, u"registro = ?"_s, valoresRegistro);
-    } catch (const text::FileError& e) {
-        ResultadoGrabar r;
-        r.error = formatos::ficheroIlegible(e.path(), e);
-        return r;
-    }
+    return grabarPrevia<FilaRegistro>(
+        pal, filas,
+        [](const QStringList& c) {
+            return FilaRegistro{c.value(0).toLongLong(), c.mid(1)};
+        },
+        avance, u"registro = ?"_s, valoresRegistro);
 }
 
 // ---- Tandems
@@ -296,40 +367,84 @@ QStringList FilaTanden::columnas() const {
             licenciaTanden,          nombreTanden};
 }
 
+namespace {
+
+FilaTanden filaTanden(const QString& linea, qint64 n, const PorTexto<ClubGuardado>& clubes) {
+    FilaTanden f;
+    f.numero = n;
+    f.licencia = socio(linea, u"slicencia"_s).trimmed();
+    f.nombre = socio(linea, u"snombre"_s);
+    f.club = socio(linea, u"sclub"_s);
+    f.nombreTanden = socio(linea, u"snotanden"_s);
+    f.licenciaTanden = socio(linea, u"slitanden"_s);
+    f.ta = socio(linea, u"standen"_s);
+    f.segunda = socio(linea, u"liccon2"_s);
+    const ClubGuardado* c = clubes.buscar(f.club);
+    f.nombreClub = c && !c->nombre.isEmpty() ? c->nombre : u" "_s;
+    return f;
+}
+
+const QString kAsignarTanden = u"standen = ?, liccon2 = ?, slitanden = ?, snotanden = ?"_s;
+
+// The values a tandem row writes: the licences lose their prefix for a
+// member of a normal club.
+std::function<std::optional<Valores>(const FilaTanden&, ResultadoGrabar&)>
+valoresTanden(std::shared_ptr<const PorTexto<ClubGuardado>> clubes, core::Instalacion instalacion) {
+    return [clubes, instalacion](const FilaTanden& f, ResultadoGrabar&) -> std::optional<Valores> {
+        const ClubGuardado* c = clubes->buscar(f.club);
+        const QString tipo = c ? c->tipo : QString();
+        const auto sinPrefijo = [&](const QString& l) {
+            return formaLicencia(l, FormaLicencia::SinPrefijo, instalacion, tipo);
+        };
+        return Valores{sinPrefijo(f.licencia),
+                       {f.ta.trimmed(), sinPrefijo(f.segunda), sinPrefijo(f.licenciaTanden),
+                        f.nombreTanden.trimmed()}};
+    };
+}
+
+} // namespace
+
 ListadoTanden verTanden(db::Database& pal, const QString& ruta, const AvanceImportacion& avance) {
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
-    return listar<ListadoTanden>(ruta, formatos::ClaseCenso::Socios, avance,
-                                 [&](const QString& linea, qint64 n) {
-                                     FilaTanden f;
-                                     f.numero = n;
-                                     f.licencia = socio(linea, u"slicencia"_s).trimmed();
-                                     f.nombre = socio(linea, u"snombre"_s);
-                                     f.club = socio(linea, u"sclub"_s);
-                                     f.nombreTanden = socio(linea, u"snotanden"_s);
-                                     f.licenciaTanden = socio(linea, u"slitanden"_s);
-                                     f.ta = socio(linea, u"standen"_s);
-                                     f.segunda = socio(linea, u"liccon2"_s);
-                                     const ClubGuardado* c = clubes.buscar(f.club);
-                                     f.nombreClub = c && !c->nombre.isEmpty() ? c->nombre : u" "_s;
-                                     return f;
-                                 });
+    return listar<ListadoTanden>(
+        ruta, formatos::ClaseCenso::Socios, avance,
+        [&](const QString& linea, qint64 n) { return filaTanden(linea, n, clubes); });
+}
+
+PreviaTanden abrirTanden(db::Database& pal, const QString& ruta) {
+    const auto clubes = std::make_shared<const PorTexto<ClubGuardado>>(clubesGuardados(pal));
+    return previa<PreviaTanden>(ruta, formatos::ClaseCenso::Socios, kColumnasTanden,
+                                [clubes](const QString& linea, qint64 n) {
+                                    return filaTanden(linea, n, *clubes).columnas();
+                                });
 }
 
 ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,
                              core::Instalacion instalacion, const AvanceImportacion& avance) {
-    const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
     return grabarEnSocios<FilaTanden>(
-        pal, filas, avance, u"standen = ?, liccon2 = ?, slitanden = ?, snotanden = ?"_s,
-        [&](const FilaTanden& f, ResultadoGrabar&) -> std::optional<Valores> {
-            const ClubGuardado* c = clubes.buscar(f.club);
-            const QString tipo = c ? c->tipo : QString();
-            const auto sinPrefijo = [&](const QString& l) {
-                return formaLicencia(l, FormaLicencia::SinPrefijo, instalacion, tipo);
-            };
-            return Valores{sinPrefijo(f.licencia),
-                           {f.ta.trimmed(), sinPrefijo(f.segunda), sinPrefijo(f.licenciaTanden),
-                            f.nombreTanden.trimmed()}};
-        });
+        pal, filas, avance, kAsignarTanden,
+        valoresTanden(std::make_shared<const PorTexto<ClubGuardado>>(clubesGuardados(pal)),
+                      instalacion));
+}
+
+ResultadoGrabar grabarTanden(db::Database& pal, const clubimport::FilasConcurso& filas,
+                             core::Instalacion instalacion, const AvanceImportacion& avance) {
+    return grabarPrevia<FilaTanden>(
+        pal, filas,
+        [](const QStringList& c) {
+            FilaTanden f;
+            f.numero = c.value(0).toLongLong();
+            f.licencia = c.value(1);
+            f.club = c.value(3);
+            f.ta = c.value(5);
+            f.segunda = c.value(6);
+            f.licenciaTanden = c.value(7);
+            f.nombreTanden = c.value(8);
+            return f;
+        },
+        avance, kAsignarTanden,
+        valoresTanden(std::make_shared<const PorTexto<ClubGuardado>>(clubesGuardados(pal)),
+                      instalacion));
 }
 
 } // namespace fedimport

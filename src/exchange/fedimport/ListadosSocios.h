@@ -68,9 +68,24 @@ ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
                                         core::Instalacion instalacion,
                                         const AvanceImportacion& avance = {});
 
+// The same rows (FilaCoordenadasSocio::columnas) read from the file as they
+// are shown, only the file's index held; after the listed columns each row
+// carries its coordinates as the file writes them, for the store.
+inline constexpr int kColumnasCoordenadas = 8;
+struct PreviaCoordenadas {
+    std::optional<ErrorLectura> error; // no rows then
+    std::shared_ptr<clubimport::FilasConcurso> filas;
+};
+PreviaCoordenadas abrirCoordenadasSocios(db::Database& pal, const QString& ruta,
+                                         core::Instalacion instalacion, bool conComa);
+
 // Northing, easting and zone of the first member of each row's licence; a
 // row whose northing or easting is no number is named and not stored.
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoordenadasSocio>& filas,
+                                        const AvanceImportacion& avance = {});
+// The same for a preview's rows, each read from the file again as it is
+// stored; a file that can no longer be read stores nothing and is told.
+ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const clubimport::FilasConcurso& filas,
                                         const AvanceImportacion& avance = {});
 
 // ---- Loft registry numbers
@@ -126,10 +141,23 @@ struct ListadoTanden {
 ListadoTanden verTanden(db::Database& pal, const QString& ruta,
                         const AvanceImportacion& avance = {});
 
+// The same rows (FilaTanden::columnas) read from the file as they are
+// shown, only the file's index held.
+inline constexpr int kColumnasTanden = 9;
+struct PreviaTanden {
+    std::optional<ErrorLectura> error; // no rows then
+    std::shared_ptr<clubimport::FilasConcurso> filas;
+};
+PreviaTanden abrirTanden(db::Database& pal, const QString& ruta);
+
 // The tandem mark, the second member's and the tandem's licences and the
 // tandem's name of the first member of each licence; the licences lose
 // their prefix for a member of a normal club.
 ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,
+                             core::Instalacion instalacion, const AvanceImportacion& avance = {});
+// The same for a preview's rows, each read from the file again as it is
+// stored; a file that can no longer be read stores nothing and is told.
+ResultadoGrabar grabarTanden(db::Database& pal, const clubimport::FilasConcurso& filas,
                              core::Instalacion instalacion, const AvanceImportacion& avance = {});
 
 } // namespace fedimport

@@ -74,7 +74,7 @@ protected:
         pulsar(u"Command1"_s);
     }
     ui::ListView* lista() { return c<ui::ListView>(u"ListView1"_s); }
-    // The rows on view: a pigeon or registry listing's are in a list of their own, read
+    // The rows on view: a listing of a file's rows is in a list of its own, read
     // from the file as they are shown.
     QTreeView* filasFichero() { return c<QTreeView>(u"ListaFilas"_s); }
     QWidget* enVista() {
@@ -142,11 +142,10 @@ TEST_F(IdatosTirFListadosTest, CoordinatesAreListedThenStoredAfterTheQuestion) {
     opcion(u"Option1"_s);
     EXPECT_EQ(titulos(), (QStringList{u"N\u00ba"_s, u"Licen"_s, u"Nombre"_s, u"Club"_s,
                                       u"Ordenada"_s, u"Abscisa"_s, u"Huso"_s, u"2\u00baSocio"_s}));
-    ASSERT_EQ(lista()->rowCount(), 2);
+    ASSERT_EQ(filas(), 2);
     // "Sustituir Punto por Coma" ticked: a comma shown.
-    EXPECT_EQ(lista()->rowTexts()[0].mid(1, 5),
-              (QStringList{u"47"_s, u"PEREZ" + QString(25, u' '), u"NORTE"_s, u"4398761,25"_s,
-                           u"512345,5  "_s}));
+    EXPECT_EQ(fila(0).mid(1, 5), (QStringList{u"47"_s, u"PEREZ" + QString(25, u' '), u"NORTE"_s,
+                                              u"4398761,25"_s, u"512345,5  "_s}));
     EXPECT_EQ(texto1(), u"Proceso Terminado"_s);
     EXPECT_TRUE(c<QPushButton>(u"Command2"_s)->isEnabled());
     EXPECT_FALSE(c<QWidget>(u"Frame1"_s)->isVisible());
@@ -164,7 +163,7 @@ TEST_F(IdatosTirFListadosTest, CoordinatesAreListedThenStoredAfterTheQuestion) {
     EXPECT_EQ(r.value(0).toDouble(), 4398761.25);
     EXPECT_EQ(r.value(1).toDouble(), 512345.5);
     EXPECT_EQ(r.text(2), u"30"_s);
-    EXPECT_EQ(lista()->rowCount(), 2);
+    EXPECT_EQ(filas(), 2);
 }
 
 TEST_F(IdatosTirFListadosTest, AFileThatCannotBeReadIsNamedOnceAndTheOptionsWait) {
@@ -188,8 +187,8 @@ TEST_F(IdatosTirFListadosTest, TandemsAreListedAndStoredByGrabar) {
     opcion(u"Option8"_s);
     ASSERT_EQ(titulos().size(), 9);
     EXPECT_EQ(titulos().value(4), u"NClub"_s);
-    ASSERT_EQ(lista()->rowCount(), 1);
-    EXPECT_EQ(lista()->rowTexts()[0].value(4), u"NORTE"_s);
+    ASSERT_EQ(filas(), 1);
+    EXPECT_EQ(fila(0).value(4), u"NORTE"_s);
     grabar(u"\u00bfDeseas Grabar los Tanden?"_s);
     despuesDeGrabar(u"1 Socios"_s);
     EXPECT_EQ(campo(u"socios"_s, u"slicencia"_s, u"47"_s, u"slitanden"_s), u"12"_s);
