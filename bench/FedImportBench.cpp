@@ -7,6 +7,7 @@
 // transaction.
 
 #include "bench/harness/Harness.h"
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ListadoPalomas.h"
 #include "exchange/formatos/LecturaCenso.h"
@@ -288,7 +289,8 @@ struct Censo {
     std::unique_ptr<Plain> plano;
     QString ruta;
     qint64 ultimaFila = 0;
-    fedimport::ListadoPalomas listado;
+    // The listing as the window holds it when its rows are stored.
+    fedimport::PreviaPalomas previa;
 };
 
 std::shared_ptr<Censo> censo() {
@@ -330,14 +332,15 @@ std::shared_ptr<Censo> censo() {
     db::Reader m = c->pal.read(u"select max(rowid) from paloma"_s);
     m.next();
     c->ultimaFila = m.value(0).toLongLong();
-    c->listado = fedimport::verPalomasCambioClub(c->pal, {c->ruta, QString()}, false, u"2025"_s);
-    if (c->listado.filas.size() != Lineas)
-        qFatal("the census listed %lld lines: %s", static_cast<long long>(c->listado.filas.size()),
-               qPrintable(c->listado.error ? c->listado.error->mensaje : QString()));
+    c->previa = fedimport::abrirPalomasCambioClub(c->pal, {c->ruta, QString()}, false, u"2025"_s);
+    if (!c->previa.filas || c->previa.filas->rowCount() != Lineas)
+        qFatal("the census listed %d lines: %s", c->previa.filas ? c->previa.filas->rowCount() : 0,
+               qPrintable(c->previa.error ? c->previa.error->mensaje : QString()));
     return c;
 }
 
-// The same listing with plain SQLite: the rings read once, each line cut.
+// The same listing with plain SQLite: the rings read once, each line's ring
+// cut and found among them, the listed lines kept.
 void listarSuelo(Censo& c) {
     Plain& p = *c.plano;
     const QStringList lineas = text::readLines(c.ruta);
@@ -346,28 +349,25 @@ void listarSuelo(Censo& c) {
     while (benchkit::step(s) == SQLITE_ROW)
         anillas.insert(benchkit::columnText(s, 0), benchkit::columnText(s, 1));
     sqlite3_finalize(s);
-    QList<QStringList> filas;
-    filas.reserve(lineas.size());
-    static constexpr std::pair<int, int> Columnas[] = {{1, 12},   {13, 10},  {23, 30}, {53, 4},
-                                                       {57, 6},   {63, 15},  {110, 3}, {113, 15},
-                                                       {134, 10}, {144, 10}, {154, 10}};
+    QList<qsizetype> listadas;
+    listadas.reserve(lineas.size());
+    qint64 repetidas = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        QStringList f{QString::number(i)};
-        for (const auto& [desde, ancho] : Columnas)
-            f << corte(lineas[i], desde, ancho);
-        const auto a = anillas.constFind(f[1]);
-        f << (a == anillas.constEnd() ? u" "_s : u"*"_s) << (a == anillas.constEnd() ? u" "_s : *a);
-        filas << f;
+        if (anillas.contains(corte(lineas[i], 1, 12)))
+            ++repetidas;
+        listadas << i + 1;
     }
-    benchmark::DoNotOptimize(filas);
+    if (repetidas != Lineas / 2)
+        qFatal("the floor found %lld rings held", static_cast<long long>(repetidas));
+    benchmark::DoNotOptimize(listadas);
 }
 
 benchkit::Pair listadoCenso() {
     auto c = censo();
     return {{},
             [c] {
-                const fedimport::ListadoPalomas l =
-                    fedimport::verPalomasCambioClub(c->pal, {c->ruta, QString()}, false, u"2025"_s);
+                const fedimport::PreviaPalomas l = fedimport::abrirPalomasCambioClub(
+                    c->pal, {c->ruta, QString()}, false, u"2025"_s);
                 if (l.repetidas != Lineas / 2)
                     qFatal("the census found %lld rings held", static_cast<long long>(l.repetidas));
             },
@@ -375,7 +375,8 @@ benchkit::Pair listadoCenso() {
 }
 
 // The same store with plain SQLite: clubs, members and rings read once,
-// each new ring of a member inserted in one transaction.
+// each listed line read again from the file and each new ring of a member
+// inserted, in one transaction.
 void grabarSuelo(Censo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> tipos;
@@ -397,15 +398,18 @@ void grabarSuelo(Censo& c) {
                   "ppadre, pmadre, pobserv, pfechanac, chip, plicreg, plicnac, psocio2) VALUES "
                   "(?, ?, ?, ?, ?, ?, ?, '', '', '', '__/__/__', ?, ?, ?, ?)");
     qint64 n = 0;
-    for (const fedimport::FilaPaloma& f : c.listado.filas) {
-        benchmark::DoNotOptimize(tipos.value(f.club));
-        const QString anilla = f.anilla.trimmed();
-        const QString dueno = f.licencia.trimmed().toUpper();
+    const QStringList lineas = text::readLines(c.ruta);
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const QString& l = lineas[i];
+        const QString club = corte(l, 53, 4);
+        benchmark::DoNotOptimize(tipos.value(club));
+        const QString anilla = corte(l, 1, 12);
+        const QString dueno = corte(l, 13, 10).toUpper();
         if (anillas.contains(anilla) || !socios.contains(dueno))
             continue;
-        const QString v[] = {anilla,    f.socio,     f.pais,
-                             f.club,    u"Hembra"_s, f.color,
-                             dueno,     f.chip,      f.licreg.trimmed(),
+        const QString v[] = {anilla,    corte(l, 23, 30),  fedimport::paisListado(corte(l, 110, 3)),
+                             club,      u"Hembra"_s,       corte(l, 63, 15),
+                             dueno,     corte(l, 113, 15), corte(l, 134, 10).toUpper(),
                              QString(), QString()};
         for (int i = 0; i < 11; ++i)
             benchkit::bindText(s, i + 1, v[i]);
@@ -428,7 +432,7 @@ benchkit::Pair grabacionCenso() {
             },
             [c] {
                 const fedimport::ResultadoGrabar r =
-                    fedimport::grabarPalomas(c->pal, c->listado.filas, {});
+                    fedimport::grabarPalomas(c->pal, *c->previa.filas, {});
                 if (!r.ok() || r.grabados != Lineas / 2)
                     qFatal("the store stored %lld pigeons: %s", static_cast<long long>(r.grabados),
                            qUtf8Printable(r.error));

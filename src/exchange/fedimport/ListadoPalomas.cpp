@@ -21,14 +21,22 @@ using namespace listados;
 
 namespace {
 
+// Every ring the season holds, with what `valor` takes from its row of
+// `columnas` (the ring first).
+template <class V, class Valor>
+PorTexto<V> anillasGuardadas(db::Database& pal, const QString& columnas, Valor valor) {
+    PorTexto<V> anillas;
+    anillas.reservar(filasDe(pal, u"paloma"_s));
+    db::Reader r = pal.read(u"select %1 from paloma"_s.arg(columnas));
+    while (r.next())
+        anillas.poner(r.text(0), valor(r));
+    return anillas;
+}
+
 // The owner of every ring the season holds.
 PorTexto<QString> anillasGuardadas(db::Database& pal) {
-    PorTexto<QString> anillas;
-    anillas.reservar(filasDe(pal, u"paloma"_s));
-    db::Reader r = pal.read(u"select panilla, psocio from paloma"_s);
-    while (r.next())
-        anillas.poner(r.text(0), r.text(1));
-    return anillas;
+    return anillasGuardadas<QString>(pal, u"panilla, psocio"_s,
+                                     [](const db::Reader& r) { return r.text(1); });
 }
 
 QString oBlanco(const QString& t) {
@@ -36,8 +44,8 @@ QString oBlanco(const QString& t) {
 }
 
 // Every line after the caption line read by `layout`, made a row by
-// `fila`; those `listar` refuses are left out. The rows are read again from
-// the file as the list shows them.
+// `fila`; those whose ring `listar` refuses are left out. The rows are read
+// again from the file as the list shows them.
 template <class Fila, class Listar>
 PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
                            const text::RecordLayout& layout, const AvanceImportacion& avance,
@@ -63,13 +71,18 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
         }
         return f;
     };
+    // Until a row is shown its ring alone counts.
+    const qsizetype campo = layout.indexOf(u"panilla"_s);
+    text::RecordLayout soloAnilla;
+    soloAnilla.add(text::Field(layout.field(campo)).from(layout.start(campo)));
+    const text::RecordReader lectorAnilla(soloAnilla);
     const qint64 maximo = lineas.size();
     QList<qsizetype> listadas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const FilaPaloma f = filaDe(lineas[i], i + 1);
-        if (f.guardada)
+        const QString anilla = lectorAnilla.read(lineas[i], i + 1).text(u"panilla"_s);
+        if (guardadas->contiene(anilla))
             ++p.repetidas;
-        if (listar(f))
+        if (listar(anilla))
             listadas << i + 1;
         if (i % 1024 == 0)
             avanzar(avance, i, maximo);
@@ -175,7 +188,7 @@ PreviaPalomas abrirPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o
             f.socio2 = oBlanco(d.text(u"psocio2"_s).toUpper());
             return f;
         },
-        [&](const FilaPaloma& f) { return !pichones || vb::Val(f.anilla.left(2)) == ano; });
+        [&](const QString& anilla) { return !pichones || vb::Val(anilla.left(2)) == ano; });
 }
 
 ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o, bool pichones,
@@ -197,7 +210,7 @@ PreviaPalomas abrirPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
             f.socio2 = oBlanco(d.text(u"psocio2"_s));
             return f;
         },
-        [](const FilaPaloma&) { return true; });
+        [](const QString&) { return true; });
 }
 
 ListadoPalomas verPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
@@ -230,7 +243,9 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
     ResultadoGrabar r;
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
     const PorTexto<qint64> socios = primerSocio(pal);
-    PorTexto<QString> guardadas = anillasGuardadas(pal);
+    // Whether a ring is there alone counts: its owner is not held.
+    PorTexto<bool> guardadas =
+        anillasGuardadas<bool>(pal, u"panilla"_s, [](const db::Reader&) { return true; });
     const QString s = o.separadorFecha;
     const QString sinFecha = u"__"_s + s + u"__"_s + s + u"__"_s;
     grabarFilas(
@@ -262,7 +277,7 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                             {*anilla, f.socio, f.pais, f.club, sexoGuardado(f.sexo), f.color, dueno,
                              sinFecha, f.chip, licencia(f.licreg), licencia(f.licnac),
                              licencia(f.socio2)});
-                guardadas.poner(*anilla, dueno);
+                guardadas.poner(*anilla, true);
                 ++r.grabados;
             }
         });

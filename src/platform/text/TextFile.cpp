@@ -322,14 +322,6 @@ QByteArrayView TextIndex::bytes(qint64 from, qint64 to) const {
     return QByteArrayView(buffer_).sliced(from - bufferStart_, to - from);
 }
 
-char16_t TextIndex::unitAt(QByteArrayView b, qsizetype i) const {
-    if (unit_ == 1)
-        return static_cast<unsigned char>(b[i]);
-    const auto x = static_cast<unsigned char>(b[i]);
-    const auto y = static_cast<unsigned char>(b[i + 1]);
-    return encoding_ == Encoding::Utf16BE ? char16_t((x << 8) | y) : char16_t(x | (y << 8));
-}
-
 // The first bytes of the block's lines and, last, where the block's last
 // line ends with its line end: the lines found again from its mark by the
 // constructor's rule (a CR, a LF or both end a line).
@@ -342,9 +334,23 @@ void TextIndex::findBlock(qsizetype block) const {
     blockStarts_ << at;
     bool afterCr = false;
     while (at < end_) {
-        const QByteArrayView b = bytes(at, std::min(end_, at + kPiece));
+        // What the last read holds past `at` first: a piece read again for
+        // each block would read the file a hundred times over.
+        const qint64 held = bufferStart_ + buffer_.size();
+        const qint64 until = at >= bufferStart_ && at < held ? held : at + kPiece;
+        const QByteArrayView b = bytes(at, std::min(end_, until));
         qsizetype i = 0;
         for (; i + unit_ <= b.size(); i += unit_) {
+            if (unit_ == 1 && !afterCr) {
+                if (blockStarts_.size() > lines)
+                    break;
+                // Straight to the next line end.
+                const char* p = b.data();
+                while (i < b.size() && p[i] != '\n' && p[i] != '\r')
+                    ++i;
+                if (i == b.size())
+                    break;
+            }
             const char16_t c = unitAt(b, i);
             if (afterCr) {
                 afterCr = false;

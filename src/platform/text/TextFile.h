@@ -130,7 +130,14 @@ private:
     mutable QList<qint64> blockStarts_;
 
     QByteArrayView bytes(qint64 from, qint64 to) const;
-    char16_t unitAt(QByteArrayView b, qsizetype i) const;
+    // Defined here so that the scans over every byte inline it.
+    char16_t unitAt(QByteArrayView b, qsizetype i) const {
+        if (unit_ == 1)
+            return static_cast<unsigned char>(b[i]);
+        const auto x = static_cast<unsigned char>(b[i]);
+        const auto y = static_cast<unsigned char>(b[i + 1]);
+        return encoding_ == Encoding::Utf16BE ? char16_t((x << 8) | y) : char16_t(x | (y << 8));
+    }
     void findBlock(qsizetype block) const;
 };
 
