@@ -7,8 +7,8 @@
 // hash.
 
 #include "platform/db/Value.h"
+#include "platform/text/TextosComunes.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -72,15 +72,7 @@ private:
     qint64 hechos_ = 0;
 };
 
-// One text for each of the few values a column takes (a colour, a sex),
-// however many rows show it.
-class TextosComunes {
-public:
-    const QString& operator()(const QString& texto) { return *textos_.insert(texto); }
-
-private:
-    QSet<QString> textos_;
-};
+using text::TextosComunes;
 
 // The window's pigeon list (listp): "T" or an empty code every pigeon, else
 // the club's of the age class, in ring order.

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/TextosComunes.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/generalclass/ListarClasificacion.h"
@@ -71,10 +72,13 @@ QHash<QString, std::vector<PalomaCenso>> palomasCenso(db::Database& pal,
     }
     db::Reader rd =
         pal.read(u"select psocio, panilla, pais, pcolor, psexo from paloma order by panilla"_s);
+    // Every listed pigeon is held at once: one text for each country, colour and sex.
+    text::TextosComunes comunes;
     while (rd.next()) {
         const auto it = r.find(clasifgeneral::claveCodigo(rd.text(0)));
         if (it != r.end()) {
-            it->push_back({rd.text(1), rd.text(2), rd.text(3), rd.text(4)});
+            it->push_back(
+                {rd.text(1), comunes(rd.text(2)), comunes(rd.text(3)), comunes(rd.text(4))});
         }
     }
     return r;

@@ -5,8 +5,10 @@
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/TextosComunes.h"
 #include "platform/vb/Vb.h"
 
+#include <QHash>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +110,10 @@ QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& val
     // Begun only at the first row to mend, so a plain listing writes nothing.
     std::optional<db::Transaction> t;
     std::optional<db::Writer> arreglo;
+    // A whole census is held at once: each owner's name, colour and country
+    // is one text however many pigeons show it.
+    QHash<const Socio*, QString> nombres;
+    text::TextosComunes comunes;
     for (qint64 n = 1; rd.next(); ++n) {
         const QString anilla = rd.text(1).trimmed();
         const Guardado g{rd.text(2), rd.text(3), rd.text(4), rd.text(5)};
@@ -123,14 +129,22 @@ QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& val
             arreglo->run();
         }
         const QString psexo = rd.text(6);
+        QString nombre;
+        if (dueno) {
+            auto it = nombres.find(dueno);
+            if (it == nombres.end()) {
+                it = nombres.insert(dueno, vb::UCase(dueno->nombreMostrado()));
+            }
+            nombre = *it;
+        }
         filas << FilaPaloma{anilla,
-                            a.columnaPais,
-                            dueno ? vb::UCase(dueno->nombreMostrado()) : QString(),
+                            comunes(a.columnaPais),
+                            nombre,
                             psexo.startsWith(u'H') ? u"HEMBRA"_s : u"MACHO"_s,
-                            rd.text(7),
+                            comunes(rd.text(7)),
                             dueno ? dueno->sclub : QString(),
                             a.chip,
-                            a.psocio};
+                            dueno && a.psocio == dueno->slicencia ? dueno->slicencia : a.psocio};
         if (progreso.paso) {
             progreso.paso(n);
         }
