@@ -110,7 +110,8 @@ benchkit::Pair ficheroSocios() {
 // sheet, without saving it. The floor lays the same cells with the workbook
 // library alone: the title and season rows, per pigeon its country, ring,
 // member, club, sex and colour read in the list's order (by ring) and typed
-// into its row, and the closing row.
+// into its row, each row written out once complete as the library writes a
+// big sheet, and the closing row.
 benchkit::Pair libroPalomas() {
     auto c = copia(u"census-workbook"_s);
     auto lista = std::make_shared<std::vector<exportar::FilaCenso>>();
@@ -140,7 +141,7 @@ benchkit::Pair libroPalomas() {
                 while (benchkit::step(s) == SQLITE_ROW) {
                     for (int i = 0; i < 6; ++i)
                         hoja.enter({fila, i + 1}, benchkit::columnText(s, i));
-                    ++fila;
+                    hoja.completeRowsBefore(++fila);
                 }
                 sqlite3_finalize(s);
                 hoja.setText({fila, 1}, u"*"_s);

@@ -156,7 +156,7 @@ void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const Datos
         poner(hoja, n, 4, p->pclub);
         poner(hoja, n, 5, p->psexo);
         poner(hoja, n, 6, p->pcolor);
-        ++n;
+        hoja.completeRowsBefore(++n);
     }
     fin(hoja, n, d);
 }

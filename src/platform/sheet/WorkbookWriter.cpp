@@ -55,8 +55,28 @@ SheetWriter::Slot& SheetWriter::slot(const Cell& at) {
     return slotUnchecked(at.row, at.column);
 }
 
+void SheetWriter::checkOpen(int row) const {
+    if (row < complete_) {
+        throw SheetError(SheetError::Kind::BadValue,
+                         u"La fila %1 ya está escrita en el libro."_s.arg(row));
+    }
+}
+
+void SheetWriter::completeRowsBefore(int row) {
+    if (row <= complete_) {
+        return;
+    }
+    complete_ = std::min(row, kMaxRows + 1);
+    // A few rows at a time: each write out sets the number format aside.
+    constexpr int kRowsAtATime = 1024;
+    if (complete_ - written_ >= kRowsAtATime) {
+        writeOut();
+    }
+}
+
 SheetWriter::Slot& SheetWriter::slotUnchecked(int row, int column) {
     static_assert(kMaxColumns <= std::numeric_limits<quint16>::max());
+    checkOpen(row);
     if (row != lastRow_) {
         // Rows are mostly written one after another: the one left is done
         // and needs no room to grow.
@@ -80,6 +100,9 @@ SheetWriter::Slot& SheetWriter::slotUnchecked(int row, int column) {
 }
 
 const SheetWriter::Slot* SheetWriter::find(const Cell& at) const {
+    if (at.row < written_) {
+        return nullptr;
+    }
     const auto row = rows_.find(at.row);
     if (row == rows_.end()) {
         return nullptr;
@@ -238,6 +261,7 @@ void SheetWriter::enterAsShown(const Cell& at, const QString& shown) {
 
 void SheetWriter::clear(const Cell& at) {
     checkCell(at);
+    checkOpen(at.row);
     auto* c = const_cast<Slot*>(find(at));
     if (!c) {
         return;
@@ -263,6 +287,7 @@ void SheetWriter::setStyle(const Range& range, const Style& style) {
 
 void SheetWriter::merge(const Range& range) {
     checkRange(range);
+    checkOpen(std::min(range.first.row, range.last.row));
     for (const Range& m : merges_) {
         const bool apart = range.last.row < m.first.row || range.first.row > m.last.row ||
                            range.last.column < m.first.column || range.first.column > m.last.column;
@@ -287,6 +312,7 @@ void SheetWriter::setColumnWidth(int first, int last, double width) {
 
 void SheetWriter::setRowHeight(int row, double height) {
     checkCell({row, 1});
+    checkOpen(row);
     heights_[row] = std::clamp(height, 0.0, 409.0);
 }
 
@@ -324,22 +350,6 @@ bool isValidSheetName(const QString& name) {
 // ---- WorkbookWriter ----------------------------------------------------------
 
 WorkbookWriter::WorkbookWriter() = default;
-WorkbookWriter::~WorkbookWriter() = default;
-
-SheetWriter& WorkbookWriter::addSheet(const QString& name) {
-    if (!isValidSheetName(name)) {
-        throw SheetError(SheetError::Kind::BadValue,
-                         u"'%1' no es un nombre válido para una hoja."_s.arg(name));
-    }
-    for (const auto& s : sheets_) {
-        if (s->name().compare(name, Qt::CaseInsensitive) == 0) {
-            throw SheetError(SheetError::Kind::BadValue,
-                             u"Ya hay una hoja llamada '%1'."_s.arg(name));
-        }
-    }
-    sheets_.push_back(std::unique_ptr<SheetWriter>(new SheetWriter(name)));
-    return *sheets_.back();
-}
 
 namespace {
 
@@ -442,18 +452,19 @@ void writeCell(lxw_worksheet* ws, Formats& formats, lxw_row_t r, lxw_col_t col, 
     }
 }
 
-void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet, const auto& rows,
-                const std::vector<Style>& styles, const std::map<int, double>& widths,
-                const std::map<int, double>& heights, const QString& path) {
-    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name().toUtf8().constData());
+lxw_worksheet* newWorksheet(lxw_workbook* wb, const QString& name, const QString& path) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb, name.toUtf8().constData());
     if (!ws) {
-        failWrite(path, u"la hoja '%1' no se puede crear"_s.arg(sheet.name()));
+        failWrite(path, u"la hoja '%1' no se puede crear"_s.arg(name));
     }
+    return ws;
+}
+
+// The sheet's column widths and how it prints.
+void setUp(lxw_worksheet* ws, const SheetWriter& sheet, const std::map<int, double>& widths,
+           const QString& path) {
     for (const auto& [column, width] : widths) {
         check(worksheet_set_column(ws, column - 1, column - 1, width, nullptr), path);
-    }
-    for (const auto& [row, height] : heights) {
-        check(worksheet_set_row(ws, row - 1, height, nullptr), path);
     }
     if (sheet.pageSetup().landscape) {
         worksheet_set_landscape(ws);
@@ -461,6 +472,16 @@ void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet, co
     if (sheet.pageSetup().pagesWide > 0) {
         // As many pages down as the rows need.
         worksheet_fit_to_pages(ws, static_cast<uint16_t>(sheet.pageSetup().pagesWide), 0);
+    }
+}
+
+void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet, const auto& rows,
+                const std::vector<Style>& styles, const std::map<int, double>& widths,
+                const std::map<int, double>& heights, const QString& path) {
+    lxw_worksheet* ws = newWorksheet(wb, sheet.name(), path);
+    setUp(ws, sheet, widths, path);
+    for (const auto& [row, height] : heights) {
+        check(worksheet_set_row(ws, row - 1, height, nullptr), path);
     }
     for (const Range& m : sheet.merges()) {
         const Style topLeft = sheet.cell(m.first).style;
@@ -525,12 +546,198 @@ private:
 #endif
 };
 
+// Copies the workbook the library wrote to `scratch` to its folder, each
+// byte checked, so a full disk never leaves half a workbook under its name.
+void putWorkbook(const QString& scratch, const QFileInfo& target, const QString& path) {
+    QFile in(scratch);
+    if (!in.open(QIODevice::ReadOnly)) {
+        failWrite(path, in.errorString());
+    }
+    try {
+        fs::WholeFile out(target.absoluteFilePath());
+        constexpr qint64 kChunk = 1 << 20;
+        while (!in.atEnd()) {
+            const QByteArray bytes = in.read(kChunk);
+            if (bytes.isEmpty() && in.error() != QFileDevice::NoError) {
+                failWrite(path, in.errorString());
+            }
+            out.put(bytes);
+        }
+        out.commit();
+    } catch (const fs::WriteError& e) {
+        failWrite(path, e.reason());
+    }
+}
+
 } // namespace
+
+// A workbook written as it is filled: the library keeps one row of each
+// sheet and writes the others to its scratch files.
+struct WorkbookWriter::Stream {
+    QString scratch;
+    lxw_workbook* wb = nullptr;
+    std::unique_ptr<Formats> formats;
+    bool closed = false;
+
+    lxw_worksheet* addWorksheet(const QString& name) const {
+        return newWorksheet(wb, name, scratch);
+    }
+    Stream() = default;
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream() {
+        if (wb && !closed) {
+            lxw_workbook_free(wb);
+        }
+        QFile::remove(scratch);
+    }
+};
+
+WorkbookWriter::Stream& WorkbookWriter::stream() {
+    if (stream_) {
+        if (stream_->closed) {
+            throw SheetError(SheetError::Kind::BadValue, u"El libro ya está grabado."_s);
+        }
+        return *stream_;
+    }
+    const QString folder = QDir::tempPath();
+    fs::removeLeftovers(folder);
+    auto st = std::make_unique<Stream>();
+    st->scratch = fs::temporaryBeside(folder + u"/Libro.xlsx"_s);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray tempFolder = folder.toUtf8();
+    options.tmpdir = const_cast<char*>(tempFolder.constData());
+    st->wb = workbook_new_opt(QFile::encodeName(st->scratch).constData(), &options);
+    if (!st->wb) {
+        failWrite(st->scratch, u"no hay memoria"_s);
+    }
+    st->formats = std::make_unique<Formats>(st->wb);
+    for (const auto& s : sheets_) {
+        s->out_ = st->addWorksheet(s->name());
+    }
+    stream_ = std::move(st);
+    return *stream_;
+}
+
+SheetWriter& WorkbookWriter::addSheet(const QString& name) {
+    if (!isValidSheetName(name)) {
+        throw SheetError(SheetError::Kind::BadValue,
+                         u"'%1' no es un nombre válido para una hoja."_s.arg(name));
+    }
+    for (const auto& s : sheets_) {
+        if (s->name().compare(name, Qt::CaseInsensitive) == 0) {
+            throw SheetError(SheetError::Kind::BadValue,
+                             u"Ya hay una hoja llamada '%1'."_s.arg(name));
+        }
+    }
+    sheets_.push_back(std::unique_ptr<SheetWriter>(new SheetWriter(name, *this)));
+    if (stream_) {
+        sheets_.back()->out_ = stream_->addWorksheet(name);
+    }
+    return *sheets_.back();
+}
+
+WorkbookWriter::~WorkbookWriter() = default;
+
+void SheetWriter::writeOut() {
+    if (written_ >= complete_) {
+        return;
+    }
+    WorkbookWriter::Stream& st = book_->stream();
+    const CNumbersOnThisThread cNumbers;
+    const int end = complete_;
+    // In row order, the rows with cells, a height or a merge.
+    std::vector<int> order;
+    for (auto r = rows_.begin(); r != rows_.end() && r->first < end; ++r) {
+        order.push_back(r->first);
+    }
+    for (auto h = heights_.lower_bound(written_); h != heights_.end() && h->first < end; ++h) {
+        order.push_back(h->first);
+    }
+    for (const Range& m : merges_) {
+        for (int r = std::max(m.first.row, written_); r <= std::min(m.last.row, end - 1); ++r) {
+            order.push_back(r);
+        }
+    }
+    std::sort(order.begin(), order.end());
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    mergeStyles_.resize(static_cast<size_t>(merges_.size()));
+    for (const int r : order) {
+        if (const auto h = heights_.find(r); h != heights_.end()) {
+            check(worksheet_set_row(out_, lxw_row_t(r - 1), h->second, nullptr), st.scratch);
+        }
+        Row cells;
+        if (auto kept = rows_.extract(r)) {
+            cells = std::move(kept.mapped());
+        }
+        // A merged range's cells without a value of their own take its
+        // top-left cell's style, as when the whole workbook is written at once.
+        for (qsizetype i = 0; i < merges_.size(); ++i) {
+            const Range& m = merges_[i];
+            if (r < m.first.row || r > m.last.row) {
+                continue;
+            }
+            if (r == m.first.row) {
+                const auto topLeft = std::find_if(cells.begin(), cells.end(), [&](const Slot& c) {
+                    return c.column == m.first.column;
+                });
+                mergeStyles_[size_t(i)] = topLeft != cells.end() ? topLeft->style : 0;
+                // The library lists the range for the file as its own merge
+                // does, without the cells it would write out of row order.
+                auto* range = static_cast<lxw_merged_range*>(calloc(1, sizeof(lxw_merged_range)));
+                if (!range) {
+                    failWrite(st.scratch, u"no hay memoria"_s);
+                }
+                range->first_row = lxw_row_t(m.first.row - 1);
+                range->last_row = lxw_row_t(m.last.row - 1);
+                range->first_col = lxw_col_t(m.first.column - 1);
+                range->last_col = lxw_col_t(m.last.column - 1);
+                STAILQ_INSERT_TAIL(out_->merged_ranges, range, list_pointers);
+                ++out_->merged_range_count;
+            }
+            for (int c = m.first.column; c <= m.last.column; ++c) {
+                const auto col = static_cast<quint16>(c);
+                const auto at = std::lower_bound(
+                    cells.begin(), cells.end(), col,
+                    [](const Slot& s, quint16 column) { return s.column < column; });
+                if (at == cells.end() || at->column != col) {
+                    cells.insert(at, Slot{.column = col,
+                                          .kind = CellContent::Kind::Empty,
+                                          .style = mergeStyles_[size_t(i)],
+                                          .number = 0,
+                                          .text = {}});
+                }
+            }
+        }
+        for (const Slot& c : cells) {
+            writeCell(out_, *st.formats, lxw_row_t(r - 1), static_cast<lxw_col_t>(c.column - 1), c,
+                      styles_[c.style], st.scratch);
+        }
+    }
+    written_ = end;
+}
 
 void WorkbookWriter::save(const QString& path) const {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists()) {
         failWrite(path, u"la carpeta no existe"_s);
+    }
+    if (stream_) {
+        if (!stream_->closed) {
+            for (const auto& s : sheets_) {
+                s->complete_ = kMaxRows + 1;
+                s->writeOut();
+            }
+            const CNumbersOnThisThread cNumbers;
+            for (const auto& s : sheets_) {
+                setUp(s->out_, *s, s->widths_, path);
+            }
+            stream_->closed = true;
+            check(workbook_close(stream_->wb), path);
+        }
+        putWorkbook(stream_->scratch, target, path);
+        return;
     }
     // The library writes the workbook by its name into a scratch file of
     // the temporary folder; from there it goes to its folder as every file
@@ -568,24 +775,7 @@ void WorkbookWriter::save(const QString& path) const {
         check(workbook_close(wb), path);
     }
 
-    QFile in(scratch);
-    if (!in.open(QIODevice::ReadOnly)) {
-        failWrite(path, in.errorString());
-    }
-    try {
-        fs::WholeFile out(target.absoluteFilePath());
-        constexpr qint64 kChunk = 1 << 20;
-        while (!in.atEnd()) {
-            const QByteArray bytes = in.read(kChunk);
-            if (bytes.isEmpty() && in.error() != QFileDevice::NoError) {
-                failWrite(path, in.errorString());
-            }
-            out.put(bytes);
-        }
-        out.commit();
-    } catch (const fs::WriteError& e) {
-        failWrite(path, e.reason());
-    }
+    putWorkbook(scratch, target, path);
 }
 
 } // namespace sheet

@@ -13,7 +13,11 @@
 #include <memory>
 #include <vector>
 
+struct lxw_worksheet;
+
 namespace sheet {
+
+class WorkbookWriter;
 
 // What a written cell holds.
 struct CellContent {
@@ -78,6 +82,16 @@ public:
     CellContent cell(const Cell& at) const;
     const QList<Range>& merges() const { return merges_; }
 
+    // The rows above `row` are complete: they go to the workbook's file as
+    // the sheet is filled and the sheet keeps none of them, so a sheet of
+    // any number of rows takes little memory. From then on the whole
+    // workbook is written as it is filled (its texts kept in their cells,
+    // not in a table shared by the sheets); a change to a complete row, or a
+    // merge or height that reaches above `row`, throws SheetError (BadValue),
+    // and cell() shows such a row empty once it is in the file (a few
+    // complete rows are kept to be written together).
+    void completeRowsBefore(int row);
+
 private:
     friend class WorkbookWriter;
     // A cell as kept, small since a sheet may hold millions: its style is an
@@ -92,8 +106,11 @@ private:
     // A row's cells in column order.
     using Row = std::vector<Slot>;
 
-    explicit SheetWriter(QString name) : name_(std::move(name)) {}
+    SheetWriter(QString name, WorkbookWriter& book) : name_(std::move(name)), book_(&book) {}
     Slot& slot(const Cell& at);
+    void checkOpen(int row) const;
+    // Writes the complete rows still kept to the workbook's file.
+    void writeOut();
     Slot& slotUnchecked(int row, int column);
     const Slot* find(const Cell& at) const;
     quint32 styleIndex(const Style& style);
@@ -106,6 +123,12 @@ private:
     std::map<int, double> widths_;
     std::map<int, double> heights_;
     PageSetup page_;
+    WorkbookWriter* book_;
+    // Rows above complete_ are complete; those above written_ are in the file.
+    int complete_ = 1;
+    int written_ = 1;
+    lxw_worksheet* out_ = nullptr;
+    std::vector<quint32> mergeStyles_; // each written merge's top-left style
 };
 
 // A new .xlsx workbook of one or more sheets.
@@ -130,7 +153,13 @@ public:
     void save(const QString& path) const;
 
 private:
+    friend class SheetWriter;
+    struct Stream;
+    // Starts writing the workbook as it is filled, once.
+    Stream& stream();
+
     std::vector<std::unique_ptr<SheetWriter>> sheets_;
+    std::unique_ptr<Stream> stream_;
 };
 
 // A sheet name a spreadsheet accepts made from any text: the characters

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <clocale>
+#include <functional>
 #include <gtest/gtest.h>
 #include <zip.h>
 #ifndef _WIN32
@@ -18,6 +19,7 @@
 
 using namespace Qt::StringLiterals;
 using sheet::Cell;
+using sheet::Range;
 using sheet::SheetError;
 using sheet::Style;
 using sheet::Value;
@@ -152,6 +154,86 @@ TEST(WorkbookWriter, NumbersAsShownKeepTheirLookThroughTheirFormat) {
             EXPECT_EQ(got.style.numberFormat, QString::fromUtf16(c.format)) << shown.toStdString();
         }
     }
+}
+
+// Rows filled one after another: a title merged over three rows, a tall
+// row, then numbers, dates and texts with a style on every tenth row; a
+// second sheet filled between them. `done(row)` is told each finished row.
+void fillByRows(sheet::WorkbookWriter& book, int rows, const std::function<void(int)>& done) {
+    sheet::SheetWriter& s = book.addSheet(u"Palomas"_s);
+    sheet::SheetWriter& other = book.addSheet(u"Resumen"_s);
+    s.setColumnWidth(2, 20);
+    s.merge(sheet::rangeAt(u"A1:C3"_s));
+    s.setText(at(u"A1"), u"Censo de la Federación"_s);
+    s.setStyle(sheet::rangeAt(u"A1"_s), Style{.bold = true, .fontSize = 14});
+    s.setText(at(u"D2"), u"Año : 2026"_s);
+    s.setRowHeight(4, 30);
+    s.setPageSetup({.landscape = true, .pagesWide = 1});
+    done(5);
+    for (int r = 5; r < 5 + rows; ++r) {
+        s.enter({r, 1}, u"E"_s);
+        s.enter({r, 2}, u"26-%1"_s.arg(r));
+        s.enter({r, 3}, QString::number(r % 300));
+        s.enterAsShown({r, 4}, u"%1,25"_s.arg(r));
+        if (r % 10 == 0) {
+            s.setStyle(Range{{r, 1}, {r, 4}}, Style{.italic = true});
+            s.setDate({r, 5}, QDate(2026, 1, 1).addDays(r % 365));
+        }
+        if (r % 1000 == 0)
+            other.setNumber({r / 1000, 1}, r);
+        done(r + 1);
+    }
+    s.setText({5 + rows, 1}, u"*"_s);
+    other.setColumnWidth(1, 12);
+}
+
+// Every cell of a read sheet, its value and look, and its merges and widths.
+QStringList cellsOf(const sheet::Sheet& s) {
+    QStringList out;
+    for (const sheet::Range& m : s.merges())
+        out << u"merge "_s + sheet::address(m);
+    for (int c = 1; c <= 6; ++c)
+        out << u"width %1 %2"_s.arg(c).arg(s.columnWidth(c).value_or(-1));
+    const sheet::Range used = s.usedRange().value_or(sheet::Range{});
+    for (int r = used.first.row; r <= used.last.row; ++r) {
+        for (int c = used.first.column; c <= used.last.column; ++c) {
+            const Value v = s.value(r, c);
+            const sheet::CellFormat f = s.format({r, c});
+            out << u"%1 %2 %3 %4 %5%6%7"_s.arg(sheet::address(Cell{r, c}))
+                       .arg(int(v.kind()))
+                       .arg(v.toText(), f.numberFormat)
+                       .arg(int(f.bold))
+                       .arg(int(f.italic))
+                       .arg(f.fontSize);
+        }
+    }
+    return out;
+}
+
+TEST(WorkbookWriter, AWorkbookWrittenAsItIsFilledHoldsWhatOneWrittenAtOnceDoes) {
+    QTemporaryDir dir;
+    constexpr int kRows = 3000; // more than are kept to be written together
+    sheet::WorkbookWriter atOnce;
+    fillByRows(atOnce, kRows, [](int) {});
+    atOnce.save(dir.filePath(u"junto.xlsx"_s));
+    sheet::WorkbookWriter asFilled;
+    sheet::SheetWriter* first = nullptr;
+    fillByRows(asFilled, kRows, [&](int row) {
+        first = &asFilled.sheet(0);
+        first->completeRowsBefore(row);
+    });
+    // A complete row no longer changes.
+    EXPECT_THROW(first->setText({7, 1}, u"x"_s), SheetError);
+    EXPECT_THROW(first->setStyle(sheet::rangeAt(u"A2:A9"_s), Style{.bold = true}), SheetError);
+    EXPECT_THROW(first->merge(sheet::rangeAt(u"A8:B8"_s)), SheetError);
+    asFilled.save(dir.filePath(u"fila.xlsx"_s));
+
+    const sheet::Workbook a = sheet::Workbook::open(dir.filePath(u"junto.xlsx"_s));
+    const sheet::Workbook b = sheet::Workbook::open(dir.filePath(u"fila.xlsx"_s));
+    ASSERT_EQ(b.sheetNames(), a.sheetNames());
+    for (int i = 0; i < a.sheetNames().size(); ++i)
+        EXPECT_EQ(cellsOf(b.sheet(i)), cellsOf(a.sheet(i))) << i;
+    EXPECT_EQ(a.sheet(0).value(5 + kRows, 1).toText(), u"*"_s);
 }
 
 TEST(WorkbookWriter, RefusesWhatASpreadsheetCannotHold) {
