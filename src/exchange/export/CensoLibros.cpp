@@ -110,28 +110,74 @@ namespace {
 
 // What the pigeon workbook writes of a ring besides the ring itself.
 struct Paloma {
-    QString psocio, pclub, psexo, pcolor;
+    QString panilla, psocio, pclub, psexo, pcolor;
 };
 
-// Every pigeon by its ring as stored; of a ring in more than one club the
-// lowest club's, the first read of one club. Read in the table's own order:
-// no sort of the whole census, each ring's values kept once.
-QHash<QString, Paloma> palomasPorAnilla(db::Database& pal, qsizetype filasEsperadas, Avance& paso) {
-    QHash<QString, Paloma> r;
-    r.reserve(filasEsperadas);
-    TextosComunes comunes;
-    db::Reader rd = pal.read(u"select panilla, psocio, pclub, psexo, pcolor from paloma"_s);
-    while (rd.next()) {
-        paso();
-        const QString anilla = rd.text(0);
-        Paloma p{rd.text(1), rd.text(2), comunes(rd.text(3)), comunes(rd.text(4))};
-        if (auto en = r.find(anilla); en == r.end())
-            r.emplace(anilla, std::move(p));
-        else if (db::collation::compare(p.pclub, en->pclub) < 0)
-            *en = std::move(p);
-    }
+const QString kCamposPaloma = u"select panilla, psocio, pclub, psexo, pcolor from paloma"_s;
+
+Paloma palomaDe(const db::Reader& rd) {
+    return {rd.text(0), rd.text(1), rd.text(2), rd.text(3), rd.text(4)};
+}
+
+// Of the rows of one ring, the one its workbook row takes: of a ring in more
+// than one club the lowest club's, the first read of one club.
+const Paloma* laDelRing(const std::vector<Paloma>& filas, const QString& anilla) {
+    const Paloma* r = nullptr;
+    for (const Paloma& p : filas)
+        if (p.panilla == anilla && (!r || db::collation::compare(p.pclub, r->pclub) < 0))
+            r = &p;
     return r;
 }
+
+// The pigeons of the list's rings, read in ring order beside the list, which
+// comes in that order: no ring is looked up nor kept beyond the one at hand.
+// A ring out of that order is looked up by itself.
+class PalomasEnOrden {
+public:
+    PalomasEnOrden(db::Database& pal, Avance& paso)
+        : pal_(pal), paso_(paso), rd_(pal.read(kCamposPaloma + u" order by panilla"_s)) {
+        hay_ = rd_.next();
+        if (hay_)
+            paso_();
+        siguienteGrupo();
+    }
+
+    const Paloma* busca(const QString& anilla) {
+        if (grupo_.empty() || db::collation::compare(anilla, grupo_.front().panilla) < 0)
+            return porSiMisma(anilla);
+        while (!grupo_.empty() && db::collation::compare(grupo_.front().panilla, anilla) < 0)
+            siguienteGrupo();
+        if (grupo_.empty() || db::collation::compare(grupo_.front().panilla, anilla) != 0)
+            return nullptr;
+        return laDelRing(grupo_, anilla);
+    }
+
+private:
+    // The rows of the next ring, as the ring order puts them together.
+    void siguienteGrupo() {
+        grupo_.clear();
+        while (hay_ && (grupo_.empty() ||
+                        db::collation::compare(rd_.text(0), grupo_.front().panilla) == 0)) {
+            grupo_.push_back(palomaDe(rd_));
+            hay_ = rd_.next();
+            if (hay_)
+                paso_();
+        }
+    }
+    const Paloma* porSiMisma(const QString& anilla) {
+        suelta_.clear();
+        db::Reader rd = pal_.read(kCamposPaloma + u" where panilla = ?"_s, {anilla});
+        while (rd.next())
+            suelta_.push_back(palomaDe(rd));
+        return laDelRing(suelta_, anilla);
+    }
+
+    db::Database& pal_;
+    Avance& paso_;
+    db::Reader rd_;
+    bool hay_ = false;
+    std::vector<Paloma> grupo_, suelta_;
+};
 
 } // namespace
 
@@ -140,18 +186,18 @@ void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const Datos
     if (filas.empty())
         return;
     Avance paso = pasoLibro(pal, u"paloma"_s, filas, avance);
-    const QHash<QString, Paloma> palomas = palomasPorAnilla(pal, qsizetype(filas.size()), paso);
+    PalomasEnOrden palomas(pal, paso);
     cabecera(hoja, u"Palomas de la : "_s + vb::Trim(d.federacion), d);
     int n = 5;
     for (const FilaCenso& f : filas) {
         paso();
         if (!f.marcada)
             continue;
-        const auto p = palomas.constFind(vb::Trim(columna(f, 1)));
-        if (p == palomas.cend())
+        const Paloma* p = palomas.busca(vb::Trim(columna(f, 1)));
+        if (!p)
             continue;
         poner(hoja, n, 1, f.clave);
-        poner(hoja, n, 2, p.key());
+        poner(hoja, n, 2, p->panilla);
         poner(hoja, n, 3, p->psocio);
         poner(hoja, n, 4, p->pclub);
         poner(hoja, n, 5, p->psexo);
