@@ -4,6 +4,7 @@
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/SinFilas.h"
+#include "championships/comun/TextosAtados.h"
 #include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "championships/nacionales/CalculoNacional.h"
@@ -130,7 +131,25 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
                                         : u", fecha, puesto, cnombre, palc) values "
                                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    // One statement for every row; a ring's texts are bound only when they
+    // change, as its results come one after another.
     db::Writer escritor = campna.writer(alta);
+    enum {
+        Pais,
+        Anilla,
+        Codigo,
+        Club,
+        Licencia,
+        Distancia,
+        Coef,
+        Ano,
+        Modalidad,
+        Fecha,
+        Puesto,
+        Cnombre,
+        Resto
+    };
+    TextosAtados atados(escritor);
     // The run's values: a ring in normal form keeps its first result's
     // country, licence and club for all its results; a ring written
     // otherwise reads them from each result. A run's values are kept once,
@@ -219,27 +238,27 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             if (!carrera->cuenta) {
                 return;
             }
-            db::Params p{r.pais ? QVariant(run.pais) : QVariant(),
-                         run.anilla,
-                         f.codigo,
-                         run.club,
-                         run.licencia,
-                         f.distancia,
-                         redondearDecimales(f.coeficiente, 4),
-                         carrera->ano,
-                         carrera->modalidad,
-                         carrera->fecha,
-                         vb::CLng(f.provi),
-                         carrera->nombre};
+            atados.atar(Pais, r.pais ? run.pais : QString());
+            atados.atar(Anilla, run.anilla);
+            atados.atar(Codigo, f.codigo);
+            atados.atar(Club, run.club);
+            atados.atar(Licencia, run.licencia);
+            escritor.bind(Distancia, f.distancia);
+            escritor.bind(Coef, redondearDecimales(f.coeficiente, 4));
+            escritor.bind(Ano, carrera->ano);
+            escritor.bind(Modalidad, carrera->modalidad);
+            escritor.bind(Fecha, carrera->fecha);
+            escritor.bind(Puesto, vb::CLng(f.provi));
+            escritor.bind(Cnombre, carrera->nombre);
+            int i = Resto;
             if (r.regional) {
-                p << run.nombre;
+                atados.atar(i++, run.nombre);
             } else {
-                p << palc.value(clave(f.codigo));
+                escritor.bind(i++, palc.value(clave(f.codigo)));
             }
             if (refs) {
-                p << refs->puntos(f.codigo, f.claveGrupo, f.velocidad).puntos;
+                escritor.bind(i, refs->puntos(f.codigo, f.claveGrupo, f.velocidad).puntos);
             }
-            escritor.bindAll(p);
             escritor.run();
             ++res.detalle;
         };
