@@ -12,11 +12,13 @@
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,71 @@
 using namespace Qt::StringLiterals;
 
 namespace listas {
+
+// The rows read as they are shown, under the list's columns; the rows read
+// last are kept while the rows about them are shown.
+class ModeloLeidas : public QAbstractTableModel {
+public:
+    ModeloLeidas(std::shared_ptr<const FilasLeidas> filas, QList<ui::ListColumn> columnas,
+                 QObject* padre)
+        : QAbstractTableModel(padre), filas_(std::move(filas)), columnas_(std::move(columnas)) {}
+
+    int rowCount(const QModelIndex& padre = {}) const override {
+        return padre.isValid() || !filas_ ? 0 : filas_->cuantas();
+    }
+    int columnCount(const QModelIndex& padre = {}) const override {
+        return padre.isValid() ? 0 : static_cast<int>(columnas_.size());
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (!i.isValid() || !filas_) {
+            return {};
+        }
+        if (rol == Qt::DisplayRole) {
+            return fila(i.row()).value(i.column());
+        }
+        if (rol == Qt::TextAlignmentRole) {
+            const Qt::Alignment a = columnas_.value(i.column()).alignment;
+            if (a != Qt::AlignLeft) {
+                return int(a | Qt::AlignVCenter);
+            }
+        }
+        return {};
+    }
+    QVariant headerData(int columna, Qt::Orientation o, int rol) const override {
+        if (o == Qt::Horizontal && rol == Qt::DisplayRole && columna < columnas_.size()) {
+            return columnas_[columna].caption;
+        }
+        return {};
+    }
+    const QStringList& fila(int i) const {
+        auto f = guardadas_.constFind(i);
+        if (f == guardadas_.cend()) {
+            if (guardadas_.size() >= kGuardadas) {
+                guardadas_.clear();
+            }
+            QStringList leida;
+            try {
+                leida = filas_->fila(i);
+            } catch (const db::Error&) {
+                // Painted while its database is gone: the row shows empty.
+            }
+            f = guardadas_.insert(i, std::move(leida));
+        }
+        return *f;
+    }
+    void quitar(int i, FilasLeidas& filas) {
+        beginRemoveRows({}, i, i);
+        filas.quitar(i);
+        guardadas_.clear();
+        endRemoveRows();
+    }
+
+private:
+    static constexpr qsizetype kGuardadas = 512;
+    std::shared_ptr<const FilasLeidas> filas_;
+    QList<ui::ListColumn> columnas_;
+    mutable QHash<int, QStringList> guardadas_;
+};
 
 VentanaListaBase::VentanaListaBase(ProgramState& state, DisposicionLista disposicion,
                                    QWidget* parent)
@@ -134,19 +201,36 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         Text4->installEventFilter(this);
     }
 
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(nombre(u"ListView1"_s));
-    ListView1->setColumns(d.columnas);
-    connect(ListView1, &QTreeWidget::itemClicked, this,
-            [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
-        proteger([this] {
-            if (hayRegistros()) {
-                abrirRegistro(Modo::Consulta);
-            }
+    if (!d.filasLeidas) {
+        ListView1 = new ui::ListView(this);
+        ListView1->setObjectName(nombre(u"ListView1"_s));
+        ListView1->setColumns(d.columnas);
+        connect(ListView1, &QTreeWidget::itemClicked, this,
+                [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
+        connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+            proteger([this] {
+                if (hayRegistros()) {
+                    abrirRegistro(Modo::Consulta);
+                }
+            });
         });
-    });
-    ListView1->installEventFilter(this);
+        ListView1->installEventFilter(this);
+    } else {
+        ListaLeida = new ui::ModelListView(this);
+        ListaLeida->setObjectName(nombre(u"ListView1"_s));
+        ListaLeida->setColumns(d.columnas);
+        connect(ListaLeida, &QAbstractItemView::clicked, this,
+                [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
+        connect(ListaLeida, &QAbstractItemView::doubleClicked, this, [this] {
+            proteger([this] {
+                if (hayRegistros()) {
+                    abrirRegistro(Modo::Consulta);
+                }
+            });
+        });
+        ListaLeida->installEventFilter(this);
+        ponerModelo();
+    }
 
     if (d.partes.panel) {
         Frame6 = ui::groupBox(this, d.tituloPanel, nombre(u"Frame6"_s));
@@ -186,7 +270,7 @@ void VentanaListaBase::colocar(const ControlesLista& c) {
     }
 
     filaLista_ = new QHBoxLayout;
-    filaLista_->addWidget(c.lista, 1);
+    filaLista_->addWidget(ListaLeida ? static_cast<QWidget*>(ListaLeida) : c.lista, 1);
     v->addLayout(filaLista_, 1);
     if (d.marcosDebajo) {
         v->addLayout(fila);
@@ -211,7 +295,7 @@ void VentanaListaBase::abrir() {
         Frame5->hide();
     }
     ocuparMenus();
-    ListView1->setFocus();
+    listaMostrada()->setFocus();
 }
 
 void VentanaListaBase::ocuparMenus() {
@@ -237,9 +321,8 @@ void VentanaListaBase::rellenar() {
 
 void VentanaListaBase::rellenarEn(const QString& clave) {
     rellenar();
-    if (QTreeWidgetItem* fila = ListView1->rowByKey(clave)) {
-        ListView1->clearSelection();
-        ListView1->selectRow(fila);
+    if (const int i = filaDeClave(clave); i >= 0) {
+        elegirFila(i);
         indiceLista() = posicionSeleccion();
         mostrarDetalleSeleccion();
     }
@@ -362,16 +445,16 @@ QWidget* VentanaListaBase::crearRegistro() {
 }
 
 QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
-    if (modo != Modo::Alta && !fila) {
+    const int fila = filaElegida();
+    if (modo != Modo::Alta && fila < 0) {
         return nullptr;
     }
     // The list keeps its place: after a store it selects that row again.
-    if (fila) {
+    if (fila >= 0) {
         indiceLista() = posicionSeleccion();
     }
-    const QString clave = modo == Modo::Alta ? (Text2 ? codigoNuevo(Text2->text()) : QString())
-                                             : ui::ListView::key(fila);
+    const QString clave =
+        modo == Modo::Alta ? (Text2 ? codigoNuevo(Text2->text()) : QString()) : claveFila(fila);
     s.Modificar = modo != Modo::Alta;
     s.Alta = modo == Modo::Alta;
     s.Consulta = modo == Modo::Consulta;
@@ -439,21 +522,129 @@ QLabel* VentanaListaBase::valorPanel(const QString& clave) const {
 }
 
 int VentanaListaBase::posicionSeleccion() const {
+    return filaElegida() + 1;
+}
+
+QAbstractItemView* VentanaListaBase::listaMostrada() const {
+    return ListaLeida ? static_cast<QAbstractItemView*>(ListaLeida) : ListView1;
+}
+
+int VentanaListaBase::filasListadas() const {
+    if (ListaLeida) {
+        return leidas_ ? leidas_->cuantas() : 0;
+    }
+    return ListView1->rowCount();
+}
+
+int VentanaListaBase::filaElegida() const {
+    if (ListaLeida) {
+        const QModelIndexList elegidas = ListaLeida->selectionModel()->selectedRows();
+        return elegidas.isEmpty() ? -1 : elegidas.first().row();
+    }
     QTreeWidgetItem* fila = ListView1->selectedRow();
-    return fila ? ListView1->indexOfTopLevelItem(fila) + 1 : 0;
+    return fila ? ListView1->indexOfTopLevelItem(fila) : -1;
+}
+
+void VentanaListaBase::elegirFila(int i) {
+    if (!ListaLeida) {
+        ListView1->clearSelection();
+        if (i >= 0 && i < ListView1->rowCount()) {
+            ListView1->selectRow(ListView1->row(i));
+        } else {
+            ListView1->setCurrentItem(nullptr);
+        }
+        return;
+    }
+    QItemSelectionModel* elegidas = ListaLeida->selectionModel();
+    if (i < 0 || i >= filasListadas()) {
+        elegidas->clear();
+        return;
+    }
+    const QModelIndex fila = modelo_->index(i, 0);
+    elegidas->setCurrentIndex(fila,
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListaLeida->scrollTo(fila);
+}
+
+QString VentanaListaBase::claveFila(int i) const {
+    if (ListaLeida) {
+        return i >= 0 && i < filasListadas() ? modelo_->fila(i).value(0) : QString();
+    }
+    return ui::ListView::key(ListView1->row(i));
+}
+
+int VentanaListaBase::filaDeClave(const QString& clave) const {
+    if (!ListaLeida) {
+        return ListView1->indexOfTopLevelItem(ListView1->rowByKey(clave));
+    }
+    if (!leidas_) {
+        return -1;
+    }
+    // Mostly the key of the selected row or of one beside it (an arrow key).
+    const int elegida = filaElegida();
+    for (int i = qMax(elegida - 1, 0); elegida >= 0 && i <= elegida + 1; ++i) {
+        if (claveFila(i).compare(clave, Qt::CaseInsensitive) == 0) {
+            // The first of several rows of one key is not beside it.
+            if (i == 0 || claveFila(i - 1).compare(clave, Qt::CaseInsensitive) != 0) {
+                return i;
+            }
+        }
+    }
+    return leidas_->buscar(clave);
+}
+
+QStringList VentanaListaBase::textosFila(int i) const {
+    if (ListaLeida) {
+        return i >= 0 && i < filasListadas() ? modelo_->fila(i) : QStringList();
+    }
+    QStringList t;
+    if (QTreeWidgetItem* fila = ListView1->row(i)) {
+        for (int c = 0; c < ListView1->columnCount(); ++c) {
+            t << fila->text(c);
+        }
+    }
+    return t;
+}
+
+void VentanaListaBase::ponerLeidas(std::shared_ptr<FilasLeidas> filas) {
+    Q_ASSERT(ListaLeida);
+    mostrarDetalleSeleccion();
+    leidas_ = std::move(filas);
+    ponerModelo();
+    seleccionarIndice();
+}
+
+void VentanaListaBase::ponerModelo() {
+    ModeloLeidas* antes = std::exchange(modelo_, new ModeloLeidas(leidas_, d.columnas, this));
+    ListaLeida->setModel(modelo_);
+    delete antes;
+    connect(ListaLeida->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
+}
+
+void VentanaListaBase::quitarFila(int i) {
+    if (i < 0 || i >= filasListadas()) {
+        return;
+    }
+    if (ListaLeida) {
+        modelo_->quitar(i, *leidas_);
+    } else {
+        ListView1->removeRow(ListView1->row(i));
+    }
 }
 
 void VentanaListaBase::mostrarDetalleSeleccion() {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
-    if (ListView1->rowCount() == 0 || !fila) {
+    const int fila = filaElegida();
+    if (filasListadas() == 0 || fila < 0) {
         return;
     }
-    const QString clave = ui::ListView::key(fila).trimmed();
+    const QString clave = claveFila(fila).trimmed();
     s.ClaveSeleccionada = clave;
     mostrarDetalle(clave);
 }
 
 void VentanaListaBase::ponerFilas(const QList<FilaLista>& filas, bool vaciar) {
+    Q_ASSERT(ListView1);
     mostrarDetalleSeleccion();
     if (filas.isEmpty() && !vaciar) {
         return; // the list keeps what it showed
@@ -480,12 +671,7 @@ void VentanaListaBase::seleccionarIndice() {
         indiceLista() = 1;
     }
     const int i = indiceLista().toInt();
-    ListView1->clearSelection();
-    if (i >= 1 && i <= ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(i - 1));
-    } else {
-        ListView1->setCurrentItem(nullptr);
-    }
+    elegirFila(i >= 1 && i <= filasListadas() ? i - 1 : -1);
 }
 
 void VentanaListaBase::salir(bool conTexto) {
@@ -573,8 +759,8 @@ void VentanaListaBase::cerrarBusqueda() {
 }
 
 void VentanaListaBase::volverALista() {
-    if (ListView1->rowCount() > 0) {
-        ListView1->setFocus();
+    if (filasListadas() > 0) {
+        listaMostrada()->setFocus();
     }
 }
 
@@ -700,13 +886,13 @@ void VentanaListaBase::cerrarAlta() {
 // ---- Code change
 
 void VentanaListaBase::empezarCambio() {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
-    if (!fila) {
+    const int fila = filaElegida();
+    if (fila < 0) {
         return;
     }
     deshabilitarBotones();
     Frame5->show();
-    codant_ = ui::ListView::key(fila);
+    codant_ = claveFila(fila);
     Text3->setText(codant_);
     Text4->clear();
     Text4->setFocus();
@@ -752,7 +938,7 @@ void VentanaListaBase::cambiarOrden(QRadioButton* opcion) {
     opcion->setChecked(true);
     indiceLista() = 1;
     rellenar();
-    ListView1->setFocus();
+    listaMostrada()->setFocus();
 }
 
 // ---- Keys and events
@@ -780,9 +966,9 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
 
 bool VentanaListaBase::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
-    if (o == ListView1 && t == QEvent::KeyPress) {
+    if (o == listaMostrada() && t == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        const int filas = ListView1->rowCount();
+        const int filas = filasListadas();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (filas > 0 && hayRegistros()) {
                 abrirRegistro(Modo::Consulta);
@@ -798,17 +984,16 @@ bool VentanaListaBase::filtrar(QObject* o, QEvent* e) {
         if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && filas > 0 && hayRegistros()) {
             // The panel shows the row the key moves to: with none selected,
             // the list goes to its first row.
-            QTreeWidgetItem* actual = ListView1->selectedRow();
-            int i = actual ? ListView1->indexOfTopLevelItem(actual) : -1;
+            int i = filaElegida();
             i = i < 0 ? 0 : k->key() == Qt::Key_Down ? qMin(i + 1, filas - 1) : qMax(i - 1, 0);
-            const QString clave = ui::ListView::key(ListView1->row(i)).trimmed();
+            const QString clave = claveFila(i).trimmed();
             s.ClaveSeleccionada = clave;
             const QScopedValueRollback<bool> flecha(porFlecha_, true);
             mostrarDetalle(clave);
         }
     } else if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !ui::isOwnFocusChange(e)) {
         // Another window or a menu took or gave back the focus: nothing to do.
-    } else if (o == ListView1 && t == QEvent::FocusIn) {
+    } else if (o == listaMostrada() && t == QEvent::FocusIn) {
         mostrarDetalleSeleccion();
     } else if ((o == Option1 || o == Option2) && t == QEvent::FocusIn) {
         cambiarOrden(static_cast<QRadioButton*>(o));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listas/BarraNumerada.h"
+#include "common/listas/FilasLeidas.h"
 #include "common/listas/VentanaRegistro.h"
 #include "platform/Fwd.h"
 #include "platform/ui/Dialogs.h"
@@ -14,8 +15,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class ProgramState;
+class QAbstractItemView;
 class QAction;
 class QHBoxLayout;
 class QToolBar;
@@ -62,7 +65,7 @@ struct ControlesLista {
     QGroupBox* alta;     // its box, cajaAlta
     QGroupBox* cambio;   // its boxes, codigoActual (read only) and codigoNuevo
     QGroupBox* panel;
-    ui::ListView* lista;
+    ui::ListView* lista; // nullptr for a list that reads its rows
     QLineEdit* cajaBusqueda;
     QLineEdit* cajaAlta;
     QLineEdit* codigoActual;
@@ -107,6 +110,10 @@ struct DisposicionLista {
     // ({u"Frame6"_s, u"Frame8"_s}: the panel is Frame8 and Frame6 is free for
     // a frame of the list's own).
     QHash<QString, QString> nombres;
+    // The list's rows are read as they are shown (ponerLeidas), for a list
+    // too long to hold as lines; the panel follows the current row. Such a
+    // list searches with its own frames.
+    bool filasLeidas = false;
 };
 
 // The maintenance list window: the list, the numbered toolbar (also on Ctrl and
@@ -127,7 +134,19 @@ public:
     // Refills and selects the row of `clave` (when listed), the panel with it.
     void rellenarEn(const QString& clave);
 
+    // The held list (nullptr for a list that reads its rows as they are shown).
     ui::ListView* lista() const { return ListView1; }
+    // The list as it is shown, held or read, by row from 0: how many, the
+    // selected one (-1 without one), selecting one (-1: none; the list
+    // scrolls to it), its key, the first row of a key (letter case aside;
+    // -1 when none) and its texts.
+    QAbstractItemView* listaMostrada() const;
+    int filasListadas() const;
+    int filaElegida() const;
+    void elegirFila(int i);
+    QString claveFila(int i) const;
+    int filaDeClave(const QString& clave) const;
+    QStringList textosFila(int i) const;
     QAction* accion(int numero) const; // the toolbar's entry of that number (1-based)
     QAction* accion(const QString& clave) const;
     // True in code order; a list with an order frame of its own says so itself.
@@ -167,7 +186,7 @@ protected:
     void abrir();
 
     // True while the list's recordset holds rows.
-    virtual bool hayRegistros() const { return ListView1->rowCount() > 0; }
+    virtual bool hayRegistros() const { return filasListadas() > 0; }
     // Shows one key's data in the detail panel.
     virtual void mostrarDetalle(const QString& clave) = 0;
     // The full name of the first row, in name order, whose name contains
@@ -242,6 +261,10 @@ protected:
         }
         ponerFilas(f, vaciar);
     }
+    // The same for a list that reads its rows as they are shown.
+    void ponerLeidas(std::shared_ptr<FilasLeidas> filas);
+    // Leaves row `i` out of the list.
+    void quitarFila(int i);
     // A database error of a fill or an action, shown once.
     void mostrarError(const QString& descripcion) const;
 
@@ -303,6 +326,8 @@ private:
     // Back into a box after a message, entering it as a move of the focus would.
     void devolverFoco(QLineEdit* caja);
     void soltarMenus();
+    // The read list's model over the rows held now.
+    void ponerModelo();
 
     QLabel* Label1 = nullptr;
     QVBoxLayout* cuerpo_ = nullptr;
@@ -313,6 +338,9 @@ private:
     QList<CampoPanel> campos_;
     QHash<QString, QLabel*> valores_;
     ui::ListView* ListView1 = nullptr;
+    ui::ModelListView* ListaLeida = nullptr;
+    class ModeloLeidas* modelo_ = nullptr;
+    std::shared_ptr<FilasLeidas> leidas_;
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;

@@ -1,5 +1,6 @@
 #include "masterdata/pigeons/ListaPalomas.h"
 
+#include "common/listas/FilasLeidas.h"
 #include "core/ProgramState.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Error.h"
@@ -9,7 +10,10 @@
 #include "platform/vb/Vb.h"
 
 #include <QHash>
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -86,65 +90,91 @@ Consulta consultaLista(Filtro filtro, const QString& valor) {
     return consulta(u" from paloma order by panilla"_s, {});
 }
 
-QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& valor, int confano,
-                              bool escribir, const Progreso& progreso) {
-    s.rsSocios = s.dbPal.openRecordset(u"select * from socios order by slicencia"_s);
-    const Consulta c = consultaLista(filtro, valor);
-    s.rsPaloma = s.dbPal.openRecordset(c.sql, c.params);
-    const MapaSocios socios(s.dbPal);
+namespace {
+
+const QString kColumnas =
+    u"select rowid as rid, panilla, psocio, chip, pais, pclub, psexo, pcolor"_s;
+
+// The list's texts of pigeons read one by one: each owner's name, colour and
+// country is one text however many pigeons show it.
+class Formas {
+public:
+    Formas(std::shared_ptr<const MapaSocios> socios, int confano)
+        : socios_(std::move(socios)), confano_(confano) {}
+
+    // The row read by kColumnas, shaped (see Arreglo).
+    struct Leida {
+        QString anilla;
+        const Socio* dueno;
+        Arreglo a;
+    };
+    Leida leer(const db::Reader& rd) const {
+        const QString anilla = rd.text(1).trimmed();
+        const Guardado g{rd.text(2), rd.text(3), rd.text(4), rd.text(5)};
+        const Socio* dueno = socios_->propietario(g.psocio);
+        return {anilla, dueno,
+                arreglar(g, dueno, licenciaGuardada(g.psocio, *socios_), anilla, confano_)};
+    }
+    FilaPaloma fila(const db::Reader& rd, const Leida& l) {
+        const QString psexo = rd.text(6);
+        QString nombre;
+        if (l.dueno) {
+            auto it = nombres_.find(l.dueno);
+            if (it == nombres_.end()) {
+                it = nombres_.insert(l.dueno, vb::UCase(l.dueno->nombreMostrado()));
+            }
+            nombre = *it;
+        }
+        return FilaPaloma{l.anilla,
+                          comunes_(l.a.columnaPais),
+                          nombre,
+                          psexo.startsWith(u'H') ? u"HEMBRA"_s : u"MACHO"_s,
+                          comunes_(rd.text(7)),
+                          l.dueno ? l.dueno->sclub : QString(),
+                          l.a.chip,
+                          l.dueno && l.a.psocio == l.dueno->slicencia ? l.dueno->slicencia
+                                                                      : l.a.psocio};
+    }
+
+private:
+    std::shared_ptr<const MapaSocios> socios_;
+    int confano_;
+    QHash<const Socio*, QString> nombres_;
+    text::TextosComunes comunes_;
+};
+
+// The fill's walk: reopens rsSocios and rsPaloma, shapes every row of the
+// filter (storing what the shaping changes when `escribir`) and gives each
+// with its reader to `cada`.
+void recorrer(ProgramState& s, const Consulta& c, const Formas& formas, bool escribir,
+              const Progreso& progreso,
+              const std::function<void(const db::Reader&, const Formas::Leida&)>& cada) {
     db::Recordset& rs = s.rsPaloma;
-    QList<FilaPaloma> filas;
     const qint64 total = rs.recordCount();
     if (total == 0) {
-        return filas;
+        return;
     }
-    filas.reserve(total);
     if (progreso.inicio) {
         progreso.inicio(total);
     }
     // The list's columns in one forward pass over the filter's rows: the
     // window's dynaset gives their keys, not one read of every column per row.
-    db::Reader rd = s.dbPal.read(
-        u"select rowid as rid, panilla, psocio, chip, pais, pclub, psexo, pcolor"_s + c.desde,
-        c.params);
+    db::Reader rd = s.dbPal.read(kColumnas + c.desde, c.params);
     // Begun only at the first row to mend, so a plain listing writes nothing.
     std::optional<db::Transaction> t;
     std::optional<db::Writer> arreglo;
-    // A whole census is held at once: each owner's name, colour and country
-    // is one text however many pigeons show it.
-    QHash<const Socio*, QString> nombres;
-    text::TextosComunes comunes;
     for (qint64 n = 1; rd.next(); ++n) {
-        const QString anilla = rd.text(1).trimmed();
-        const Guardado g{rd.text(2), rd.text(3), rd.text(4), rd.text(5)};
-        const Socio* dueno = socios.propietario(g.psocio);
-        const Arreglo a = arreglar(g, dueno, licenciaGuardada(g.psocio, socios), anilla, confano);
-        if (escribir && a.cambia) {
+        const Formas::Leida l = formas.leer(rd);
+        if (escribir && l.a.cambia) {
             if (!t) {
                 t.emplace(s.dbPal);
                 arreglo.emplace(s.dbPal.writer(
                     u"update paloma set psocio = ?, chip = ?, pais = ?, pclub = ? where rowid = ?"_s));
             }
-            arreglo->bindAll({a.psocio, a.chip, a.pais, a.pclub, rd.value(0)});
+            arreglo->bindAll({l.a.psocio, l.a.chip, l.a.pais, l.a.pclub, rd.value(0)});
             arreglo->run();
         }
-        const QString psexo = rd.text(6);
-        QString nombre;
-        if (dueno) {
-            auto it = nombres.find(dueno);
-            if (it == nombres.end()) {
-                it = nombres.insert(dueno, vb::UCase(dueno->nombreMostrado()));
-            }
-            nombre = *it;
-        }
-        filas << FilaPaloma{anilla,
-                            comunes(a.columnaPais),
-                            nombre,
-                            psexo.startsWith(u'H') ? u"HEMBRA"_s : u"MACHO"_s,
-                            comunes(rd.text(7)),
-                            dueno ? dueno->sclub : QString(),
-                            a.chip,
-                            dueno && a.psocio == dueno->slicencia ? dueno->slicencia : a.psocio};
+        cada(rd, l);
         if (progreso.paso) {
             progreso.paso(n);
         }
@@ -153,7 +183,83 @@ QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& val
         t->commit();
         rs.moveFirst();
     }
+}
+
+// The census read as the list shows it: each row's rowid in list order.
+class PalomasLeidas : public listas::FilasLeidas {
+public:
+    PalomasLeidas(db::Database pal, std::shared_ptr<const MapaSocios> socios, int confano)
+        : pal_(std::move(pal)), formas_(std::move(socios), confano) {}
+
+    int cuantas() const override { return static_cast<int>(rowids_.size()); }
+    QStringList fila(int i) const override {
+        if (i < 0 || i >= cuantas()) {
+            return {};
+        }
+        db::Reader rd = pal_.read(kColumnas + u" from paloma where rowid = ?"_s,
+                                  {rowids_[static_cast<size_t>(i)]});
+        if (!rd.next()) {
+            return {};
+        }
+        const FilaPaloma f = formas_.fila(rd, formas_.leer(rd));
+        return {f.anilla, f.pais, f.socio, f.sexo, f.color, f.club, f.chip, f.licencia};
+    }
+    int buscar(const QString& clave) const override {
+        db::Reader rd =
+            pal_.read(u"select rowid from paloma where trim(panilla) = ?"_s, {clave.trimmed()});
+        int primera = -1;
+        while (rd.next()) {
+            const auto f = std::find(rowids_.begin(), rowids_.end(), rd.value(0).toLongLong());
+            if (f != rowids_.end()) {
+                const int i = static_cast<int>(f - rowids_.begin());
+                primera = primera < 0 ? i : std::min(primera, i);
+            }
+        }
+        return primera;
+    }
+    void quitar(int i) override {
+        if (i >= 0 && i < cuantas()) {
+            rowids_.erase(rowids_.begin() + i);
+        }
+    }
+
+    std::vector<qint64> rowids_;
+
+private:
+    mutable db::Database pal_;
+    mutable Formas formas_;
+};
+
+} // namespace
+
+QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& valor, int confano,
+                              bool escribir, const Progreso& progreso) {
+    s.rsSocios = s.dbPal.openRecordset(u"select * from socios order by slicencia"_s);
+    const Consulta c = consultaLista(filtro, valor);
+    s.rsPaloma = s.dbPal.openRecordset(c.sql, c.params);
+    auto socios = std::make_shared<const MapaSocios>(s.dbPal);
+    Formas formas(socios, confano);
+    QList<FilaPaloma> filas;
+    filas.reserve(s.rsPaloma.recordCount());
+    recorrer(s, c, formas, escribir, progreso,
+             [&](const db::Reader& rd, const Formas::Leida& l) { filas << formas.fila(rd, l); });
     return filas;
+}
+
+std::shared_ptr<listas::FilasLeidas> leerLista(ProgramState& s, Filtro filtro, const QString& valor,
+                                               int confano, bool escribir,
+                                               const Progreso& progreso) {
+    s.rsSocios = s.dbPal.openRecordset(u"select * from socios order by slicencia"_s);
+    const Consulta c = consultaLista(filtro, valor);
+    s.rsPaloma = s.dbPal.openRecordset(c.sql, c.params);
+    auto socios = std::make_shared<const MapaSocios>(s.dbPal);
+    auto leidas = std::make_shared<PalomasLeidas>(s.dbPal, socios, confano);
+    const Formas formas(socios, confano);
+    leidas->rowids_.reserve(static_cast<size_t>(s.rsPaloma.recordCount()));
+    recorrer(s, c, formas, escribir, progreso, [&](const db::Reader& rd, const Formas::Leida&) {
+        leidas->rowids_.push_back(rd.value(0).toLongLong());
+    });
+    return leidas;
 }
 
 bool existeAnilla(db::Database& pal, const QString& anilla, const QString& salvo) {

@@ -3,10 +3,14 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class ProgramState;
 namespace db {
 class Database;
+}
+namespace listas {
+class FilasLeidas;
 }
 
 // The census of the working season as the pigeon list shows it.
@@ -50,6 +54,12 @@ struct Progreso {
 // is written. `confano` is the season's year.
 QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& valor, int confano,
                               bool escribir, const Progreso& progreso = {});
+
+// The same fill for the window: the rows are read as the list shows them
+// (only each row's rowid is held).
+std::shared_ptr<listas::FilasLeidas> leerLista(ProgramState& s, Filtro filtro, const QString& valor,
+                                               int confano, bool escribir,
+                                               const Progreso& progreso = {});
 
 // Whether any pigeon of the season holds `anilla` (blanks and letter case
 // aside), leaving out a pigeon whose ring is `salvo` (the pigeon being changed).

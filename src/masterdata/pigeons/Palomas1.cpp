@@ -122,6 +122,8 @@ listas::DisposicionLista disposicion() {
     d.anchoTwips = 14000;
     d.altoTwips = 8700;
     d.partes = {.orden = false, .busqueda = false, .alta = false, .cambio = false, .panel = false};
+    // A whole census is too long to hold as lines.
+    d.filasLeidas = true;
     d.escapeCierra = true;
     return d;
 }
@@ -139,8 +141,6 @@ void Palomas1::construirPropios() {
     titulo()->setText(u"Mantenimiento General de Palomas"_s);
     Label19 = ui::label(this, u"Palomas"_s, u"Label19"_s);
     filaTitulo()->addWidget(Label19);
-    connect(lista(), &QTreeWidget::currentItemChanged, this,
-            [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
 
     // Details of the selected pigeon.
     auto* detalle = new QHBoxLayout;
@@ -276,7 +276,7 @@ void Palomas1::listp() {
                                         : Filtro::Todas;
     }
     cuenta_ = 0;
-    QList<FilaPaloma> filas;
+    std::shared_ptr<listas::FilasLeidas> filas;
     Progreso progreso;
     progreso.inicio = [this](qint64 total) {
         Frame7->show();
@@ -290,25 +290,16 @@ void Palomas1::listp() {
         }
     };
     try {
-        filas = llenarLista(s, filtro, Text18->text(), anoConfig(s), temporadaAbierta(), progreso);
+        filas = leerLista(s, filtro, Text18->text(), anoConfig(s), temporadaAbierta(), progreso);
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }
-    QList<FilaLista> lineas;
-    lineas.reserve(filas.size());
-    for (const FilaPaloma& f : std::as_const(filas)) {
-        lineas.append(
-            {f.anilla, {f.anilla, f.pais, f.socio, f.sexo, f.color, f.club, f.chip, f.licencia}});
-    }
-    cuenta_ = int(filas.size());
-    // The lines share the texts; the census's own rows go before the list
-    // holds its copy (a whole census at once would be held twice).
-    filas = {};
+    cuenta_ = filas ? filas->cuantas() : 0;
     // A position past the end (a smaller list after a ring change) takes the last row.
     indiceLista() = qBound(1, indiceLista().toInt(), qMax(1, cuenta_));
-    ponerFilas(lineas, true);
+    ponerLeidas(std::move(filas));
     if (cuenta_ > 0) {
-        lista()->setFocus();
+        listaMostrada()->setFocus();
         mostrarDetalleSeleccion();
     }
     Label19->setText(QString::number(cuenta_) + u" Palomas"_s);
@@ -318,17 +309,17 @@ void Palomas1::listp() {
     Frame7->hide();
 }
 
-QTreeWidgetItem* Palomas1::elegida() const {
-    return lista()->selectedRow();
+int Palomas1::elegida() const {
+    return filaElegida();
 }
 
-int Palomas1::posicion(QTreeWidgetItem* fila) const {
-    return fila ? lista()->indexOfTopLevelItem(fila) + 1 : 0;
+int Palomas1::posicion(int fila) {
+    return fila + 1;
 }
 
 void Palomas1::seleccionar(int pos) {
-    if (pos >= 1 && pos <= lista()->rowCount()) {
-        lista()->selectRow(lista()->row(pos - 1));
+    if (pos >= 1 && pos <= filasListadas()) {
+        elegirFila(pos - 1);
     }
 }
 
@@ -364,7 +355,7 @@ void Palomas1::ejecutar(int n) {
         }
         break;
     case 9:
-        if (hayRegistros() && elegida()) {
+        if (hayRegistros() && elegida() >= 0) {
             deshabilitarBotones();
             s.ModificarPaloma = true;
             s.AltaPaloma = false;
@@ -419,8 +410,8 @@ void Palomas1::abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios) {
         s.AltaPaloma = true;
         titulo = u"Grabar una Paloma Nueva"_s;
     } else {
-        QTreeWidgetItem* fila = elegida();
-        if (!hayRegistros() || !fila) {
+        const int fila = elegida();
+        if (!hayRegistros() || fila < 0) {
             return;
         }
         s.ModificarPaloma = true;
@@ -428,7 +419,7 @@ void Palomas1::abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios) {
         if (modo == Modo::Consulta) {
             s.ConsultaPaloma = true;
         }
-        s.ClaveSeleccionada = ui::ListView::key(fila);
+        s.ClaveSeleccionada = claveFila(fila);
         titulo = modo == Modo::Consulta ? u"Mantenimiento de Palomas-Consultar"_s
                                         : u"Mantenimiento de Palomas-Modificar"_s;
     }

@@ -10,7 +10,6 @@
 class ProgramState;
 class QAction;
 class QToolBar;
-class QTreeWidgetItem;
 
 namespace pigeons {
 
@@ -55,8 +54,8 @@ private:
     void construirBorrado(QWidget* padre);
     void construirCambio(QWidget* padre);
     void cargar();
-    QTreeWidgetItem* elegida() const;
-    int posicion(QTreeWidgetItem* fila) const;
+    int elegida() const;
+    static int posicion(int fila);
     void seleccionar(int posicion);
 
     // Record window in its three modes.

@@ -164,8 +164,8 @@ void Palomas1::construirCambio(QWidget* padre) {
 // ---- Details and search
 
 void Palomas1::mostrarDetalle(const QString& anilla) {
-    QTreeWidgetItem* fila = lista()->rowByKey(anilla);
-    if (!fila) {
+    int fila = filaDeClave(anilla);
+    if (fila < 0) {
         fila = elegida();
     }
     try {
@@ -181,14 +181,13 @@ void Palomas1::mostrarDetalle(const QString& anilla) {
 
 void Palomas1::BuscarAnilla() {
     if (!lookups::pedirBusqueda(s, lookups::TipoBusqueda::Anilla, this)) {
-        lista()->setFocus();
+        listaMostrada()->setFocus();
         return;
     }
     const int antes = posicion(elegida());
-    if (QTreeWidgetItem* f = lista()->findRow(s.TextoBuscado)) {
-        lista()->clearSelection();
-        lista()->selectRow(f);
-        lista()->setFocus();
+    if (const int f = filaDeClave(s.TextoBuscado); f >= 0) {
+        elegirFila(f);
+        listaMostrada()->setFocus();
         return;
     }
     if (s.services.dialogs->message(
@@ -203,20 +202,20 @@ void Palomas1::BuscarAnilla() {
         }
     }
     seleccionar(antes);
-    lista()->setFocus();
+    listaMostrada()->setFocus();
 }
 
 // ---- Pedigree
 
 void Palomas1::abrirGenealogia() {
-    QTreeWidgetItem* fila = elegida();
-    if (!fila) {
+    const int fila = elegida();
+    if (fila < 0) {
         return;
     }
     deshabilitarBotones();
     Frame3->show();
-    s.ClaveSeleccionada = ui::ListView::key(fila);
-    s.AnillaElegida = fila->text(1);
+    s.ClaveSeleccionada = claveFila(fila);
+    s.AnillaElegida = textosFila(fila).value(1);
     CargarGenealogia();
 }
 
@@ -282,8 +281,8 @@ void Palomas1::salirGenealogia() {
     Frame4->hide();
     Command3->setEnabled(true);
     Frame3->hide();
-    if (lista()->rowCount() > 0) {
-        lista()->setFocus();
+    if (filasListadas() > 0) {
+        listaMostrada()->setFocus();
     }
     habilitarPorTemporada();
 }
@@ -291,11 +290,11 @@ void Palomas1::salirGenealogia() {
 // ---- Deletion
 
 void Palomas1::BorrarPaloma() {
-    QTreeWidgetItem* fila = elegida();
-    if (!hayRegistros() || !fila) {
+    const int fila = elegida();
+    if (!hayRegistros() || fila < 0) {
         return;
     }
-    const QString anilla = ui::ListView::key(fila);
+    const QString anilla = claveFila(fila);
     s.ClaveSeleccionada = anilla;
     const int pos = posicion(fila);
     try {
@@ -303,13 +302,13 @@ void Palomas1::BorrarPaloma() {
         if (!s.rsColdeta.eof()) {
             avisar(u"Esta Paloma ha participado en Concursos"_s);
             seleccionar(pos);
-            lista()->setFocus();
+            listaMostrada()->setFocus();
             return;
         }
         if (s.services.dialogs->destructive(u"¿Desea Borrar la Paloma?"_s, ui::Icon::Question,
                                             u"Atención"_s) == ui::Answer::Yes &&
             borrarPaloma(s.dbPal, anilla)) {
-            lista()->removeRow(fila);
+            quitarFila(fila);
             --cuenta_;
             s.rsPaloma.requery();
         }
@@ -318,7 +317,7 @@ void Palomas1::BorrarPaloma() {
     }
     seleccionar(pos);
     Label19->setText(QString::number(cuenta_) + u" Palomas"_s);
-    lista()->setFocus();
+    listaMostrada()->setFocus();
 }
 
 void Palomas1::abrirBorrado() {
@@ -412,15 +411,14 @@ void Palomas1::BorrarTodas() {
     try {
         const qint64 n = contarBorrado(s.dbPal, criterio, codigo);
         if (n > 0) {
-            QTreeWidgetItem* fila = elegida();
-            s.ClaveSeleccionada = fila ? ui::ListView::key(fila) : QString();
+            s.ClaveSeleccionada = claveFila(elegida());
             const QString pregunta =
                 criterio == Criterio::Socio  ? u"¿Desea Borrar Todas las Palomas del Socio?"_s
                 : criterio == Criterio::Club ? u"¿Desea Borrar Todas las Palomas del Club?"_s
                                              : u"¿Desea Borrar Todas las Palomas ?"_s;
             if (s.services.dialogs->destructive(pregunta, ui::Icon::Question, u"Atención"_s) !=
                 ui::Answer::Yes) {
-                lista()->setFocus();
+                listaMostrada()->setFocus();
                 return;
             }
             Frame7->show();
@@ -432,7 +430,7 @@ void Palomas1::BorrarTodas() {
                 QApplication::restoreOverrideCursor();
                 Frame7->hide();
                 mostrarError(e.description());
-                lista()->setFocus();
+                listaMostrada()->setFocus();
                 return;
             }
             ProgressBar1->setValue(int(n));
@@ -463,9 +461,9 @@ void Palomas1::cerrarBorrado() {
 // ---- Ring change
 
 void Palomas1::AbrirCambioAnilla() {
-    QTreeWidgetItem* fila = elegida();
-    s.ClaveSeleccionada = ui::ListView::key(fila);
-    s.AnillaElegida = fila->text(1);
+    const int fila = elegida();
+    s.ClaveSeleccionada = claveFila(fila);
+    s.AnillaElegida = textosFila(fila).value(1);
     codant_ = s.ClaveSeleccionada.toString();
     Frame2->show();
     Text1->setText(codant_);

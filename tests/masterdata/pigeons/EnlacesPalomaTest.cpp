@@ -55,9 +55,8 @@ protected:
                         Qt::Key(Qt::Key_0 + digito), Qt::ControlModifier);
     }
     void seleccionar(const QString& anilla) {
-        lista_->lista()->setCurrentItem(lista_->lista()->rowByKey(anilla));
-        lista_->lista()->selectRow(lista_->lista()->rowByKey(anilla));
-        lista_->lista()->setFocus();
+        lista_->elegirFila(lista_->filaDeClave(anilla));
+        lista_->listaMostrada()->setFocus();
     }
     static void pulsar(QWidget* ventana, const QString& boton) {
         auto* b = findControl<QPushButton>(ventana, boton);
@@ -169,10 +168,10 @@ TEST_F(EnlacesPaloma, ThePigeonListShowsTheFirstOfEqualLicences) {
                                            {QString::fromUtf16(c.psocio)});
         ASSERT_EQ(primero.text(u"snombre"_s), u"PRIMERO"_s);
         Palomas1& w = abrirLista();
-        QTreeWidgetItem* fila = w.lista()->rowByKey(u"26-9"_s);
-        ASSERT_TRUE(fila);
-        EXPECT_EQ(fila->text(2), u"PRIMERO"_s) << QString::fromUtf16(c.primera).toStdString();
-        EXPECT_EQ(fila->text(5), u"C1"_s);
+        const QStringList fila = w.textosFila(w.filaDeClave(u"26-9"_s));
+        ASSERT_FALSE(fila.isEmpty());
+        EXPECT_EQ(fila.value(2), u"PRIMERO"_s) << QString::fromUtf16(c.primera).toStdString();
+        EXPECT_EQ(fila.value(5), u"C1"_s);
         EXPECT_NE(campo(u"26-9"_s, u"pclub"_s), u"C2"_s);
         lista_.reset();
     }

@@ -37,18 +37,15 @@ protected:
     }
     QStringList filas() const {
         QStringList r;
-        for (int i = 0; i < lista_->lista()->rowCount(); ++i) {
-            r << ui::ListView::key(lista_->lista()->row(i));
+        for (int i = 0; i < lista_->filasListadas(); ++i) {
+            r << lista_->claveFila(i);
         }
         return r;
     }
     QString texto(const QString& control) {
         return findControl<QLabel>(lista_.get(), control)->text();
     }
-    void seleccionar(const QString& anilla) {
-        lista_->lista()->setCurrentItem(lista_->lista()->rowByKey(anilla));
-        lista_->lista()->selectRow(lista_->lista()->rowByKey(anilla));
-    }
+    void seleccionar(const QString& anilla) { lista_->elegirFila(lista_->filaDeClave(anilla)); }
     void ctrl(int digito) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : lista_.get(),
                         Qt::Key(Qt::Key_0 + digito), Qt::ControlModifier);
@@ -244,7 +241,7 @@ TEST_F(ListaPalomasVentana, SingleDeletionRefusesARacedPigeonAndSelectsTheNext) 
     dialogs().expectMessage(u"¿Desea Borrar la Paloma?"_s, ui::Answer::Yes).title(u"Atención"_s);
     w.accion(3)->trigger();
     EXPECT_EQ(filas(), (QStringList{u"26-1"_s, u"26-3"_s}));
-    EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-3"_s);
+    EXPECT_EQ(w.claveFila(w.filaElegida()), u"26-3"_s);
     EXPECT_EQ(texto(u"Label19"_s), u"2 Palomas"_s);
 }
 
@@ -326,7 +323,7 @@ TEST_F(ListaPalomasVentana, RingSearchFallsBackToTheRaceRows) {
         w.accion(5)->trigger();
     };
     buscar(u"26-0002"_s);
-    EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-2"_s);
+    EXPECT_EQ(w.claveFila(w.filaElegida()), u"26-2"_s);
     dialogs().expectMessage(u"Anilla No Encontrada , ¿Desea buscar la Paloma en los concursos?"_s,
                             ui::Answer::Yes);
     dialogs().expectMessage(u"La Paloma es propiedad de Pepe Club C3"_s).title(u"Aviso"_s);
@@ -335,7 +332,7 @@ TEST_F(ListaPalomasVentana, RingSearchFallsBackToTheRaceRows) {
                             ui::Answer::Yes);
     dialogs().expectMessage(u"La Anilla no ha volado en este año"_s);
     buscar(u"26-5"_s);
-    EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-2"_s);
+    EXPECT_EQ(w.claveFila(w.filaElegida()), u"26-2"_s);
 }
 
 } // namespace
