@@ -12,6 +12,7 @@
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
 #include "common/anillas/Anillas.h"
+#include "common/listas/FilasLeidas.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "masterdata/pigeons/QuitarCeros.h"
@@ -77,22 +78,21 @@ void sueloLista(Plain& p) {
         }
         sqlite3_finalize(s);
     }
+    // The list holds each row's rowid in ring order; the owner's row is what
+    // the fill shapes a pigeon by.
     sqlite3_stmt* s =
-        p.prepare("SELECT panilla, psocio, pais, psexo, pcolor, chip FROM paloma ORDER BY panilla");
-    const size_t anilla = size_t(columna(s, "panilla")), socio = size_t(columna(s, "psocio")),
-                 pais = size_t(columna(s, "pais")), sexo = size_t(columna(s, "psexo")),
-                 color = size_t(columna(s, "pcolor")), chip = size_t(columna(s, "chip"));
-    std::vector<pigeons::FilaPaloma> filas;
+        p.prepare("SELECT rowid, panilla, psocio, pais, pclub, chip FROM paloma ORDER BY panilla");
+    std::vector<qint64> filas;
     filas.reserve(200000);
+    qint64 duenos = 0;
     while (benchkit::step(s) == SQLITE_ROW) {
         const auto f = fila(s);
-        const auto dueno = socios.constFind(f[socio].trimmed().toUpper());
-        const bool hay = dueno != socios.cend();
-        filas.push_back({f[anilla].trimmed(), f[pais], hay ? dueno->nombre.toUpper() : QString(),
-                         f[sexo], f[color], hay ? dueno->club : QString(), f[chip], f[socio]});
+        duenos += socios.contains(f[2].trimmed().toUpper()) ? 1 : 0;
+        filas.push_back(sqlite3_column_int64(s, 0));
     }
     sqlite3_finalize(s);
     benchmark::DoNotOptimize(filas.data());
+    benchmark::DoNotOptimize(duenos);
 }
 
 benchkit::Pair lista() {
@@ -105,9 +105,9 @@ benchkit::Pair lista() {
     l->plano = std::make_unique<Plain>(temporadaDe(folder));
     return {{},
             [l] {
-                const auto filas = pigeons::llenarLista(l->programa->state(),
-                                                        pigeons::Filtro::Todas, {}, 2026, true);
-                benchmark::DoNotOptimize(filas.size());
+                const auto filas = pigeons::leerLista(l->programa->state(),
+                                                      pigeons::Filtro::Todas, {}, 2026, true);
+                benchmark::DoNotOptimize(filas->cuantas());
             },
             [l] { sueloLista(*l->plano); }};
 }
