@@ -105,8 +105,8 @@ benchkit::Pair lista() {
     l->plano = std::make_unique<Plain>(temporadaDe(folder));
     return {{},
             [l] {
-                const auto filas = pigeons::leerLista(l->programa->state(),
-                                                      pigeons::Filtro::Todas, {}, 2026, true);
+                const auto filas = pigeons::leerLista(l->programa->state(), pigeons::Filtro::Todas,
+                                                      {}, 2026, true);
                 benchmark::DoNotOptimize(filas->cuantas());
             },
             [l] { sueloLista(*l->plano); }};
