@@ -18,7 +18,6 @@
 #include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,68 +60,6 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
     d.barra.nombreLeyenda = u"LeyendaBarra"_s;
     return d;
 }
-
-// The standings read as they are shown, under the window's columns; the rows
-// read last are kept while the rows about them are shown.
-class ModeloLeidas : public QAbstractTableModel {
-public:
-    ModeloLeidas(std::shared_ptr<const FilasLeidas> filas, QList<ui::ListColumn> columnas,
-                 QObject* padre)
-        : QAbstractTableModel(padre), filas_(std::move(filas)), columnas_(std::move(columnas)) {}
-
-    int rowCount(const QModelIndex& padre = {}) const override {
-        return padre.isValid() || !filas_
-                   ? 0
-                   : static_cast<int>(std::min<qint64>(filas_->cuantas(), INT_MAX));
-    }
-    int columnCount(const QModelIndex& padre = {}) const override {
-        return padre.isValid() ? 0 : static_cast<int>(columnas_.size());
-    }
-    QVariant data(const QModelIndex& i, int rol) const override {
-        if (!i.isValid() || !filas_) {
-            return {};
-        }
-        if (rol == Qt::DisplayRole) {
-            return fila(i.row()).columnas.value(i.column());
-        }
-        if (rol == Qt::TextAlignmentRole) {
-            const Qt::Alignment a = columnas_.value(i.column()).alignment;
-            if (a != Qt::AlignLeft) {
-                return int(a | Qt::AlignVCenter);
-            }
-        }
-        return {};
-    }
-    QVariant headerData(int columna, Qt::Orientation o, int rol) const override {
-        if (o == Qt::Horizontal && rol == Qt::DisplayRole && columna < columnas_.size()) {
-            return columnas_[columna].caption;
-        }
-        return {};
-    }
-
-private:
-    static constexpr qsizetype kGuardadas = 512;
-    const FilaClasificacion& fila(qint64 i) const {
-        auto f = guardadas_.constFind(i);
-        if (f == guardadas_.cend()) {
-            if (guardadas_.size() >= kGuardadas) {
-                guardadas_.clear();
-            }
-            FilaClasificacion leida;
-            try {
-                leida = filas_->fila(i);
-            } catch (const db::Error&) {
-                // Painted while its database is gone: the row shows empty.
-            }
-            f = guardadas_.insert(i, std::move(leida));
-        }
-        return *f;
-    }
-
-    std::shared_ptr<const FilasLeidas> filas_;
-    QList<ui::ListColumn> columnas_;
-    mutable QHash<qint64, FilaClasificacion> guardadas_;
-};
 
 } // namespace
 
@@ -601,8 +538,10 @@ void VentanaCampeonato::listarZona() {
 
 void VentanaCampeonato::mostrarLeidas(std::shared_ptr<const FilasLeidas> filas) {
     leidas_ = std::move(filas);
-    QAbstractItemModel* antes =
-        std::exchange(modelo_, new ModeloLeidas(leidas_, forma.columnas, this));
+    QAbstractItemModel* antes = std::exchange(
+        modelo_, new ui::ReadRowsModel([this] { return leidas_ ? leidas_->cuantas() : 0; },
+                                       [this](qint64 i) { return leidas_->fila(i).columnas; },
+                                       forma.columnas, this));
     ListaFilas->setModel(modelo_);
     delete antes;
 }

@@ -12,7 +12,6 @@
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
@@ -31,71 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace listas {
-
-// The rows read as they are shown, under the list's columns; the rows read
-// last are kept while the rows about them are shown.
-class ModeloLeidas : public QAbstractTableModel {
-public:
-    ModeloLeidas(std::shared_ptr<const FilasLeidas> filas, QList<ui::ListColumn> columnas,
-                 QObject* padre)
-        : QAbstractTableModel(padre), filas_(std::move(filas)), columnas_(std::move(columnas)) {}
-
-    int rowCount(const QModelIndex& padre = {}) const override {
-        return padre.isValid() || !filas_ ? 0 : filas_->cuantas();
-    }
-    int columnCount(const QModelIndex& padre = {}) const override {
-        return padre.isValid() ? 0 : static_cast<int>(columnas_.size());
-    }
-    QVariant data(const QModelIndex& i, int rol) const override {
-        if (!i.isValid() || !filas_) {
-            return {};
-        }
-        if (rol == Qt::DisplayRole) {
-            return fila(i.row()).value(i.column());
-        }
-        if (rol == Qt::TextAlignmentRole) {
-            const Qt::Alignment a = columnas_.value(i.column()).alignment;
-            if (a != Qt::AlignLeft) {
-                return int(a | Qt::AlignVCenter);
-            }
-        }
-        return {};
-    }
-    QVariant headerData(int columna, Qt::Orientation o, int rol) const override {
-        if (o == Qt::Horizontal && rol == Qt::DisplayRole && columna < columnas_.size()) {
-            return columnas_[columna].caption;
-        }
-        return {};
-    }
-    const QStringList& fila(int i) const {
-        auto f = guardadas_.constFind(i);
-        if (f == guardadas_.cend()) {
-            if (guardadas_.size() >= kGuardadas) {
-                guardadas_.clear();
-            }
-            QStringList leida;
-            try {
-                leida = filas_->fila(i);
-            } catch (const db::Error&) {
-                // Painted while its database is gone: the row shows empty.
-            }
-            f = guardadas_.insert(i, std::move(leida));
-        }
-        return *f;
-    }
-    void quitar(int i, FilasLeidas& filas) {
-        beginRemoveRows({}, i, i);
-        filas.quitar(i);
-        guardadas_.clear();
-        endRemoveRows();
-    }
-
-private:
-    static constexpr qsizetype kGuardadas = 512;
-    std::shared_ptr<const FilasLeidas> filas_;
-    QList<ui::ListColumn> columnas_;
-    mutable QHash<int, QStringList> guardadas_;
-};
 
 VentanaListaBase::VentanaListaBase(ProgramState& state, DisposicionLista disposicion,
                                    QWidget* parent)
@@ -568,7 +502,7 @@ void VentanaListaBase::elegirFila(int i) {
 
 QString VentanaListaBase::claveFila(int i) const {
     if (ListaLeida) {
-        return i >= 0 && i < filasListadas() ? modelo_->fila(i).value(0) : QString();
+        return i >= 0 && i < filasListadas() ? modelo_->row(i).value(0) : QString();
     }
     return ui::ListView::key(ListView1->row(i));
 }
@@ -595,7 +529,7 @@ int VentanaListaBase::filaDeClave(const QString& clave) const {
 
 QStringList VentanaListaBase::textosFila(int i) const {
     if (ListaLeida) {
-        return i >= 0 && i < filasListadas() ? modelo_->fila(i) : QStringList();
+        return i >= 0 && i < filasListadas() ? modelo_->row(i) : QStringList();
     }
     QStringList t;
     if (QTreeWidgetItem* fila = ListView1->row(i)) {
@@ -615,7 +549,10 @@ void VentanaListaBase::ponerLeidas(std::shared_ptr<FilasLeidas> filas) {
 }
 
 void VentanaListaBase::ponerModelo() {
-    ModeloLeidas* antes = std::exchange(modelo_, new ModeloLeidas(leidas_, d.columnas, this));
+    ui::ReadRowsModel* antes = std::exchange(
+        modelo_, new ui::ReadRowsModel([this] { return leidas_ ? leidas_->cuantas() : 0; },
+                                       [this](qint64 i) { return leidas_->fila(int(i)); },
+                                       d.columnas, this));
     ListaLeida->setModel(modelo_);
     delete antes;
     connect(ListaLeida->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -627,7 +564,7 @@ void VentanaListaBase::quitarFila(int i) {
         return;
     }
     if (ListaLeida) {
-        modelo_->quitar(i, *leidas_);
+        modelo_->removeRow(i, [this, i] { leidas_->quitar(i); });
     } else {
         ListView1->removeRow(ListView1->row(i));
     }

@@ -339,7 +339,7 @@ private:
     QHash<QString, QLabel*> valores_;
     ui::ListView* ListView1 = nullptr;
     ui::ModelListView* ListaLeida = nullptr;
-    class ModeloLeidas* modelo_ = nullptr;
+    ui::ReadRowsModel* modelo_ = nullptr;
     std::shared_ptr<FilasLeidas> leidas_;
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame3 = nullptr;

@@ -1,10 +1,13 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/db/Error.h"
+
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -525,6 +528,67 @@ void ModelListView::fitRows(int first, int last) {
             setColumnWidth(c, needed);
         }
     }
+}
+
+ReadRowsModel::ReadRowsModel(std::function<qint64()> count,
+                             std::function<QStringList(qint64 i)> read, QList<ListColumn> columns,
+                             QObject* parent)
+    : QAbstractTableModel(parent), count_(std::move(count)), read_(std::move(read)),
+      columns_(std::move(columns)) {}
+
+int ReadRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(std::min<qint64>(count_(), INT_MAX));
+}
+
+int ReadRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant ReadRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return row(index.row()).value(index.column());
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment a = columns_.value(index.column()).alignment;
+        if (a != Qt::AlignLeft) {
+            return int(a | Qt::AlignVCenter);
+        }
+    }
+    return {};
+}
+
+QVariant ReadRowsModel::headerData(int column, Qt::Orientation o, int role) const {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && column < columns_.size()) {
+        return columns_[column].caption;
+    }
+    return {};
+}
+
+const QStringList& ReadRowsModel::row(qint64 i) const {
+    auto f = kept_.constFind(i);
+    if (f == kept_.cend()) {
+        if (kept_.size() >= kKept) {
+            kept_.clear();
+        }
+        QStringList read;
+        try {
+            read = read_(i);
+        } catch (const db::Error&) {
+            // Painted while its database is gone: the row shows empty.
+        }
+        f = kept_.insert(i, std::move(read));
+    }
+    return *f;
+}
+
+void ReadRowsModel::removeRow(int i, const std::function<void()>& remove) {
+    beginRemoveRows({}, i, i);
+    remove();
+    kept_.clear();
+    endRemoveRows();
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QMultiHash>
@@ -152,6 +154,31 @@ private:
 
     QList<ListColumn> columns_;
     QList<QMetaObject::Connection> watching_;
+};
+
+// The rows of a ModelListView read as they are shown, under its columns:
+// `count` rows, the texts of row `i` from `read`. The rows read last are kept
+// while the rows about them are shown; a row that cannot be read (its
+// database gone while it is painted) shows empty.
+class ReadRowsModel : public QAbstractTableModel {
+public:
+    ReadRowsModel(std::function<qint64()> count, std::function<QStringList(qint64 i)> read,
+                  QList<ListColumn> columns, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int column, Qt::Orientation o, int role) const override;
+    const QStringList& row(qint64 i) const;
+    // Runs `remove`, which leaves row `i` out of what the model reads.
+    void removeRow(int i, const std::function<void()>& remove);
+
+private:
+    static constexpr qsizetype kKept = 512;
+    std::function<qint64()> count_;
+    std::function<QStringList(qint64)> read_;
+    QList<ListColumn> columns_;
+    mutable QHash<qint64, QStringList> kept_;
 };
 
 } // namespace ui

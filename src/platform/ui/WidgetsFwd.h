@@ -20,4 +20,5 @@ namespace ui {
 class ChangeWatch;
 class ListView;
 class ModelListView;
+class ReadRowsModel;
 } // namespace ui
