@@ -539,8 +539,8 @@ void VentanaCampeonato::listarZona() {
 void VentanaCampeonato::mostrarLeidas(std::shared_ptr<const FilasLeidas> filas) {
     leidas_ = std::move(filas);
     QAbstractItemModel* antes = std::exchange(
-        modelo_, new ui::ReadRowsModel([this] { return leidas_ ? leidas_->cuantas() : 0; },
-                                       [this](qint64 i) { return leidas_->fila(i).columnas; },
+        modelo_, new ui::ReadRowsModel([f = leidas_] { return f ? f->cuantas() : 0; },
+                                       [f = leidas_](qint64 i) { return f->fila(i).columnas; },
                                        forma.columnas, this));
     ListaFilas->setModel(modelo_);
     delete antes;

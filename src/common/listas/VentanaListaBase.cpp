@@ -550,8 +550,8 @@ void VentanaListaBase::ponerLeidas(std::shared_ptr<FilasLeidas> filas) {
 
 void VentanaListaBase::ponerModelo() {
     ui::ReadRowsModel* antes = std::exchange(
-        modelo_, new ui::ReadRowsModel([this] { return leidas_ ? leidas_->cuantas() : 0; },
-                                       [this](qint64 i) { return leidas_->fila(int(i)); },
+        modelo_, new ui::ReadRowsModel([f = leidas_] { return f ? f->cuantas() : 0; },
+                                       [f = leidas_](qint64 i) { return f->fila(int(i)); },
                                        d.columnas, this));
     ListaLeida->setModel(modelo_);
     delete antes;
