@@ -135,33 +135,28 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         Text4->installEventFilter(this);
     }
 
+    // Both list kinds answer a click and a double click the same way.
+    const auto alPulsar = [this] { proteger([this] { mostrarDetalleSeleccion(); }); };
+    const auto alPulsarDos = [this] {
+        proteger([this] {
+            if (hayRegistros()) {
+                abrirRegistro(Modo::Consulta);
+            }
+        });
+    };
     if (!d.filasLeidas) {
         ListView1 = new ui::ListView(this);
         ListView1->setObjectName(nombre(u"ListView1"_s));
         ListView1->setColumns(d.columnas);
-        connect(ListView1, &QTreeWidget::itemClicked, this,
-                [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
-        connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
-            proteger([this] {
-                if (hayRegistros()) {
-                    abrirRegistro(Modo::Consulta);
-                }
-            });
-        });
+        connect(ListView1, &QTreeWidget::itemClicked, this, alPulsar);
+        connect(ListView1, &QTreeWidget::itemDoubleClicked, this, alPulsarDos);
         ListView1->installEventFilter(this);
     } else {
         ListaLeida = new ui::ModelListView(this);
         ListaLeida->setObjectName(nombre(u"ListView1"_s));
         ListaLeida->setColumns(d.columnas);
-        connect(ListaLeida, &QAbstractItemView::clicked, this,
-                [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
-        connect(ListaLeida, &QAbstractItemView::doubleClicked, this, [this] {
-            proteger([this] {
-                if (hayRegistros()) {
-                    abrirRegistro(Modo::Consulta);
-                }
-            });
-        });
+        connect(ListaLeida, &QAbstractItemView::clicked, this, alPulsar);
+        connect(ListaLeida, &QAbstractItemView::doubleClicked, this, alPulsarDos);
         ListaLeida->installEventFilter(this);
         ponerModelo();
     }
