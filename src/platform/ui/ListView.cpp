@@ -94,6 +94,12 @@ private:
     QStringList texts_;
 };
 
+int ListView::widestFit(const QFontMetrics& metrics) {
+    // Names are stored in capitals, which are far wider than the average
+    // character: a cap of average characters cut a full-length name.
+    return metrics.horizontalAdvance(u'M') * kWidestFitChars;
+}
+
 int twipsToPixels(double twips) {
     // 1440 twips to the inch at 96 pixels to the inch.
     return static_cast<int>(std::lround(twips / 15.0));
@@ -170,7 +176,7 @@ void ListView::fitText(QTreeWidgetItem* item, int row, int column, qsizetype len
     const QModelIndex index = indexFromItem(item, column);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const int cap = fontMetrics().averageCharWidth() * kWidestFitChars;
+    const int cap = widestFit(fontMetrics());
     const int needed = std::min(itemDelegateForIndex(index)->sizeHint(option, index).width(), cap);
     if (needed <= widest_[column]) {
         return;
@@ -516,7 +522,7 @@ void ModelListView::fitRows(int first, int last) {
     last = std::min(last, m->rowCount() - 1);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const int cap = fontMetrics().averageCharWidth() * ListView::kWidestFitChars;
+    const int cap = ListView::widestFit(fontMetrics());
     for (int c = 0; c < header()->count(); ++c) {
         int needed = 0;
         for (int r = std::max(first, 0); r <= last; ++r) {

@@ -34,11 +34,13 @@ public:
 
     // Replaces the columns (the rows stay). A column is never narrower than
     // its caption, nor than the widest text listed in it up to a cap
-    // (kWidestFitChars average characters; a wider text is cut and the list
-    // scrolls): the rows added, and texts changed, widen it as they come.
+    // (kWidestFitChars capital letters, so the longest name or text a field
+    // holds, written in capitals, shows whole; a wider text is cut and the
+    // list scrolls): the rows added, and texts changed, widen it as they come.
     // The width given is the least a column has.
     void setColumns(const QList<ListColumn>& columns);
     static constexpr int kWidestFitChars = 60;
+    static int widestFit(const QFontMetrics& metrics);
     // Widens each column that cuts its caption or a text of its first `rows`
     // rows, with no cap; never narrows one.
     void fitColumnsToContents(int rows = 200);

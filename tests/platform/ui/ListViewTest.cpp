@@ -65,9 +65,14 @@ TEST(ListViewColumns, EveryColumnShowsItsWidestTextUpToACap) {
     EXPECT_GE(l.columnWidth(1), ancho(u"22-100012345"_s));
     EXPECT_EQ(l.columnWidth(3), 400);
     const int pais = l.columnWidth(0);
+    // A name of the full fifty characters a member's name holds, in the
+    // capitals names are stored in, shows whole.
+    const QString nombre = u"MMMMMMMMMMWWWWWWWWWWFERNANDEZ DE LA TORRE, JOSE MA"_s;
+    l.addRow(u"n"_s, {u"E"_s, u"1"_s, nombre, u"x"_s});
+    EXPECT_GE(l.columnWidth(2), ancho(nombre));
     l.addRow(u"x"_s, {u"ESPAÑA"_s, u"1"_s, QString(300, u'W'), u"x"_s});
     EXPECT_GE(l.columnWidth(0), std::max(pais, ancho(u"ESPAÑA"_s)));
-    const int tope = l.fontMetrics().averageCharWidth() * ListView::kWidestFitChars;
+    const int tope = ListView::widestFit(l.fontMetrics());
     EXPECT_EQ(l.columnWidth(2), tope);
     l.row(0)->setText(1, u"22-1000123456789"_s);
     EXPECT_GE(l.columnWidth(1), ancho(u"22-1000123456789"_s));
