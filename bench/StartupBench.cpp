@@ -240,18 +240,24 @@ double busiestWindowsOpen() {
     const QString folder = benchkit::copyInstallation(u"memory"_s);
     {
         // Every row of the largest race clocked, so its list holds all 30,000:
-        // a row without an arrival takes that of the race's fastest.
+        // a row without an arrival takes that of the race's fastest. The race
+        // is found first so the fastest is read once, not once per row.
         benchkit::Plain plain(benchkit::seasonIn(folder));
+        sqlite3_stmt* largest = plain.prepare(
+            "SELECT codigo FROM coldeta GROUP BY codigo ORDER BY count(*) DESC, codigo LIMIT 1");
+        benchkit::step(largest);
+        const QString race = benchkit::columnText(largest, 0);
+        sqlite3_finalize(largest);
         const QByteArray llegada = flight::condicionLlegada(u"comprobacion"_s).toUtf8();
         const QByteArray sql =
             QByteArray("UPDATE coldeta SET (comprobacion, dia, tireal, velocidad) = (SELECT "
                        "comprobacion, dia, tireal, velocidad FROM coldeta AS f WHERE f.codigo = "
-                       "coldeta.codigo AND ") +
-            llegada +
-            " ORDER BY velocidad DESC LIMIT 1) WHERE codigo = (SELECT codigo FROM coldeta GROUP "
-            "BY codigo ORDER BY count(*) DESC, codigo LIMIT 1) AND NOT " +
-            llegada;
-        plain.exec(sql.constData());
+                       "?1 AND ") +
+            llegada + " ORDER BY velocidad DESC LIMIT 1) WHERE codigo = ?1 AND NOT " + llegada;
+        sqlite3_stmt* clock = plain.prepare(sql.constData());
+        benchkit::bindText(clock, 1, race);
+        benchkit::step(clock);
+        sqlite3_finalize(clock);
     }
     auto a = std::make_unique<Activation>(folder);
     a->activacion.ejecutar();
