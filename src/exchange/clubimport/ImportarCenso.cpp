@@ -486,7 +486,15 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     importacion::enTransaccion(pal, ruta, r, [&] {
         const PorTexto<Dueno> socios = duenos(pal);
-        PorTexto<bool> guardadas = anillasGuardadas(pal);
+        // The season's rings are held in the form a file's ring takes; the
+        // rings this file adds are found where they were written, so what
+        // the import holds does not grow with the file.
+        const PorTexto<bool> guardadas = anillasGuardadas(pal);
+        pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+        const auto anadida = [&](const QString& anilla) {
+            return r.grabados > 0 &&
+                   pal.exists(u"select 1 from paloma where panilla = ?"_s, {anilla});
+        };
         const qsizetype total = l.size() - 1;
         for (qsizetype i = 1; i < l.size(); ++i) {
             const QString& x = l[i];
@@ -496,7 +504,7 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
                 continue;
             PalomaLeida& d = *leida;
             d.anilla = importacion::anillaDeFichero(d.anilla, d.linea, u"panilla"_s);
-            if (d.anilla.isEmpty() || guardadas.count(d.anilla))
+            if (d.anilla.isEmpty() || guardadas.count(d.anilla) || anadida(d.anilla))
                 continue;
             const auto dueno = socios.find(d.licencia);
             QString psocio = d.licencia;
@@ -532,7 +540,6 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
             f.poner(u"plicnac"_s, d.licnac);
             f.poner(u"psocio2"_s, d.socio2);
             importacion::anadirFila(pal, u"paloma"_s, f);
-            guardadas.emplace(d.anilla, true);
             ++r.grabados;
             avanzar(p, r.grabados, total);
         }
