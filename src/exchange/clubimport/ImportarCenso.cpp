@@ -175,14 +175,13 @@ std::optional<SocioLeido> socioCenso(const QString& x, qsizetype linea, const Op
 auto grabarSocios(db::Database& pal, ResultadoCenso& r, const Progreso& p, qsizetype total,
                   std::function<void(const SocioLeido&, Escrita&)> soloAlta) {
     return [&pal, &r, &p, total, soloAlta = std::move(soloAlta),
-            guardados = importacion::sociosGuardados(pal)](const SocioLeido& s) mutable {
-        const auto g = guardados.find(s.f.clave);
-        if (g != guardados.end()) {
-            escribirFila(pal, u"socios"_s, s.f, g->second);
+            guardado = importacion::SocioGuardado(pal)](const SocioLeido& s) {
+        if (const std::optional<qint64> g = guardado(s.f.clave)) {
+            escribirFila(pal, u"socios"_s, s.f, *g);
         } else {
             Escrita nuevo = s.f;
             soloAlta(s, nuevo);
-            guardados.emplace(s.f.clave, escribirFila(pal, u"socios"_s, nuevo, std::nullopt));
+            escribirFila(pal, u"socios"_s, nuevo, std::nullopt);
         }
         ++r.grabados;
         avanzar(p, r.grabados, total);
@@ -217,12 +216,12 @@ ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, formatos
     };
     leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](qsizetype total) {
         return [&, total, hecho = qsizetype(0),
-                guardados = importacion::sociosGuardados(pal)](const Escrita& f) mutable {
+                guardado = importacion::SocioGuardado(pal)](const Escrita& f) mutable {
             ++hecho;
-            const auto g = guardados.find(f.clave);
-            if (g == guardados.end())
+            const std::optional<qint64> g = guardado(f.clave);
+            if (!g)
                 return;
-            escribirFila(pal, u"socios"_s, f, g->second);
+            escribirFila(pal, u"socios"_s, f, *g);
             ++r.grabados;
             avanzar(p, hecho, total);
         };

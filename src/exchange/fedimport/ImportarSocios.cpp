@@ -285,19 +285,21 @@ ResultadoSocios actualizarGuardados(
     return pasadaSocios(pal, ruta,
                         [&](const formatos::LineasFichero& lineas, const PorTexto<QString>& tipos,
                             ResultadoSocios& r) {
-                            const PorTexto<qint64> guardados = sociosGuardados(pal);
+                            const SocioGuardado guardado(pal);
                             const qint64 maximo = lineas.size() - 1;
                             for (qsizetype i = 1; i < lineas.size(); ++i) {
                                 const QString& linea = lineas[i];
                                 const QString k = clave(linea, tipos);
-                                const auto g = guardados.find(k);
-                                if (k.isEmpty() || g == guardados.end())
+                                if (k.isEmpty())
+                                    continue;
+                                const std::optional<qint64> g = guardado(k);
+                                if (!g)
                                     continue;
                                 Fila f;
                                 f.linea = i + 1;
                                 campos(linea, f);
                                 if (!f.campos.isEmpty())
-                                    escribirFila(pal, u"socios"_s, f, g->second);
+                                    escribirFila(pal, u"socios"_s, f, *g);
                                 ++r.grabados;
                                 avanzar(avance, r.grabados, maximo);
                             }

@@ -13,13 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace importacion {
 
-PorTexto<qint64> sociosGuardados(db::Database& pal) {
-    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
-    PorTexto<qint64> filas;
-    db::Reader r = pal.read(u"select rowid, slicencia from socios order by rowid"_s);
-    while (r.next())
-        filas.emplace(r.text(1), r.value(0).toLongLong());
-    return filas;
+SocioGuardado::SocioGuardado(db::Database& pal) : pal_(pal) {
+    pal_.ensureIndex(u"socios"_s, u"slicencia"_s);
+}
+
+std::optional<qint64> SocioGuardado::operator()(const QString& licencia) const {
+    db::Reader r = pal_.read(u"select min(rowid) from socios where slicencia = ?"_s, {licencia});
+    if (!r.next() || r.value(0).isNull())
+        return std::nullopt;
+    return r.value(0).toLongLong();
 }
 
 namespace {

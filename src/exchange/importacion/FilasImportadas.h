@@ -35,8 +35,17 @@ struct Fila {
 // Keys as the engine compares them: letter case and trailing blanks aside.
 template <class V> using PorTexto = std::map<QString, V, db::Database::CollatedLess>;
 
-// The first stored member of every licence, by row.
-PorTexto<qint64> sociosGuardados(db::Database& pal);
+// The first stored member of one licence, by row, found in the season
+// rather than held: an import of a file of any size asks it row by row,
+// and sees the members it has added itself. None when the season lacks it.
+class SocioGuardado {
+public:
+    explicit SocioGuardado(db::Database& pal);
+    std::optional<qint64> operator()(const QString& licencia) const;
+
+private:
+    db::Database& pal_;
+};
 
 // Adds the row to `tabla`, or changes the row `rowid`; a too long text is a
 // text::RecordError naming the row's line. Returns the row's rowid.
