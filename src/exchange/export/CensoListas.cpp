@@ -100,14 +100,11 @@ std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db
         const auto d = socios.constFind(rd.text(2));
         const bool conDueno = d != socios.cend();
         const QString sexo = rd.text(4).startsWith(u'H') ? u"H"_s : u"M"_s;
-        f.columnas = {f.clave,
-                      vb::UCase(vb::Trim(anilla)),
-                      conDueno ? d->nombre : QString(),
-                      conDueno ? d->club : QString(),
-                      rd.text(3),
-                      sexo,
-                      colores(rd.text(5)),
-                      conDueno ? d->pareja : u" "_s};
+        f.columnas =
+            text::TextosFila::de({f.clave, vb::UCase(vb::Trim(anilla)),
+                                  conDueno ? QStringView(d->nombre) : QStringView(),
+                                  conDueno ? QStringView(d->club) : QStringView(), rd.text(3), sexo,
+                                  colores(rd.text(5)), conDueno ? QStringView(d->pareja) : u" "});
         filas.push_back(std::move(f));
     }
     return filas;
@@ -230,11 +227,12 @@ ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p, const AvanceL
     db::Reader rd = pal.read(sql, valores);
     while (rd.next()) {
         paso();
+        const QStringList columnas = columnasSocio(rd);
         FilaCenso f;
-        f.columnas = columnasSocio(rd);
-        f.clave = f.columnas.first();
+        f.columnas = columnas;
+        f.clave = columnas.first();
         f.marcada = p.marcar;
-        if (f.columnas.last() == QStringView(kMascaraAlta))
+        if (columnas.last() == QStringView(kMascaraAlta))
             r.altasCompletas = u"N"_s;
         r.filas.push_back(std::move(f));
     }
@@ -295,12 +293,13 @@ std::vector<FilaCenso> filasSociosFederacion(db::Database& pal, const PeticionSo
         }
         if (!vb::IsNumeric(vb::Trim(rd.text(u"slicencia"_s))))
             continue;
+        QStringList columnas = columnasSocio(rd);
         FilaCenso f;
-        f.columnas = columnasSocio(rd);
-        f.clave = f.columnas.first();
-        f.columnas[1] = vb::UCase(vb::Trim(rd.text(u"licnac"_s)));
-        f.columnas[11] = u" "_s;
-        f.columnas[12] = u" "_s;
+        f.clave = columnas.first();
+        columnas[1] = vb::UCase(vb::Trim(rd.text(u"licnac"_s)));
+        columnas[11] = u" "_s;
+        columnas[12] = u" "_s;
+        f.columnas = columnas;
         f.marcada = true;
         filas.push_back(std::move(f));
     }

@@ -8,6 +8,7 @@
 
 #include "platform/db/Value.h"
 #include "platform/text/TextosComunes.h"
+#include "platform/text/TextosFila.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ ModoCenso modoCenso(const QString& opcionElegida);
 
 struct FilaCenso {
     QString clave; // the row's tag
-    QStringList columnas;
+    text::TextosFila columnas;
     bool marcada = false;
 };
 

@@ -75,7 +75,7 @@ void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas,
     QList<ui::ListView::NewRow> nuevas;
     nuevas.reserve(static_cast<qsizetype>(filas.size()));
     for (const FilaCenso& f : filas)
-        nuevas.append({f.clave, f.columnas, f.marcada});
+        nuevas.append({f.clave, f.columnas.toList(), f.marcada});
     if (avance)
         lista.addRows(nuevas, avance);
     else
@@ -120,8 +120,11 @@ std::vector<FilaCenso> filasDeLista(const ui::ListView& lista) {
         QTreeWidgetItem* r = lista.row(i);
         FilaCenso f;
         f.clave = ui::ListView::key(r);
+        QStringList columnas;
+        columnas.reserve(lista.columnCount());
         for (int c = 0; c < lista.columnCount(); ++c)
-            f.columnas << r->text(c);
+            columnas << r->text(c);
+        f.columnas = columnas;
         f.marcada = !lista.hasCheckBoxes() || ui::ListView::isChecked(r);
         filas.push_back(std::move(f));
     }

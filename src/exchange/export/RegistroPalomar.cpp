@@ -33,11 +33,18 @@ db::Reader miembros(db::Database& pal, const QString& campos, const QString& cod
     return pal.read(sql, valores);
 }
 
-FilaCenso fila(const db::Reader& rd, int columnas) {
-    FilaCenso f;
+QStringList textos(const db::Reader& rd, int columnas) {
+    QStringList r;
+    r.reserve(columnas + 1);
     for (int i = 0; i < columnas; ++i)
-        f.columnas << vb::Trim(rd.text(i));
-    f.clave = f.columnas.first();
+        r << vb::Trim(rd.text(i));
+    return r;
+}
+
+FilaCenso fila(const QStringList& columnas) {
+    FilaCenso f;
+    f.columnas = columnas;
+    f.clave = columnas.first();
     return f;
 }
 
@@ -66,11 +73,11 @@ std::vector<FilaCenso> filasTandenRegistro(db::Database& pal, const QString& cod
     db::Reader rd = miembros(pal, u"slicencia, snombre, standen, liccon2, slitanden, snotanden"_s,
                              codigo, u"standen = 'Si'"_s, kPorLicencia, kPorLicencia);
     while (rd.next()) {
-        FilaCenso f = fila(rd, 4);
+        QStringList c = textos(rd, 4);
         if (!nombres.contains(rd.text(0)))
-            nombres.insert(rd.text(0), f.columnas[1]);
-        f.columnas << QString() << vb::Trim(rd.text(4)) << vb::Trim(rd.text(5));
-        filas.push_back(std::move(f));
+            nombres.insert(rd.text(0), c[1]);
+        c << QString() << vb::Trim(rd.text(4)) << vb::Trim(rd.text(5));
+        filas.push_back(fila(c));
     }
     for (FilaCenso& f : filas) {
         const auto p = nombres.constFind(f.columnas[3]);
@@ -86,9 +93,9 @@ std::vector<FilaCenso> filasRegistro(db::Database& pal, const QString& codigo) {
                                  u" from socios where sclub = ? order by slicencia"_s,
                              {codigo});
     while (rd.next()) {
-        FilaCenso f = fila(rd, 7);
-        f.columnas << (rd.value(7).isNull() ? kBlanco : kBlanco + vb::Trim(rd.text(7)));
-        filas.push_back(std::move(f));
+        QStringList c = textos(rd, 7);
+        c << (rd.value(7).isNull() ? kBlanco : kBlanco + vb::Trim(rd.text(7)));
+        filas.push_back(fila(c));
     }
     return filas;
 }
@@ -122,14 +129,15 @@ std::vector<FilaCenso> filasRegistroAgrupadas(db::Database& pal, const QString& 
             FilaCenso h;
             h.clave = vb::Trim(sclub);
             const auto c = clubes.constFind(sclub);
-            h.columnas = QStringList(8, QString());
-            h.columnas[0] = h.clave;
-            h.columnas[1] = c == clubes.cend() ? kBlanco : *c;
+            QStringList cabecera(8, QString());
+            cabecera[0] = h.clave;
+            cabecera[1] = c == clubes.cend() ? kBlanco : *c;
+            h.columnas = cabecera;
             filas.push_back(std::move(h));
         }
-        FilaCenso f = fila(rd, 7);
-        f.columnas << registroDe(rd, 7);
-        filas.push_back(std::move(f));
+        QStringList f = textos(rd, 7);
+        f << registroDe(rd, 7);
+        filas.push_back(fila(f));
     }
     if (!primero)
         separador();
@@ -146,7 +154,7 @@ std::vector<FilaCenso> filasZonaRegistro(db::Database& pal, const QString& codig
                  u"order by slicencia"_s,
                  {codigo});
     while (rd.next())
-        filas.push_back(fila(rd, 5));
+        filas.push_back(fila(textos(rd, 5)));
     return filas;
 }
 
