@@ -11,6 +11,7 @@
 #include "platform/vb/Numbers.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -178,17 +179,14 @@ struct Socio {
     QString nombre_, numero_; // made once, for the rows of every race
 };
 
-// Every member by licence, the first of a licence kept; `licencias` only
-// his licences (the fancier file takes no more).
-QHash<QString, Socio> leerSocios(db::Database& pal, bool licencias = false) {
+// Every member by licence, the first of a licence kept.
+QHash<QString, Socio> leerSocios(db::Database& pal) {
     QHash<QString, Socio> r;
-    db::Reader rd =
-        pal.read(u"select "_s +
-                 (licencias ? columnasDe(pal, u"socios"_s, {u"slicencia", u"licnac", u"licreg"})
-                            : columnasDe(pal, u"socios"_s,
-                                         {u"slicencia", u"licnac", u"licreg", u"snombre",
-                                          u"standen", u"snotanden", u"liccon2", u"sclub"})) +
-                 u" from socios"_s);
+    db::Reader rd = pal.read(u"select "_s +
+                             columnasDe(pal, u"socios"_s,
+                                        {u"slicencia", u"licnac", u"licreg", u"snombre", u"standen",
+                                         u"snotanden", u"liccon2", u"sclub"}) +
+                             u" from socios"_s);
     const auto campo = [&](const QString& n) { return rd.hasField(n) ? rd.fieldIndex(n) : -1; };
     const int lic = campo(u"slicencia"_s), nac = campo(u"licnac"_s), reg = campo(u"licreg"_s),
               nom = campo(u"snombre"_s), tan = campo(u"standen"_s), not_ = campo(u"snotanden"_s),
@@ -208,7 +206,7 @@ QHash<QString, Socio> leerSocios(db::Database& pal, bool licencias = false) {
                 {},
                 {}};
         m.nombre_ = (m.tanden() ? m.snotanden : m.snombre).trimmed();
-        if (!licencias && !nulo(m.licnac))
+        if (!nulo(m.licnac))
             m.numero_ = numeroInicial(texto(m.licnac));
         r.insert(k, m);
     }
@@ -243,14 +241,70 @@ public:
     // straight from its bytes.
     void copiar(text::LineWriter& l, qsizetype campo, int i) const {
         QByteArrayView b;
-        if (i >= 0 && r_.storedText(i, b))
+        if (guardado(i, b))
             l.setUtf8(campo, b);
         else
             l.setText(campo, texto(i));
     }
+    // The UTF-8 bytes of a value stored as text (Reader::storedText()).
+    bool guardado(int i, QByteArrayView& b) const { return i >= 0 && r_.storedText(i, b); }
+    // A number column's value as plano() writes it, a stored number read
+    // without a QVariant.
+    QString plano(int i, const Entorno& e) const {
+        double x = 0.0;
+        if (i >= 0 && r_.storedNumber(i, x))
+            return exportar::plano(QVariant(x), e);
+        return exportar::plano((*this)(i), e);
+    }
 
 private:
     const db::Reader& r_;
+};
+
+// The national and regional licences of every member by his licence, the
+// first of a licence kept: what the fancier file takes from a member.
+class Licencias {
+public:
+    struct De {
+        QString licnac, licreg;
+    };
+
+    explicit Licencias(db::Database& pal) {
+        db::Reader r = pal.read(u"select "_s +
+                                columnasDe(pal, u"socios"_s, {u"slicencia", u"licnac", u"licreg"}) +
+                                u" from socios"_s);
+        const Fila c(r);
+        const int lic = c.indice(u"slicencia"_s), nac = c.indice(u"licnac"_s),
+                  reg = c.indice(u"licreg"_s);
+        while (r.next()) {
+            const QByteArray k = clave(c.texto(lic)).toUtf8();
+            if (!porClave_.contains(k))
+                porClave_.insert(k, De{c.texto(nac), c.texto(reg)});
+        }
+    }
+
+    // The member the column `i` of a row names; none when he is no member.
+    const De* operator()(const Fila& c, int i) const {
+        QByteArrayView b;
+        const auto it = c.guardado(i, b) && esClave(b)
+                            ? porClave_.constFind(QByteArray::fromRawData(b.data(), b.size()))
+                            : porClave_.constFind(clave(c.texto(i)).toUtf8());
+        return it == porClave_.cend() ? nullptr : &*it;
+    }
+
+private:
+    // Whether a stored licence is already as clave() makes it (plain ASCII,
+    // no small letters, no blanks around it): looked up as it is stored.
+    static bool esClave(QByteArrayView b) {
+        const auto blanco = [](char x) { return x == ' ' || (x >= '\t' && x <= '\r'); };
+        if (!b.isEmpty() && (blanco(b.front()) || blanco(b.back())))
+            return false;
+        return std::none_of(b.begin(), b.end(), [](char x) {
+            return static_cast<unsigned char>(x) >= 0x80 || (x >= 'a' && x <= 'z');
+        });
+    }
+
+    QHash<QByteArray, De> porClave_;
 };
 
 template <class Mapa>
@@ -317,8 +371,8 @@ text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitu
 
 // A pigeon row as a message names it: its race, member's licence and ring.
 QString filaNacional(const QString& codigo, const QString& socio, const QString& anilla) {
-    return u"concurso %1, licencia %2, anilla %3"_s.arg(codigo.trimmed(), socio.trimmed(),
-                                                        anilla.trimmed());
+    return u"concurso " % codigo.trimmed() % u", licencia " % socio.trimmed() % u", anilla " %
+           anilla.trimmed();
 }
 
 // A line of texts, one per field.
@@ -893,7 +947,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
     const int filas =
         static_cast<int>(cuantas(pal, u"coldeta"_s, u"codigo"_s, codigo, filtro, extra));
     if (filas > 0) {
-        const QHash<QString, Socio> socios = leerSocios(pal, true);
+        const Licencias licencias(pal);
         const text::RecordWriter wd = escritor({{u"Codigo", 6},
                                                 {u"Socio", 10},
                                                 {u"Anilla", 10},
@@ -927,23 +981,23 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
         text::LineWriter l(wd);
         int n = 0;
         while (r.next()) {
-            const Socio* m = buscar(socios, c.texto(cSocio));
+            const Licencias::De* m = licencias(c, cSocio);
             ++n;
-            l.setText(0, recortado(c(cCodigo)));
+            l.setText(0, c.texto(cCodigo).trimmed());
             c.copiar(l, 1, cSocio);
             c.copiar(l, 2, cAnilla);
-            l.setText(3, c.texto(cComprobacion).left(8));
+            c.copiar(l, 3, cComprobacion);
             c.copiar(l, 4, cDia);
-            const QString desviacion = plano(c(cDesviacion), e), enviadas = plano(c(cPalenv), e),
-                          orden = plano(c(cProvi), e), puesto = QString::number(n);
+            const QString desviacion = c.plano(cDesviacion, e), enviadas = c.plano(cPalenv, e),
+                          orden = c.plano(cProvi, e), puesto = QString::number(n);
             l.setText(5, desviacion);
             l.setText(6, enviadas);
             c.copiar(l, 7, cPais);
             l.setText(8, orden);
             c.copiar(l, 9, cVeinte);
             l.setText(10, puesto);
-            l.setText(11, m ? texto(m->licnac) : QString());
-            l.setText(12, m ? texto(m->licreg) : QString());
+            l.setText(11, m ? m->licnac : QString());
+            l.setText(12, m ? m->licreg : QString());
             lineas << l.line();
             recortes.numero(wd, 5, desviacion);
             recortes.numero(wd, 6, enviadas);

@@ -30,8 +30,8 @@ public:
             return;
         const QString d = donde();
         for (const text::CutNumber& c : nuevos_)
-            mensajes << QStringLiteral("Recortado en %1, campo %2: \"%3\" escrito \"%4\"")
-                            .arg(d, c.field, c.whole, c.written);
+            mensajes << u"Recortado en " % d % u", campo " % c.field % u": \"" % c.whole %
+                            u"\" escrito \"" % c.written % u'"';
         nuevos_.clear();
     }
 

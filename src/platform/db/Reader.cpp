@@ -157,28 +157,37 @@ QString Reader::text(int index) const {
 }
 
 double Reader::number(int index) const {
-    requireColumn(index);
-    const int stored = sqlite3_column_type(d_->stmt, index);
-    if (stored == SQLITE_NULL) {
+    double x = 0.0;
+    if (storedNumber(index, x)) {
+        return x;
+    }
+    if (sqlite3_column_type(d_->stmt, index) == SQLITE_NULL) {
         return 0.0;
     }
-    if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT) {
-        // Plain number columns give the stored number; booleans, dates and
-        // texts keep their own reading.
-        switch (d_->types[static_cast<size_t>(index)]) {
-        case FieldType::Byte:
-        case FieldType::Integer:
-        case FieldType::Long:
-        case FieldType::Currency:
-        case FieldType::Single:
-        case FieldType::Double:
-        case FieldType::Value:
-            return sqlite3_column_double(d_->stmt, index);
-        default:
-            break;
-        }
-    }
     return numberOf(value(index));
+}
+
+bool Reader::storedNumber(int index, double& x) const {
+    requireColumn(index);
+    const int stored = sqlite3_column_type(d_->stmt, index);
+    if (stored != SQLITE_INTEGER && stored != SQLITE_FLOAT) {
+        return false;
+    }
+    // Plain number columns give the stored number; booleans, dates and
+    // texts keep their own reading.
+    switch (d_->types[static_cast<size_t>(index)]) {
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+    case FieldType::Value:
+        x = sqlite3_column_double(d_->stmt, index);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool Reader::storedText(int index, QByteArrayView& bytes) const {

@@ -46,6 +46,10 @@ public:
     // pass lays them where they go without a QString each. False for a value
     // stored otherwise (Null, a number), which value() reads.
     bool storedText(int index, QByteArrayView& bytes) const;
+    // The number of a value stored as a number in a column of numbers, as
+    // number() reads it, without a QVariant. False for any other value
+    // (Null, a text, a boolean or a date), which value() reads.
+    bool storedNumber(int index, double& x) const;
 
 private:
     void requireColumn(int index) const;

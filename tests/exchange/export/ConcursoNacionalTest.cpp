@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using exportar::Exportacion;
@@ -419,6 +420,14 @@ TEST_F(NacionalTest, TheFancierFileOfOneMemberAndItsEdgeCases) {
     EXPECT_EQ(socio(u"A75"_s, u"99"_s).lineas[1].mid(86, 14), QString(14, u' '));
     // A member without rows: the race lines alone.
     EXPECT_EQ(socio(u"NADIE"_s).lineas.size(), 2);
+    // A row's licence in small letters or with blanks around it is still
+    // its member's.
+    pal().execute(u"update coldeta set socio = ' a75' where socio = 'A75'"_s);
+    const QStringList minusculas = socio(u"T"_s).lineas;
+    const auto a75 = std::find_if(minusculas.cbegin(), minusculas.cend(),
+                                  [](const QString& l) { return l.mid(6, 4) == u" a75"_s; });
+    ASSERT_NE(a75, minusculas.cend());
+    EXPECT_EQ(a75->mid(53, 20), u"000123    kr-0000075"_s);
     // Every row is written; the ordinal keeps three characters.
     pal().execute(u"delete from coldeta"_s);
     for (int i = 1; i <= 1000; ++i)

@@ -595,3 +595,31 @@ TEST_F(DatabaseTest, AReaderGivesTheBytesOfAStoredTextOnly) {
     EXPECT_FALSE(r.storedText(0, b));
     EXPECT_FALSE(r.storedText(1, b));
 }
+
+// A stored number of a number column is read as number() reads it; Null, a
+// text, a boolean and a date are left to value().
+TEST_F(DatabaseTest, AReaderGivesTheStoredNumberOfANumberColumnOnly) {
+    db.execute(u"insert into socios (slicencia, sedad, scuota, salta, sactivo) "
+               u"values ('1', 7, 1.5, ?, true)"_s,
+               {QDateTime(QDate(2024, 5, 6), QTime(0, 0))});
+    db.execute(u"insert into socios (slicencia, scuota) values ('2', -2)"_s);
+    db::Reader r = db.read(
+        u"select sedad, scuota, slicencia, sactivo, salta from socios order by slicencia"_s);
+    const struct {
+        int fila, columna;
+        bool numero;
+        double valor;
+    } casos[] = {{1, 0, true, 7},  {1, 1, true, 1.5}, {1, 2, false, 0}, {1, 3, false, 0},
+                 {1, 4, false, 0}, {2, 0, false, 0},  {2, 1, true, -2}};
+    int fila = 0;
+    for (const auto& c : casos) {
+        for (; fila < c.fila; ++fila)
+            ASSERT_TRUE(r.next()) << c.fila;
+        double x = 0;
+        EXPECT_EQ(r.storedNumber(c.columna, x), c.numero) << c.fila << " " << c.columna;
+        if (c.numero) {
+            EXPECT_EQ(x, c.valor) << c.fila << " " << c.columna;
+        }
+    }
+    EXPECT_EQ(r.number(0), 0.0);
+}
