@@ -980,10 +980,20 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
                   cProvi = c.indice(u"provi"_s), cVeinte = c.indice(u"veinte"_s);
         text::LineWriter l(wd);
         int n = 0;
+        // Every row holds the race's code, but for letter case and blanks:
+        // laid again only when its stored text is not the row before's.
+        QByteArray codigoAntes;
+        bool codigoGuardado = false;
         while (r.next()) {
             const Licencias::De* m = licencias(c, cSocio);
             ++n;
-            l.setText(0, c.texto(cCodigo).trimmed());
+            QByteArrayView b;
+            const bool guardado = c.guardado(cCodigo, b);
+            if (n == 1 || !guardado || !codigoGuardado || b != codigoAntes) {
+                l.setText(0, c.texto(cCodigo).trimmed());
+                codigoAntes = b.toByteArray();
+                codigoGuardado = guardado;
+            }
             c.copiar(l, 1, cSocio);
             c.copiar(l, 2, cAnilla);
             c.copiar(l, 3, cComprobacion);

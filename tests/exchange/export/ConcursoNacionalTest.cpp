@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using exportar::Exportacion;
@@ -421,13 +420,21 @@ TEST_F(NacionalTest, TheFancierFileOfOneMemberAndItsEdgeCases) {
     // A member without rows: the race lines alone.
     EXPECT_EQ(socio(u"NADIE"_s).lineas.size(), 2);
     // A row's licence in small letters or with blanks around it is still
-    // its member's.
-    pal().execute(u"update coldeta set socio = ' a75' where socio = 'A75'"_s);
+    // its member's; each row's race code is its own.
+    pal().execute(u"update coldeta set socio = ' a75', codigo = 'r1 ' where socio = 'A75'"_s);
     const QStringList minusculas = socio(u"T"_s).lineas;
-    const auto a75 = std::find_if(minusculas.cbegin(), minusculas.cend(),
-                                  [](const QString& l) { return l.mid(6, 4) == u" a75"_s; });
-    ASSERT_NE(a75, minusculas.cend());
-    EXPECT_EQ(a75->mid(53, 20), u"000123    kr-0000075"_s);
+    ASSERT_EQ(minusculas.size(), 6);
+    int propias = 0;
+    for (qsizetype i = 3; i < minusculas.size(); ++i) {
+        const QString& l = minusculas[i];
+        const bool a75 = l.mid(6, 4) == u" a75"_s;
+        propias += a75;
+        EXPECT_EQ(l.left(6), a75 ? u"r1    "_s : u"R1    "_s) << l.toStdString();
+        if (a75) {
+            EXPECT_EQ(l.mid(53, 20), u"000123    kr-0000075"_s);
+        }
+    }
+    EXPECT_EQ(propias, 1);
     // Every row is written; the ordinal keeps three characters.
     pal().execute(u"delete from coldeta"_s);
     for (int i = 1; i <= 1000; ++i)
