@@ -170,7 +170,7 @@ QList<FilaLicencia> leerSociosExcel(db::Database& pal, const sheet::Workbook& li
     return filas;
 }
 
-QString textoAvisosLicencias(const QStringList& avisos) {
+QString textoAvisosLicencias(const text::AvisosLineas& avisos) {
     if (avisos.isEmpty()) {
         return {};
     }

@@ -5,6 +5,7 @@
 // listed first and then stored into the season's members.
 
 #include "platform/Fwd.h"
+#include "platform/text/AvisosLineas.h"
 
 #include <QList>
 #include <QString>
@@ -66,11 +67,11 @@ private:
 
 struct ResultadoLicencias {
     int grabados = 0;
-    QStringList avisos; // the rows passed over, each named
+    text::AvisosLineas avisos; // the rows passed over, each named
 };
 
 // The notice after a store naming the rows passed over; empty when none was.
-QString textoAvisosLicencias(const QStringList& avisos);
+QString textoAvisosLicencias(const text::AvisosLineas& avisos);
 
 // Workbook rows into the members: the member of the licence the marks make
 // is edited, or added when none has it, with the licence number, the club of

@@ -125,7 +125,7 @@ struct SocioLeido {
 };
 
 std::optional<SocioLeido> socioCenso(const QString& x, qsizetype linea, const OpcionesCenso& o,
-                                     bool grupos, QStringList& avisos) {
+                                     bool grupos, text::AvisosLineas& avisos) {
     static const Columnas c(formatos::ficheroSocios());
     const auto recortado = [&](const char16_t* campo) { return c(x, campo).trimmed(); };
     const auto mayusculas = [&](const char16_t* campo) { return recortado(campo).toUpper(); };
@@ -300,7 +300,7 @@ PalomaLeida palomaFija(const QString& x, qsizetype linea, const OpcionesCenso& o
 // A CSV line's pigeon by its named fields; none when the line lacks fields,
 // the line named in `avisos`.
 std::optional<PalomaLeida> palomaCsv(const formatos::LectorCsv& lector, const QString& x,
-                                     qsizetype linea, QStringList& avisos) {
+                                     qsizetype linea, text::AvisosLineas& avisos) {
     const std::optional<text::Record> c = lector.leer(x, linea, avisos);
     if (!c)
         return std::nullopt;

@@ -277,7 +277,7 @@ Vista abrirPalomasCsv(const QString& ruta) {
     const auto lector =
         std::make_shared<const formatos::LectorCsv>(formatos::ClaseCenso::PalomasCsv);
     // The records listed: those with all their fields and a ring.
-    QStringList faltan;
+    text::AvisosLineas faltan;
     QList<qsizetype> lineas;
     try {
         for (qsizetype i = 1; i < l.size(); ++i) {
@@ -294,7 +294,7 @@ Vista abrirPalomasCsv(const QString& ruta) {
         v.avisos << faltan.join(u'\n');
     v.grabar = !lineas.isEmpty();
     listarCenso(v, l, std::move(lineas), 9, [lector](const QString& x, const QString& n) {
-        QStringList faltan;
+        text::AvisosLineas faltan;
         const std::optional<text::Record> d = lector->leer(x, 0, faltan);
         const auto c = [&](const char16_t* campo) {
             return d ? d->text(QString::fromUtf16(campo)).trimmed() : QString();

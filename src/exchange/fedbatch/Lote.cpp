@@ -172,7 +172,7 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
             paso.registro << u"  Filas grabadas: %1; l\u00edneas sin grabar: %2"_s.arg(
                 vb::Format(double(r.grabadas), u"#,##0"_s),
                 vb::Format(double(r.omitidas), u"#,##0"_s));
-            for (const QString& l : r.avisos)
+            for (const QString& l : r.avisos.lineas())
                 paso.registro << u"  "_s + l;
         }
     } else {

@@ -40,7 +40,7 @@ struct ResultadoLote {
     qint64 grabadas = 0;
     qint64 omitidas = 0;
     // The census lines left out, each named with why.
-    QStringList avisos{};
+    text::AvisosLineas avisos{};
     // A race file's pigeon rows: those stored and each one left out.
     intercambio::FilasOmitidas filas{};
     bool ok() const { return rechazo.isEmpty(); }

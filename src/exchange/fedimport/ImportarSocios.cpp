@@ -68,7 +68,7 @@ bool lineasSocio(const QString& ruta, formatos::LineasFichero& lineas, Resultado
 
 // A coordinate as a number: a blank one is not written, one that is no
 // number is named and leaves the field as it was.
-void coordenada(Fila& f, const QString& valor, const QString& campo, QStringList& avisos) {
+void coordenada(Fila& f, const QString& valor, const QString& campo, text::AvisosLineas& avisos) {
     bool ok = true;
     const std::optional<double> v = text::leerNumero(valor, &ok);
     if (v)
@@ -100,7 +100,7 @@ struct LineaSocio {
 // Reads every member line of the import into its row; the key is the
 // licence a member the season lacks is added under.
 LineaSocio filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos,
-                     const OpcionesSocios& o, QStringList& avisos) {
+                     const OpcionesSocios& o, text::AvisosLineas& avisos) {
     LineaSocio s;
     Fila& f = s.fila;
     f.linea = n;

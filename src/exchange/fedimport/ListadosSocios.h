@@ -11,6 +11,8 @@
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 
+#include "platform/text/AvisosLineas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,7 @@ using importacion::ErrorLectura;
 struct ResultadoGrabar {
     QString error;
     qint64 grabados = 0;
-    QStringList avisos;
+    text::AvisosLineas avisos;
     bool ok() const { return error.isEmpty(); }
 };
 

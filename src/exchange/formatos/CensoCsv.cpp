@@ -28,7 +28,7 @@ LectorCsv::LectorCsv(ClaseCenso clase)
       lector_(lectorCsv(layout_)) {}
 
 std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype numero,
-                                            QStringList& faltan) const {
+                                            text::AvisosLineas& faltan) const {
     const qsizetype campos = linea.count(u';') + 1;
     if (campos < minimo_) {
         faltan << u"L\u00ednea %1: trae %2 de los %3 campos, no se guarda"_s.arg(numero)

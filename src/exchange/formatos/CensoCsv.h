@@ -5,6 +5,7 @@
 // every field the text between two of them as it stands.
 
 #include "exchange/formatos/LecturaCenso.h"
+#include "platform/text/AvisosLineas.h"
 #include "platform/text/RecordLayout.h"
 #include "platform/text/RecordReader.h"
 
@@ -23,7 +24,7 @@ public:
     // The record of line `numero`; none when it lacks fields, the line
     // named in `faltan`: "Línea 7: trae 5 de los 7 campos, no se guarda".
     std::optional<text::Record> leer(const QString& linea, qsizetype numero,
-                                     QStringList& faltan) const;
+                                     text::AvisosLineas& faltan) const;
 
 private:
     const text::RecordLayout& layout_;

@@ -95,7 +95,7 @@ void enTransaccion(db::Database& pal, const QString& ruta, ResultadoSocios& r,
     }
 }
 
-QString textoAvisos(const QStringList& avisos) {
+QString textoAvisos(const text::AvisosLineas& avisos) {
     if (avisos.isEmpty())
         return {};
     return u"No se ha guardado:\n"_s + avisos.join(u'\n');

@@ -140,7 +140,7 @@ namespace {
 
 // The cells of a member CSV record: none when it lacks fields.
 QStringList celdasCsv(const formatos::LectorCsv& lector, const QString& linea, qsizetype n,
-                      QStringList& avisos) {
+                      text::AvisosLineas& avisos) {
     const std::optional<text::Record> d = lector.leer(linea, n, avisos);
     if (!d)
         return {};
@@ -183,7 +183,7 @@ LecturaCsv abrirSociosCsv(const QString& ruta, int columnas) {
     }
     r.filas = std::make_shared<clubimport::FilasConcurso>(
         lineas.indice(), listadas, columnas, [lector, listadas](const QString& x, int i) {
-            QStringList avisos;
+            text::AvisosLineas avisos;
             return celdasCsv(*lector, x, listadas[i], avisos);
         });
     return r;

@@ -4,6 +4,8 @@
 // name tells, the race header of a race file, and the records of a member
 // CSV file, read for the import window before anything is written.
 
+#include "platform/text/AvisosLineas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -109,7 +111,7 @@ struct LecturaCsv {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<clubimport::FilasConcurso> filas;
     // The lines left out for lacking fields, each named.
-    QStringList avisos;
+    text::AvisosLineas avisos;
 };
 LecturaCsv abrirSociosCsv(const QString& ruta, int columnas);
 

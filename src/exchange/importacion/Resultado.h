@@ -4,6 +4,8 @@
 // and batch alike: how far its store has gone, and what it stored or why it
 // stored nothing.
 
+#include "platform/text/AvisosLineas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ struct ResultadoSocios {
     QString rechazo;
     // What was passed over, line and field, for the one notice after
     // "Proceso Terminado".
-    QStringList avisos;
+    text::AvisosLineas avisos;
     qint64 grabados = 0;
     // Records read without their trailing blanks (formatos::lineasCortas
     // tells them after the closing words).
@@ -28,6 +30,6 @@ struct ResultadoSocios {
 };
 
 // The notice shown after "Proceso Terminado": empty when nothing was passed over.
-QString textoAvisos(const QStringList& avisos);
+QString textoAvisos(const text::AvisosLineas& avisos);
 
 } // namespace importacion

@@ -96,7 +96,8 @@ public:
     // A Lambert coordinate, stored as the number it is, and the UTM pair
     // worked out from both when both are above 0: zone 30 (a point the
     // conversion refuses gets 0 and is named), else 0.
-    void coordenadas(const QStringList& lambert, const QStringList& utm, QStringList& avisos) {
+    void coordenadas(const QStringList& lambert, const QStringList& utm,
+                     text::AvisosLineas& avisos) {
         const std::optional<double> y = f_.numero(u"ordenada"_s);
         const std::optional<double> x = f_.numero(u"abcisa"_s);
         lambertLeido(u"ordenada"_s, lambert[0], y);
@@ -136,7 +137,7 @@ struct Pase {
     QList<std::pair<QString, QString>> clave;
     // Records with an empty first key are passed over, neither stored nor counted.
     bool sinClaveVacia = false;
-    std::function<void(const Fila&, Nueva&, QStringList& avisos)> valores;
+    std::function<void(const Fila&, Nueva&, text::AvisosLineas& avisos)> valores;
 };
 
 // A refusal of one value by its column, not of the database.
@@ -280,7 +281,7 @@ ResultadoDbf PasarClubesDbf::run(db::Database& pal, const QString& ruta, const O
     return pasar(pal, ruta, o,
                  {.tabla = u"club"_s,
                   .clave = {{u"codigo"_s, u"ccodigo"_s}},
-                  .valores = [](const Fila&, Nueva& n, QStringList&) {
+                  .valores = [](const Fila&, Nueva& n, text::AvisosLineas&) {
                       n.leidos({{u"nombre"_s, u"cnombre"_s},
                                 {u"domici"_s, u"ccalle"_s},
                                 {u"poblac"_s, u"cpoblacion"_s},
@@ -296,7 +297,7 @@ ResultadoDbf PasarPalclubDbf::run(db::Database& pal, const QString& ruta, const 
     return pasar(pal, ruta, o,
                  {.tabla = u"palclub"_s,
                   .clave = {{u"codigo"_s, u"pcccodigo"_s}, {u"club"_s, u"pcclub"_s}},
-                  .valores = [](const Fila& f, Nueva& n, QStringList&) {
+                  .valores = [](const Fila& f, Nueva& n, text::AvisosLineas&) {
                       n.leido(u"palomas"_s, u"pcpaloma"_s);
                       n.hora(u"Ti_cesta"_s, u"pctice"_s);
                       n.hora(u"ho_re_mar"_s, u"pcrema"_s);
@@ -314,7 +315,7 @@ ResultadoDbf PasarDatosConcursoDbf::run(db::Database& pal, const QString& ruta,
                   .clave = {{u"codigo"_s, u"codigo"_s},
                             {u"licencia"_s, u"socio"_s},
                             {u"anilla"_s, u"anilla"_s}},
-                  .valores = [](const Fila& f, Nueva& n, QStringList&) {
+                  .valores = [](const Fila& f, Nueva& n, text::AvisosLineas&) {
                       n.leidos({{u"club"_s, u"club"_s},
                                 {u"desviac_h"_s, u"desviacion1"_s},
                                 {u"distancia"_s, u"distancia"_s}});
@@ -340,7 +341,7 @@ ResultadoDbf PasarSociosDbf::run(db::Database& pal, const QString& ruta, const O
                  {.tabla = u"socios"_s,
                   .clave = {{u"codigo"_s, u"slicencia"_s}},
                   .sinClaveVacia = true,
-                  .valores = [](const Fila& f, Nueva& n, QStringList& avisos) {
+                  .valores = [](const Fila& f, Nueva& n, text::AvisosLineas& avisos) {
                       n.leidos({{u"nombre"_s, u"snombre"_s}, {u"club"_s, u"sclub"_s}});
                       n.coordenadas({u"sordenadl"_s, u"sabcisl"_s},
                                     {u"sordenada"_s, u"sabcisa"_s, u"shuso"_s}, avisos);
@@ -375,7 +376,7 @@ ResultadoDbf PasarPalomasDbf::run(db::Database& pal, const QString& ruta, const 
     return pasar(pal, ruta, o,
                  {.tabla = u"paloma"_s,
                   .clave = {{u"anilla"_s, u"panilla"_s}},
-                  .valores = [](const Fila& f, Nueva& n, QStringList&) {
+                  .valores = [](const Fila& f, Nueva& n, text::AvisosLineas&) {
                       n.leidos({{u"licencia"_s, u"psocio"_s}, {u"club"_s, u"pclub"_s}});
                       n.poner(u"psexo"_s, f.texto(u"sexo"_s) == u"H"_s ? u"Hembra"_s : u"Macho"_s,
                               u"sexo"_s);
@@ -391,7 +392,7 @@ ResultadoDbf PasarConcursosDbf::run(db::Database& pal, const QString& ruta, cons
         pal, ruta, o,
         {.tabla = u"concurso"_s,
          .clave = {{u"codigo"_s, u"cocodigo"_s}},
-         .valores = [](const Fila& f, Nueva& n, QStringList& avisos) {
+         .valores = [](const Fila& f, Nueva& n, text::AvisosLineas& avisos) {
              n.leidos({{u"nombre"_s, u"conombre"_s},
                        {u"fecha"_s, u"cofecha"_s},
                        {u"dias"_s, u"codias"_s}});

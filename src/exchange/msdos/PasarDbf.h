@@ -5,6 +5,8 @@
 // rows whose key the season lacks and never changes a stored row. The file
 // is read whole and checked first, then written in one transaction.
 
+#include "platform/text/AvisosLineas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +35,7 @@ struct ResultadoDbf {
     int pasados = 0; // rows stored
     // A value that does not read or that its column cannot take (left
     // unset) or a record not stored, each by its record and field.
-    QStringList avisos;
+    text::AvisosLineas avisos;
     // The notice of `avisos` for the file, empty when there are none.
     QString aviso(const QString& ruta) const;
 };

@@ -691,6 +691,33 @@ TEST_F(ImportarCenso, ACsvLineOfTooFewFieldsIsNamedAndTheOthersTaken) {
     EXPECT_EQ(valor(u"paloma"_s, u"panilla"_s, u"panilla = '24-778'"_s), u"(ninguno)"_s);
 }
 
+// A file of many faulty lines names the first hundred, by the preview and
+// by the import's notice, and counts the rest in one closing line.
+TEST_F(ImportarCenso, ManyFaultyLinesNameTheFirstHundredAndCountTheRest) {
+    socio(u"1001"_s, u"0002"_s);
+    QStringList l{formatos::cabeceraDe(formatos::ClaseCenso::PalomasCsv)};
+    for (int i = 0; i < 1250; ++i)
+        l << u"24-%1;ESP;1001"_s.arg(i, 7, 10, QChar(u'0'));
+    l << u"24-0009999;ESP;1001;0002;H;Rojo;GARCIA ANA"_s << u"*****"_s;
+    const QString r = fichero(u"CENSOS24T.csv"_s, l);
+
+    const ResultadoCenso g = importarPalomas(pal(), r, o);
+    ASSERT_TRUE(g.ok()) << g.rechazo.toStdString();
+    EXPECT_EQ(g.grabados, 1);
+    EXPECT_EQ(g.avisos.size(), 1250);
+    const QStringList aviso = importacion::textoAvisos(g.avisos).split(u'\n');
+    ASSERT_EQ(aviso.size(), 102);
+    EXPECT_EQ(aviso[1], u"L\u00ednea 2: trae 3 de los 7 campos, no se guarda"_s);
+    EXPECT_EQ(aviso[100], u"L\u00ednea 101: trae 3 de los 7 campos, no se guarda"_s);
+    EXPECT_EQ(aviso[101], u"... y 1.150 avisos m\u00e1s"_s);
+
+    const Vista v = verPalomasCsv(r);
+    ASSERT_EQ(v.avisos.size(), 1);
+    EXPECT_TRUE(v.avisos[0].endsWith(u"L\u00ednea 101: trae 3 de los 7 campos, no se guarda\n"
+                                     u"... y 1.150 avisos m\u00e1s"_s))
+        << v.avisos[0].right(200).toStdString();
+}
+
 TEST_F(ImportarCenso, ALargeCensusIsImportedWhole) {
     socio(u"1001"_s, u"0002"_s);
     QStringList l{kCaptionPalomas};
