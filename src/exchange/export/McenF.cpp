@@ -131,6 +131,83 @@ std::vector<FilaCenso> filasDeLista(const ui::ListView& lista) {
     return filas;
 }
 
+int ModeloCenso::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(filas_.size());
+}
+
+int ModeloCenso::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columnas_.size());
+}
+
+QVariant ModeloCenso::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const FilaCenso& f = filas_[static_cast<size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return f.columnas.value(index.column());
+    case Qt::TextAlignmentRole: {
+        const Qt::Alignment a = columnas_.value(index.column()).alignment;
+        return a == Qt::AlignLeft ? QVariant() : QVariant(int(a | Qt::AlignVCenter));
+    }
+    case Qt::CheckStateRole:
+        if (casillas_ && index.column() == 0)
+            return f.marcada ? Qt::Checked : Qt::Unchecked;
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool ModeloCenso::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::CheckStateRole || !casillas_ || index.column() != 0)
+        return false;
+    filas_[static_cast<size_t>(index.row())].marcada = value.value<Qt::CheckState>() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags ModeloCenso::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (casillas_ && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant ModeloCenso::headerData(int column, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || column < 0 || column >= columnas_.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return columnas_[column].caption;
+    if (role == Qt::TextAlignmentRole)
+        return int(columnas_[column].alignment | Qt::AlignVCenter);
+    return {};
+}
+
+void ModeloCenso::ponerColumnas(const QList<ui::ListColumn>& columnas) {
+    beginResetModel();
+    filas_.clear();
+    columnas_ = columnas;
+    endResetModel();
+}
+
+void ModeloCenso::ponerFilas(std::vector<FilaCenso> filas) {
+    beginResetModel();
+    filas_ = std::move(filas);
+    if (!casillas_)
+        for (FilaCenso& f : filas_)
+            f.marcada = true;
+    endResetModel();
+}
+
+void ModeloCenso::ponerCasillas(bool si) {
+    casillas_ = si;
+    for (FilaCenso& f : filas_)
+        f.marcada = !si;
+    if (!filas_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+}
+
 McenF::McenF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     setObjectName(QString(Nombre));
     setWindowTitle(u"Exportar Censo a la Federación"_s);
@@ -213,10 +290,11 @@ void McenF::construir() {
     }
     v->addLayout(casillas);
 
-    ListView1 = new ui::ListView(this);
+    ListView1 = new ui::ModelListView(this);
     ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setCheckBoxes(true);
-    ListView1->setColumnsFitWidth(true);
+    modelo_ = new ModeloCenso(ListView1);
+    modelo_->ponerCasillas(true);
+    ListView1->setModel(modelo_);
     v->addWidget(ListView1, 1);
 
     auto* abajo = new QHBoxLayout;
@@ -316,7 +394,7 @@ void McenF::abrirModo() {
         break;
     }
     Frame4->setVisible(Option4->isVisible() || modo_ == ModoCenso::Socios);
-    ListView1->clearRows();
+    modelo_->ponerColumnas(columnas(modo_));
     ListView1->setColumns(columnas(modo_));
     ui::showStatusWhenActive(this, s.services.status, [estado] { return estado; });
 }
@@ -367,7 +445,7 @@ void McenF::Check2_Click() {
         Label1->clear();
         Frame1->setEnabled(false);
         Check4->hide();
-        ListView1->setCheckBoxes(false);
+        modelo_->ponerCasillas(false);
     } else {
         Frame1->setTitle(u"&Codigo del Club"_s);
         Text1->clear();
@@ -375,7 +453,7 @@ void McenF::Check2_Click() {
         Frame1->setEnabled(true);
         Label1->setText(u"Si Codigo Club esta vacio; Todos los Socios/Palomas"_s);
         Check4->setVisible(modo_ == ModoCenso::Socios);
-        ListView1->setCheckBoxes(true);
+        modelo_->ponerCasillas(true);
     }
 }
 
@@ -408,7 +486,7 @@ void McenF::Command3_Click() {
     } else if (modo_ == ModoCenso::Socios) {
         listsf();
     }
-    if (ListView1->rowCount() == 0)
+    if (modelo_->filas().empty())
         return;
     if (modo_ == ModoCenso::Palomas) {
         Check4->setText(u"Selecionar Todas las Palomas"_s);
@@ -459,13 +537,12 @@ void McenF::listp() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::ArrowCursor, [&](const AvanceLista& avance) {
                 filas = filasPalomas(s.dbPal, peticionPalomas(), avance);
-                if (!filas.empty())
-                    ponerFilas(*ListView1, filas, avance);
             });
         }))
         return;
     if (filas.empty())
         return;
+    modelo_->ponerFilas(std::move(filas));
     ListView1->setFocus();
 }
 
@@ -474,16 +551,17 @@ void McenF::listpf() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::ArrowCursor, [&](const AvanceLista& avance) {
                 filas = filasPalomasFederacion(s.dbPal, peticionPalomas(), avance);
-                ponerFilas(*ListView1, filas, avance);
             });
         }))
         return;
-    if (!filas.empty()) {
+    const bool hay = !filas.empty();
+    modelo_->ponerFilas(std::move(filas));
+    if (hay) {
         // The national federation's fills leave their bar at its end.
         ProgressBar1->show();
         ListView1->setFocus();
     }
-    Command1->setEnabled(!filas.empty());
+    Command1->setEnabled(hay);
 }
 
 void McenF::lists() {
@@ -491,15 +569,15 @@ void McenF::lists() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::BusyCursor, [&](const AvanceLista& avance) {
                 r = filasSocios(s.dbPal, peticionSocios(), avance);
-                if (!r.filas.empty() || r.vaciar)
-                    ponerFilas(*ListView1, r.filas, avance);
             });
         }))
         return;
     altasCompletas_ = r.altasCompletas;
     if (r.filas.empty() && !r.vaciar)
         return;
-    if (!r.filas.empty() && s.TipoInstalacion == core::Instalacion::Federacion) {
+    const bool hay = !r.filas.empty();
+    modelo_->ponerFilas(std::move(r.filas));
+    if (hay && s.TipoInstalacion == core::Instalacion::Federacion) {
         Check4->show();
         Check5->show();
     }
@@ -510,13 +588,12 @@ void McenF::listsf() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::BusyCursor, [&](const AvanceLista& avance) {
                 filas = filasSociosFederacion(s.dbPal, peticionSocios(), avance);
-                if (!filas.empty())
-                    ponerFilas(*ListView1, filas, avance);
             });
         }))
         return;
     if (filas.empty())
         return;
+    modelo_->ponerFilas(std::move(filas));
     ProgressBar1->show();
     Check4->hide();
     Check5->hide();
@@ -542,11 +619,9 @@ PeticionFichero McenF::peticionFichero() const {
     p.palomas = Option2->isChecked()   ? SeleccionPalomas::Adultas
                 : Option3->isChecked() ? SeleccionPalomas::Pichones
                                        : SeleccionPalomas::Todas;
-    for (int i = 0; i < ListView1->rowCount(); ++i) {
-        QTreeWidgetItem* r = ListView1->row(i);
-        if (!ListView1->hasCheckBoxes() || ui::ListView::isChecked(r))
-            p.marcadas.append(ui::ListView::key(r));
-    }
+    for (const FilaCenso& f : modelo_->filas())
+        if (f.marcada)
+            p.marcadas.append(f.clave);
     return p;
 }
 
@@ -601,7 +676,7 @@ DatosLibro McenF::datosLibro() const {
 }
 
 void McenF::ExportarPalomasExcel() {
-    const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
+    const std::vector<FilaCenso>& filas = modelo_->filas();
     const DatosLibro d = datosLibro();
     // An empty list leaves the layout as it is, for the user to see.
     impresion::escribirLibro(s, QString::fromUtf16(kLibroPalomas), [&](sheet::SheetWriter& h) {
@@ -612,7 +687,7 @@ void McenF::ExportarPalomasExcel() {
 }
 
 void McenF::ExportarSociosExcel() {
-    const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
+    const std::vector<FilaCenso>& filas = modelo_->filas();
     const DatosLibro d = datosLibro();
     const impresion::ResultadoLibro r =
         impresion::escribirLibro(s, QString::fromUtf16(kLibroSocios), [&](sheet::SheetWriter& h) {
@@ -629,9 +704,9 @@ void McenF::ExportarSociosExcel() {
 
 void McenF::ExportarLicenciasExcel() {
     // The marks as they were, before the boxes go.
-    const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
+    const std::vector<FilaCenso> filas = modelo_->filas();
     Check4->hide();
-    ListView1->setCheckBoxes(false);
+    modelo_->ponerCasillas(false);
     const DatosLibro d = datosLibro();
     impresion::escribirLibro(s, QString::fromUtf16(kLibroLicencias), [&](sheet::SheetWriter& h) {
         conBarra(ProgressBar1, Qt::BusyCursor,

@@ -11,6 +11,9 @@
 #include "exchange/export/CensoLibros.h"
 #include "platform/ui/WidgetsFwd.h"
 
+#include "platform/ui/ListView.h"
+
+#include <QAbstractTableModel>
 #include <QDialog>
 
 class ProgramState;
@@ -40,6 +43,35 @@ void conBarra(QProgressBar* barra, Qt::CursorShape puntero,
 bool prepararConBarra(ui::Dialogs* d, QProgressBar* barra,
                       const std::function<void(const AvanceLista&)>& paso);
 
+// The window's rows as its list shows them: the texts of each row, its tick
+// in the first column while the list has check boxes. A row's mark is
+// whether it goes out: without check boxes every row does.
+class ModeloCenso : public QAbstractTableModel {
+public:
+    explicit ModeloCenso(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int column, Qt::Orientation o, int role) const override;
+
+    // Empties the list under new columns.
+    void ponerColumnas(const QList<ui::ListColumn>& columnas);
+    // Replaces the rows, ticked as they say when the list has check boxes.
+    void ponerFilas(std::vector<FilaCenso> filas);
+    const std::vector<FilaCenso>& filas() const { return filas_; }
+    // Check boxes shown start unticked; hidden, every row goes out.
+    void ponerCasillas(bool si);
+    bool casillas() const { return casillas_; }
+
+private:
+    std::vector<FilaCenso> filas_;
+    QList<ui::ListColumn> columnas_;
+    bool casillas_ = false;
+};
+
 class McenF : public QDialog {
     Q_OBJECT
 public:
@@ -49,7 +81,8 @@ public:
     ModoCenso modo() const { return modo_; }
     // "S", "N", or empty before the first member fill.
     const QString& AltasCompletas() const { return altasCompletas_; }
-    ui::ListView* lista() const { return ListView1; }
+    ui::ModelListView* lista() const { return ListView1; }
+    ModeloCenso* modelo() const { return modelo_; }
 
     void Text1_LostFocus();
     void Check2_Click();
@@ -89,7 +122,8 @@ private:
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
     QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr,
               *Check5 = nullptr, *Check6 = nullptr;
-    ui::ListView* ListView1 = nullptr;
+    ui::ModelListView* ListView1 = nullptr;
+    ModeloCenso* modelo_ = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using exportar::McenF;
@@ -94,9 +95,23 @@ protected:
     }
     static QStringList claves(McenF& w) {
         QStringList r;
-        for (int i = 0; i < w.lista()->rowCount(); ++i)
-            r << ui::ListView::key(w.lista()->row(i));
+        for (const exportar::FilaCenso& f : w.modelo()->filas())
+            r << f.clave;
         return r;
+    }
+    static int filas(McenF& w) { return w.lista()->model()->rowCount(); }
+    static bool marcada(McenF& w, int fila) {
+        return w.lista()->model()->index(fila, 0).data(Qt::CheckStateRole) == Qt::Checked;
+    }
+    // The row chosen by the arrows and its tick toggled by the space bar.
+    static void alternar(McenF& w, int fila) {
+        ui::ModelListView* l = w.lista();
+        l->setFocus();
+        QTest::keyClick(l, Qt::Key_Home);
+        for (int i = 0; i < fila; ++i)
+            QTest::keyClick(l, Qt::Key_Down);
+        ASSERT_EQ(l->currentIndex().row(), fila);
+        QTest::keyClick(l, Qt::Key_Space);
     }
 };
 
@@ -117,9 +132,9 @@ TEST_F(VentanaCenso, AMemberExportWritesTheTickedRowsAndSaysItEnded) {
     destino(*w, salida());
     boton(*w, u"Command3"_s)->click();
     ASSERT_EQ(claves(*w), (QStringList{u"9"_s, u"10"_s}));
-    EXPECT_TRUE(ui::ListView::isChecked(w->lista()->row(0)));
+    EXPECT_TRUE(marcada(*w, 0));
     EXPECT_EQ(w->AltasCompletas(), u"S"_s);
-    ui::ListView::setChecked(w->lista()->row(0), false);
+    alternar(*w, 0);
 
     dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes).title(u"Pregunta"_s);
     boton(*w, u"Command1"_s)->click();
@@ -180,7 +195,7 @@ TEST_F(VentanaCenso, TheSeniorityOrderWaitsForEveryRegistrationDate) {
     EXPECT_EQ(claves(*w), (QStringList{u"2"_s, u"1"_s}));
     // Unticking the select-all box refills the same rows unticked.
     casilla(*w, u"Check4"_s)->click();
-    EXPECT_FALSE(ui::ListView::isChecked(w->lista()->row(0)));
+    EXPECT_FALSE(marcada(*w, 0));
 }
 
 TEST_F(VentanaCenso, NothingToSendIsSaidAndNoFileMade) {
@@ -202,7 +217,7 @@ TEST_F(VentanaCenso, TheTandemModeTakesEveryClubAndRefusesAnUnwritableDestinatio
     EXPECT_EQ(w->windowTitle(), u"Exportar Tanden "_s);
     EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
     EXPECT_FALSE(casilla(*w, u"Check5"_s)->isVisible());
-    EXPECT_EQ(w->lista()->columnCount(), 5);
+    EXPECT_EQ(w->lista()->model()->columnCount(), 5);
     teclear(*w, u"T"_s);
     EXPECT_EQ(caja(*w, u"Text2"_s)->text(), u"Todos los Socios"_s);
     EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
@@ -240,7 +255,7 @@ TEST_F(VentanaCenso, TheFederationFileTakesTheFederationsCode) {
     casilla(*w, u"Check2"_s)->click();
     EXPECT_EQ(caja(*w, u"Text1"_s)->text(), u"0123"_s);
     EXPECT_EQ(caja(*w, u"Text2"_s)->text(), u"Federación Kordiana"_s);
-    EXPECT_FALSE(w->lista()->hasCheckBoxes());
+    EXPECT_FALSE(w->modelo()->casillas());
     boton(*w, u"Command3"_s)->click();
     EXPECT_EQ(claves(*w), (QStringList{u"Socios del Club"_s, u"1"_s, u"Socios del Club"_s}));
     EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
@@ -268,16 +283,20 @@ TEST_F(VentanaCenso, TheBarMovesWhileAWholeCensusIsListed) {
     auto* barra = findControl<QProgressBar>(w.get(), u"ProgressBar1"_s);
     QList<int> valores;
     bool siempreVisible = true;
-    QObject::connect(w->lista()->model(), &QAbstractItemModel::rowsInserted, w.get(), [&] {
+    // Set back to its start before it shows, then moved by the records read.
+    QObject::connect(barra, &QProgressBar::valueChanged, w.get(), [&](int valor) {
+        if (valor <= barra->minimum())
+            return;
         siempreVisible = siempreVisible && barra->isVisible();
-        valores << barra->value();
+        valores << valor;
     });
     boton(*w, u"Command3"_s)->click();
-    EXPECT_EQ(w->lista()->rowCount(), palomas);
+    EXPECT_EQ(filas(*w), palomas);
     EXPECT_TRUE(siempreVisible);
-    ASSERT_EQ(valores.size(), 3);
-    // Each block finds the bar where the blocks before it left it.
-    EXPECT_LT(valores[1], valores[2]);
+    ASSERT_GE(valores.size(), 3);
+    // Each step finds the bar where the steps before it left it, up to its end.
+    EXPECT_TRUE(std::is_sorted(valores.cbegin(), valores.cend()));
+    EXPECT_EQ(valores.last(), 100);
     EXPECT_FALSE(barra->isVisible());
 }
 
@@ -290,7 +309,7 @@ TEST_F(VentanaCenso, AnEmptyCodeListsEveryPigeonAndLetsTheExportRun) {
     auto w = abrir(u"Exportar Censo"_s);
     EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
     boton(*w, u"Command3"_s)->click();
-    EXPECT_EQ(w->lista()->rowCount(), 2);
+    EXPECT_EQ(filas(*w), 2);
     EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
 }
 
@@ -305,11 +324,11 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     EXPECT_TRUE(casilla(*w, u"Check6"_s)->isVisible());
     teclear(*w, u"0001"_s);
     boton(*w, u"Command3"_s)->click();
-    EXPECT_EQ(w->lista()->rowCount(), 2);
+    EXPECT_EQ(filas(*w), 2);
     // A club without pigeons leaves the rows listed.
     teclear(*w, u"0002"_s);
     boton(*w, u"Command3"_s)->click();
-    EXPECT_EQ(w->lista()->rowCount(), 2);
+    EXPECT_EQ(filas(*w), 2);
     // An empty code lists every pigeon, as its label says, the bar shown and
     // the window's events let through while it lists; the bar is gone after.
     paloma(u"26-7"_s, u"1"_s, u"0009"_s);
@@ -319,12 +338,12 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     QTimer::singleShot(0, w.get(), [&] { barraDurante = barra->isVisible(); });
     boton(*w, u"Command3"_s)->click();
     EXPECT_TRUE(barraDurante);
-    EXPECT_EQ(w->lista()->rowCount(), 3);
+    EXPECT_EQ(filas(*w), 3);
     EXPECT_FALSE(barra->isVisible());
     findControl<QRadioButton>(w.get(), u"Option3"_s)->setChecked(true);
     teclear(*w, u"0001"_s);
     boton(*w, u"Command3"_s)->click();
-    EXPECT_EQ(w->lista()->rowCount(), 1);
+    EXPECT_EQ(filas(*w), 1);
 
     destino(*w, salida());
     dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Solo los Pichones del A\u00f1o ?"_s,
@@ -402,7 +421,7 @@ TEST_F(VentanaCenso, AClubInstallationSeesNeitherTheFederationNorTheSelectionBox
     EXPECT_TRUE(casilla(*w, u"Check3"_s)->isVisible());
     teclear(*w, u"0001"_s);
     boton(*w, u"Command3"_s)->click();
-    EXPECT_EQ(w->lista()->rowCount(), 1);
+    EXPECT_EQ(filas(*w), 1);
     EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
     // Salir empties the code box and leaves its text in the status bar.
     boton(*w, u"Command2"_s)->click();
@@ -426,7 +445,7 @@ TEST_F(VentanaCenso, TheMemberAndLicenceWorkbooksTakeTheListsRowsIntoANewWorkboo
     teclear(*w, u"0001"_s);
     boton(*w, u"Command3"_s)->click();
     ASSERT_EQ(claves(*w), (QStringList{u"1"_s, u"2"_s}));
-    ui::ListView::setChecked(w->lista()->row(1), false);
+    alternar(*w, 1);
     casilla(*w, u"Check3"_s)->setChecked(true);
     const QString ruta = guardarComo(u"socios.xlsx"_s);
     boton(*w, u"Command1"_s)->click();
@@ -475,8 +494,8 @@ TEST_F(VentanaCenso, ThePigeonWorkbookTakesTheTickedPigeonsOfTheList) {
     auto w = abrir(u"Exportar Censo"_s);
     teclear(*w, u"0001"_s);
     boton(*w, u"Command3"_s)->click();
-    ASSERT_EQ(w->lista()->rowCount(), 2);
-    ui::ListView::setChecked(w->lista()->row(0), false);
+    ASSERT_EQ(filas(*w), 2);
+    alternar(*w, 0);
     casilla(*w, u"Check3"_s)->setChecked(true);
     const QString ruta = guardarComo(u"palomas.xlsx"_s);
     boton(*w, u"Command1"_s)->click();
