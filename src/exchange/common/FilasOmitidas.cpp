@@ -1,5 +1,6 @@
 #include "exchange/common/FilasOmitidas.h"
 
+#include "platform/text/AvisosLineas.h"
 #include "platform/vb/Format.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace {
 QString cifra(qint64 n) {
     return vb::Format(double(n), u"#,##0"_s);
 }
+
+constexpr qsizetype kGuardadas = text::AvisosLineas::kNombrados;
+
+constexpr std::array kMotivos{Omision::SinSocio, Omision::SinEnceste, Omision::FueraDeCenso,
+                              Omision::OtraEdad, Omision::SinChip};
 
 } // namespace
 
@@ -34,11 +40,16 @@ QString textoOmision(Omision motivo) {
 }
 
 void FilasOmitidas::omitida(const QString& licencia, const QString& anilla, Omision motivo) {
-    filas_.append({licencia.trimmed(), anilla.trimmed(), motivo});
+    ++omitidas_;
+    ++porMotivo_[static_cast<size_t>(motivo)];
+    if (filas_.size() < kGuardadas)
+        filas_.append({licencia.trimmed(), anilla.trimmed(), motivo});
 }
 
 void FilasOmitidas::sinDistancia(const QString& licencia, const QString& anilla) {
-    sinDistancia_.append({licencia.trimmed(), anilla.trimmed()});
+    ++sinDistancia_;
+    if (sinDistanciaNombradas_.size() < kGuardadas)
+        sinDistanciaNombradas_.append({licencia.trimmed(), anilla.trimmed()});
 }
 
 QStringList FilasOmitidas::resumen() const {
@@ -47,40 +58,36 @@ QStringList FilasOmitidas::resumen() const {
     if (yaGrabadas_ > 0)
         cabeza += u"; ya grabadas antes: "_s + cifra(yaGrabadas_);
     QStringList r{cabeza};
-    constexpr std::array motivos{Omision::SinSocio, Omision::SinEnceste, Omision::FueraDeCenso,
-                                 Omision::OtraEdad, Omision::SinChip};
-    for (const Omision m : motivos) {
-        qint64 n = 0;
-        for (const Fila& f : filas_)
-            n += f.motivo == m;
-        if (n > 0)
+    for (const Omision m : kMotivos) {
+        if (const qint64 n = porMotivo_[static_cast<size_t>(m)]; n > 0)
             r << u"Sin grabar porque "_s + textoOmision(m) + u": "_s + cifra(n);
     }
-    if (!sinDistancia_.isEmpty())
+    if (sinDistancia_ > 0)
         r << u"Grabadas sin distancia: "_s + cifra(sinDistancia());
     return r;
 }
 
 QStringList FilasOmitidas::nombradas(qsizetype maximo) const {
     QStringList r;
+    const qsizetype tope = maximo < 0 ? kGuardadas : maximo;
     for (const Fila& f : filas_) {
-        if (maximo >= 0 && r.size() == maximo) {
-            r << u"Y otras "_s + cifra(omitidas() - maximo) + u" filas sin grabar"_s;
+        if (r.size() == tope)
             break;
-        }
         r << u"Licencia %1, anilla %2: %3"_s.arg(f.licencia, f.anilla, textoOmision(f.motivo));
     }
+    if (omitidas() > r.size())
+        r << u"Y otras "_s + cifra(omitidas() - r.size()) + u" filas sin grabar"_s;
     // The rows stored without their distance take what `maximo` leaves.
     const qsizetype quedan =
-        maximo < 0 ? sinDistancia() : std::max<qsizetype>(0, maximo - r.size());
-    for (qsizetype i = 0; i < sinDistancia(); ++i) {
-        if (i == quedan) {
-            r << u"Y otras "_s + cifra(sinDistancia() - quedan) + u" filas sin distancia"_s;
-            break;
-        }
+        std::min(sinDistanciaNombradas_.size(),
+                 maximo < 0 ? kGuardadas : std::max<qsizetype>(0, maximo - r.size()));
+    for (qsizetype i = 0; i < quedan; ++i) {
         r << u"Licencia %1, anilla %2: grabada sin distancia, la fila no la trae y su palomar "
-             u"no tiene ordenada o abscisa"_s.arg(sinDistancia_[i].first, sinDistancia_[i].second);
+             u"no tiene ordenada o abscisa"_s.arg(sinDistanciaNombradas_[i].first,
+                                                  sinDistanciaNombradas_[i].second);
     }
+    if (sinDistancia() > quedan)
+        r << u"Y otras "_s + cifra(sinDistancia() - quedan) + u" filas sin distancia"_s;
     return r;
 }
 
