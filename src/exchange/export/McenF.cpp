@@ -295,6 +295,7 @@ void McenF::construir() {
     modelo_ = new ModeloCenso(ListView1);
     modelo_->ponerCasillas(true);
     ListView1->setModel(modelo_);
+    ListView1->setColumnsFitWidth(true);
     v->addWidget(ListView1, 1);
 
     auto* abajo = new QHBoxLayout;

@@ -34,6 +34,18 @@ void reportStyle(QTreeView* view) {
     view->header()->setStretchLastSection(false);
 }
 
+// The share of its given width each column has when they are kept inside
+// `room`: 1 when the shown columns fit, less when they add up to more.
+double fitScale(const QHeaderView* header, const QList<ListColumn>& columns, int room) {
+    double designed = 0;
+    for (int c = 0; c < columns.size(); ++c) {
+        if (!header->isSectionHidden(c)) {
+            designed += twipsToPixels(columns[c].widthTwips);
+        }
+    }
+    return designed > room && designed > 0 ? room / designed : 1.0;
+}
+
 } // namespace
 
 // A row as the list makes it: its texts and its key kept once and given
@@ -217,14 +229,7 @@ void ListView::fitColumnsToWidth() {
     if (!fitWidth_ || columns_.isEmpty()) {
         return;
     }
-    double designed = 0;
-    for (int c = 0; c < columns_.size(); ++c) {
-        if (!header()->isSectionHidden(c)) {
-            designed += twipsToPixels(columns_[c].widthTwips);
-        }
-    }
-    const int room = viewport()->width();
-    const double scale = designed > room && designed > 0 ? room / designed : 1.0;
+    const double scale = fitScale(header(), columns_, viewport()->width());
     for (int c = 0; c < columns_.size(); ++c) {
         const int width = static_cast<int>(twipsToPixels(columns_[c].widthTwips) * scale);
         setColumnWidth(c, std::max({width, header()->sectionSizeHint(c), fittedWidth(c)}));
@@ -487,12 +492,20 @@ void ModelListView::setColumns(const QList<ListColumn>& columns) {
     refit();
 }
 
+void ModelListView::setColumnsFitWidth(bool fit) {
+    fitWidth_ = fit;
+    refit();
+}
+
 void ModelListView::refit() {
     if (!model()) {
         return;
     }
+    const double scale = fitWidth_ ? fitScale(header(), columns_, viewport()->width()) : 1.0;
     for (int c = 0; c < header()->count(); ++c) {
-        const int least = c < columns_.size() ? twipsToPixels(columns_[c].widthTwips) : 0;
+        const int least = c < columns_.size()
+                              ? static_cast<int>(twipsToPixels(columns_[c].widthTwips) * scale)
+                              : 0;
         setColumnWidth(c, std::max(least, header()->sectionSizeHint(c)));
     }
     fitRows(0, kMeasuredRows - 1);
@@ -501,7 +514,11 @@ void ModelListView::refit() {
 
 void ModelListView::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
-    fitShownRows();
+    if (fitWidth_) {
+        refit();
+    } else {
+        fitShownRows();
+    }
 }
 
 void ModelListView::fitShownRows() {

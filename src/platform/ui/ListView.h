@@ -144,6 +144,8 @@ public:
     void setModel(QAbstractItemModel* model) override;
     // The least width of each column, from the first, in twips.
     void setColumns(const QList<ListColumn>& columns);
+    // Keeps the columns inside the list's width as ListView does.
+    void setColumnsFitWidth(bool fit);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -155,6 +157,7 @@ private:
     void refit();
 
     QList<ListColumn> columns_;
+    bool fitWidth_ = false;
     QList<QMetaObject::Connection> watching_;
 };
 

@@ -200,31 +200,41 @@ TEST(ListViewFilling, ManyRowsComeInStepsAndASortedListSortsOnce) {
 // when they add up to more, never below a caption, and gives them back their
 // widths when there is room again.
 TEST(ListViewColumns, ColumnsFitTheListsWidthWhenAsked) {
-    ListView list;
-    list.setColumns({{u"Orden"_s, 1200},
-                     {u"Socio"_s, 6000},
-                     {u"Club"_s, 3000},
-                     {u"Puntos"_s, 1500, Qt::AlignRight},
-                     {u"Coef"_s, 1500, Qt::AlignRight}});
-    list.setColumnsFitWidth(true);
-    const auto total = [&list] {
-        int t = 0;
-        for (int c = 0; c < list.columnCount(); ++c) {
-            t += list.columnWidth(c);
+    const QList<ui::ListColumn> columnas = {{u"Orden"_s, 1200},
+                                            {u"Socio"_s, 6000},
+                                            {u"Club"_s, 3000},
+                                            {u"Puntos"_s, 1500, Qt::AlignRight},
+                                            {u"Coef"_s, 1500, Qt::AlignRight}};
+    ListView propia;
+    propia.setColumns(columnas);
+    propia.setColumnsFitWidth(true);
+    ui::ReadRowsModel vacio([] { return qint64(0); }, [](qint64) { return QStringList(); },
+                            columnas, nullptr);
+    ui::ModelListView vista;
+    vista.setModel(&vacio);
+    vista.setColumns(columnas);
+    vista.setColumnsFitWidth(true);
+    for (QTreeView* list : std::initializer_list<QTreeView*>{&propia, &vista}) {
+        SCOPED_TRACE(list->metaObject()->className());
+        const auto total = [list] {
+            int t = 0;
+            for (int c = 0; c < list->header()->count(); ++c) {
+                t += list->columnWidth(c);
+            }
+            return t;
+        };
+        list->resize(500, 300);
+        list->show();
+        QApplication::processEvents();
+        EXPECT_LE(total(), list->viewport()->width());
+        for (int c = 0; c < list->header()->count(); ++c) {
+            EXPECT_GE(list->columnWidth(c), list->header()->sectionSizeHint(c));
         }
-        return t;
-    };
-    list.resize(500, 300);
-    list.show();
-    QApplication::processEvents();
-    EXPECT_LE(total(), list.viewport()->width());
-    for (int c = 0; c < list.columnCount(); ++c) {
-        EXPECT_GE(list.columnWidth(c), list.header()->sectionSizeHint(c));
+        EXPECT_GT(list->columnWidth(1), list->columnWidth(2)); // in proportion
+        list->resize(1400, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(list->columnWidth(1), 400);
     }
-    EXPECT_GT(list.columnWidth(1), list.columnWidth(2)); // in proportion
-    list.resize(1400, 300);
-    QApplication::processEvents();
-    EXPECT_EQ(list.columnWidth(1), 400);
 }
 
 TEST_F(ListViewTest, FindsARowByTheWholeTextOfItsItemOrSubItemsLetterCaseAside) {
