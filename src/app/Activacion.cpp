@@ -82,8 +82,8 @@ void Activacion::ajustarTemporadaActual() {
     }
     if (core::existeTemporada(st, st.AnoActual)) {
         menus.setEnabled(u"boton7"_s, true);
-        const bool datos = (st.rsConcurso.isOpen() && st.rsConcurso.recordCount() > 0) ||
-                           (st.rsPalclub.isOpen() && st.rsPalclub.recordCount() > 0);
+        const bool datos = (st.rsConcurso.isOpen() && st.rsConcurso.hasRows()) ||
+                           (st.rsPalclub.isOpen() && st.rsPalclub.hasRows());
         menus.setEnabled({u"boton5"_s, u"m5datos"_s}, datos);
     } else {
         menus.setEnabled({u"boton5"_s, u"m5datos"_s}, false);

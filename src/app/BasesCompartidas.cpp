@@ -57,7 +57,7 @@ bool abrirCompartida(ProgramState& state, const QString& file, db::Database& slo
 }
 
 void vaciar(db::Database& db, db::Recordset& rs, const QString& table) {
-    if (rs.recordCount() == 0) {
+    if (!rs.hasRows()) {
         return;
     }
     // One statement in one transaction: a season without races can still hold
@@ -106,7 +106,7 @@ void escriturasDeApertura(ProgramState& state, const QString& file, bool indices
         if (indices) {
             core::indicesDeOrden(db);
         }
-        if (state.rsConcurso.recordCount() == 0) {
+        if (!state.rsConcurso.hasRows()) {
             vaciar(db, state.rsColdeta, u"coldeta"_s);
             vaciar(db, state.rsPalclub, u"Palclub"_s);
         }

@@ -176,6 +176,14 @@ qint64 Recordset::recordCount() const {
     return r.live();
 }
 
+bool Recordset::hasRows() const {
+    RecordsetData& r = d();
+    if (r.live() == 0) {
+        r.ensureKeys(); // the first key read at open is gone: the others may not be
+    }
+    return r.live() > 0;
+}
+
 qint64 Recordset::absolutePosition() const {
     RecordsetData& r = d();
     r.ensureKeys();

@@ -55,6 +55,9 @@ public:
     bool bof() const;
     // Every row of the keyset that is not deleted, known from the open.
     qint64 recordCount() const;
+    // Whether recordCount() is above 0; deferred keys stay unread while the
+    // first one is there.
+    bool hasRows() const;
     // 0-based place of the current row; -1 at BOF/EOF.
     qint64 absolutePosition() const;
     void setAbsolutePosition(qint64 position);

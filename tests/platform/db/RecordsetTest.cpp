@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 
 #include <QSet>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -776,6 +777,46 @@ TEST_F(RecordsetTest, DeferredKeysStandOnTheFirstRowAndAreReadAtTheFirstMove) {
             EXPECT_EQ(r.text(u"slicencia"_s), u"L9"_s);
         }
         otra.execute(u"delete from socios where slicencia = 'L11'"_s);
+    }
+}
+
+TEST_F(RecordsetTest, WhetherThereAreRowsLeavesDeferredKeysUnread) {
+    db.execute(u"create table vacia (x text(1))"_s);
+    db::Database otra = db::Database::open(db.path()); // another copy of the program
+    for (const bool diferidas : {false, true}) {
+        SCOPED_TRACE(diferidas);
+        Recordset rs, vacia;
+        {
+            std::optional<db::DeferredKeys> scope;
+            if (diferidas) {
+                scope.emplace();
+            }
+            rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+            vacia = db.openRecordset(u"select * from vacia"_s);
+        }
+        EXPECT_TRUE(rs.hasRows());
+        EXPECT_FALSE(vacia.hasRows());
+        otra.execute(u"insert into socios (slicencia, snombre) values ('L0', 'Zoe')"_s);
+        // Deferred keys are read at the count, with the row added since.
+        EXPECT_EQ(rs.recordCount(), diferidas ? 6 : 5);
+        otra.execute(u"delete from socios where slicencia = 'L0'"_s);
+    }
+    // The first row deleted through it: the other keys tell.
+    const struct {
+        const char16_t* filtro;
+        bool quedan;
+    } casos[] = {{u"slicencia = 'L1'", false}, {u"slicencia <> ''", true}};
+    for (const auto& [filtro, quedan] : casos) {
+        SCOPED_TRACE(QStringView(filtro).toString().toStdString());
+        Recordset rs;
+        {
+            const db::DeferredKeys diferidas;
+            rs = db.openRecordset(u"select * from socios where "_s + QStringView(filtro) +
+                                  u" order by slicencia"_s);
+        }
+        rs.deleteRecord();
+        EXPECT_EQ(rs.hasRows(), quedan);
+        EXPECT_EQ(rs.recordCount() > 0, quedan);
     }
 }
 
