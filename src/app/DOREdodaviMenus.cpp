@@ -10,7 +10,10 @@
 #include "platform/ui/Guard.h"
 
 #include <QAction>
+#include <QLinearGradient>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +21,36 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 namespace {
+
+// The toolbar under the menus. Its Fusion background is laid here: the same
+// shading and the same two lines at its foot, painted as rectangles, where
+// the style draws each line pixel by pixel and the paint engine hands them to
+// worker threads, which the window's first paint would wait to start. Other
+// styles draw their own.
+class BarraPrincipal : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        // A toolbar too short for its buttons, whose hidden ones may show
+        // over it, is the style's too.
+        if (style()->name() != u"fusion"_s || isWindow() || orientation() != Qt::Horizontal ||
+            sizeHint().width() > width()) {
+            QToolBar::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        const QRect r = rect();
+        const QColor fondo = palette().window().color();
+        QLinearGradient sombra(r.topLeft(), r.bottomLeft());
+        sombra.setColorAt(0, fondo.lighter(104));
+        sombra.setColorAt(1, fondo);
+        p.fillRect(r, sombra);
+        p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 1), QColor(0, 0, 0, 60));
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(255, 255, 255, 90));
+    }
+};
 
 struct Boton {
     const char16_t* key;
@@ -138,7 +171,8 @@ void DOREdodavi::construirMenus() {
 }
 
 void DOREdodavi::construirBarra() {
-    Toolbar1 = addToolBar(u"Toolbar1"_s);
+    Toolbar1 = new BarraPrincipal(u"Toolbar1"_s, this);
+    addToolBar(Toolbar1);
     Toolbar1->setObjectName(u"Toolbar1"_s);
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -193,7 +227,7 @@ void DOREdodavi::ejecutar(const QString& key) {
                 u"Los precios de las licencias se configuran desde la temporada 2016"_s);
         }
     } else if (key == u"m5datos" || key == u"boton5") {
-        if (state_.rsConcurso.isOpen() && state_.rsConcurso.recordCount() > 0) {
+        if (state_.rsConcurso.isOpen() && state_.rsConcurso.hasRows()) {
             abrirModal(QString(core::ventanas::DatosConcur));
         } else {
             state_.services.dialogs->aviso(u"No hay concursos en la temporada"_s);

@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTest>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using startup_test::StartupTest;
@@ -109,6 +111,30 @@ TEST_F(Principal, TheBackgroundPictureFillsAnEnlargedWindow) {
         for (const QPoint esquina : {QPoint(1, 1), QPoint(visto.width() - 2, visto.height() - 2)}) {
             EXPECT_EQ(visto.pixelColor(esquina), QColor(200, 30, 40))
                 << tamano.width() << " " << esquina.x() << "," << esquina.y();
+        }
+    }
+}
+
+TEST_F(Principal, TheToolbarIsShadedAsTheStyleShadesAMainWindowsToolbar) {
+    instalar(u"2026"_s, {u"26"_s});
+    auto* barra = ventana().findChild<QToolBar*>(u"Toolbar1"_s);
+    ASSERT_NE(barra, nullptr);
+    QMainWindow otra;
+    QToolBar* suya = otra.addToolBar(u"otra"_s);
+    suya->setMovable(false);
+    suya->setFixedSize(barra->size());
+    otra.resize(ventana().size());
+    otra.show();
+    const QImage nuestra = barra->grab().toImage();
+    const QImage delEstilo = suya->grab().toImage();
+    ASSERT_EQ(nuestra.size(), delEstilo.size());
+    // The first column (left of the buttons) and the two rows at the foot.
+    for (int y = 0; y < nuestra.height(); ++y) {
+        ASSERT_EQ(nuestra.pixel(0, y), delEstilo.pixel(0, y)) << "row " << y;
+    }
+    for (int y = nuestra.height() - 2; y < nuestra.height(); ++y) {
+        for (int x = 0; x < nuestra.width(); ++x) {
+            ASSERT_EQ(nuestra.pixel(x, y), delEstilo.pixel(x, y)) << x << ", " << y;
         }
     }
 }
