@@ -132,26 +132,34 @@ struct Fila {
     QString desid; // as the row stands before the pass
 };
 
-// What a pass's results depend on, each value written into its hash.
+// What a pass's results depend on, each value fed into its hash as it comes
+// (its UTF-8 bytes after their count), so that the members of a large season
+// are hashed once, without a copy of them all.
 class Huella {
 public:
-    Huella& operator<<(const QString& t) {
-        const qint64 n = t.size();
-        datos_.append(reinterpret_cast<const char*>(&n), sizeof n);
-        datos_.append(reinterpret_cast<const char*>(t.constData()), n * qsizetype(sizeof(QChar)));
+    Huella& operator<<(QByteArrayView utf8) {
+        const qint64 n = utf8.size();
+        hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+        hash_.addData(utf8);
         return *this;
     }
+    Huella& operator<<(const QString& t) { return *this << QByteArrayView(t.toUtf8()); }
     Huella& operator<<(const QVariant& v) {
         return *this << (v.isNull() ? u"N"_s : u"T"_s + db::textOf(v));
     }
     Huella& operator<<(int v) { return *this << QString::number(v); }
-    QString texto() const {
-        return QString::fromLatin1(
-            QCryptographicHash::hash(datos_, QCryptographicHash::Sha256).toHex());
+    // The value `i` of the reader's row as text(i) reads it.
+    Huella& campo(const db::Reader& r, int i) {
+        QByteArrayView bytes;
+        if (r.storedText(i, bytes)) {
+            return *this << bytes;
+        }
+        return *this << r.text(i);
     }
+    QString texto() const { return QString::fromLatin1(hash_.result().toHex()); }
 
 private:
-    QByteArray datos_;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
 };
 
 // Members and clubs: the values the keys are made of go into the pass's
@@ -167,7 +175,7 @@ public:
             const int n = r.fieldCount();
             while (r.next()) {
                 for (int i = 0; i < n; ++i) {
-                    huella << r.text(i);
+                    huella.campo(r, i);
                 }
             }
         }
