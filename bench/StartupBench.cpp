@@ -1,6 +1,7 @@
 // Start-up on the generated season:
 // - the program's start to an idle main window, in a process of its own
-//   each time, beside a bare Qt program's start to an idle empty window;
+//   each time, beside a bare Qt program's start to an idle empty window
+//   that first reads, as plain SQLite, what the program shows of the season;
 // - the main window's activation (the whole load sequence, as after every
 //   window that closes) beside the least plain SQLite work that gives what
 //   it shows;
@@ -55,7 +56,6 @@ struct Activation {
     benchkit::Program program;
     Marco marco;
     app::Activacion activacion;
-    std::vector<std::unique_ptr<benchkit::Plain>> plain;
     explicit Activation(const QString& folder)
         : program(folder), activacion(program.state(), marco, {}) {}
 };
@@ -106,6 +106,31 @@ void readRow(benchkit::Plain& plain, const char* sql) {
     sqlite3_finalize(s);
 }
 
+// The files of kOpened, each opened once, and its statements in order.
+class OpenedSteps {
+public:
+    explicit OpenedSteps(const QString& folder) {
+        QHash<QString, benchkit::Plain*> byFile;
+        for (const Opened& o : kOpened) {
+            const QString file = QString::fromUtf16(o.file);
+            if (!byFile.contains(file)) {
+                plain_.push_back(std::make_unique<benchkit::Plain>(folder + u"/Datos/"_s + file));
+                byFile.insert(file, plain_.back().get());
+            }
+            steps_.emplace_back(byFile.value(file), &o);
+        }
+    }
+    void read() const {
+        for (const auto& [plain, o] : steps_) {
+            readRow(*plain, o->first);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<benchkit::Plain>> plain_;
+    std::vector<std::pair<benchkit::Plain*, const Opened*>> steps_;
+};
+
 benchkit::Pair activation() {
     const QString folder = benchkit::copyInstallation(u"activation"_s);
     auto a = std::make_shared<Activation>(folder);
@@ -118,25 +143,8 @@ benchkit::Pair activation() {
         QThread::msleep(2);
     }
     QCoreApplication::processEvents();
-    QHash<QString, benchkit::Plain*> byFile;
-    for (const Opened& o : kOpened) {
-        const QString file = QString::fromUtf16(o.file);
-        if (!byFile.contains(file)) {
-            a->plain.push_back(std::make_unique<benchkit::Plain>(folder + u"/Datos/"_s + file));
-            byFile.insert(file, a->plain.back().get());
-        }
-    }
-    std::vector<std::pair<benchkit::Plain*, const Opened*>> steps;
-    for (const Opened& o : kOpened) {
-        steps.emplace_back(byFile.value(QString::fromUtf16(o.file)), &o);
-    }
-    return {{},
-            [a] { a->activacion.ejecutar(); },
-            [a, steps] {
-                for (const auto& [plain, o] : steps) {
-                    readRow(*plain, o->first);
-                }
-            }};
+    auto steps = std::make_shared<OpenedSteps>(folder);
+    return {{}, [a] { a->activacion.ejecutar(); }, [steps] { steps->read(); }};
 }
 
 // ---- Start-up, each time in a new process.
@@ -203,9 +211,14 @@ int startProgram(int argc, char** argv, const QString& folder) {
 
 // A bare Qt program: an empty main window with a menu and a status bar,
 // ended as soon as it is painted and idle (it once ended before its first
-// paint, so the floor left out what showing a window costs).
-int startBare(int argc, char** argv) {
+// paint, so the floor left out what showing a window costs). With `folder`,
+// it first opens the installation's databases and reads what the main
+// window's activation shows of them, as plain SQLite.
+int startBare(int argc, char** argv, const QString& folder) {
     QApplication app(argc, argv);
+    if (!folder.isEmpty()) {
+        OpenedSteps(folder).read();
+    }
     QMainWindow window;
     window.menuBar()->addMenu(u"&Archivo"_s);
     window.statusBar()->showMessage(u"Listo"_s);
@@ -231,7 +244,9 @@ benchkit::Pair startUp() {
             [folder] {
                 runChild({u"--start-program"_s, folder});
             },
-            [] { runChild({u"--start-bare"_s}); }};
+            [folder] {
+                runChild({u"--start-bare"_s, folder});
+            }};
 }
 
 // ---- Memory, in a process of its own.
@@ -289,7 +304,7 @@ int main(int argc, char** argv) {
         return startProgram(1, argv, QString::fromLocal8Bit(argv[2]));
     }
     if (mode == "--start-bare") {
-        return startBare(1, argv);
+        return startBare(1, argv, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     }
     if (mode == "--memory") {
         benchkit::addMeasure("peak memory, classification of 30,000 and 200,000 pigeons open", "MB",
@@ -297,8 +312,9 @@ int main(int argc, char** argv) {
         argv[1] = argv[0];
         return benchkit::runMain(argc - 1, argv + 1);
     }
-    benchkit::addPass("start-up to an idle main window (floor: bare Qt window)",
-                      benchkit::kNearFloor, startUp, 5);
+    benchkit::addPass(
+        "start-up to an idle main window (floor: bare Qt window and the season's first rows)",
+        benchkit::kNearFloor, startUp, 5);
     benchkit::addPass("activation of the main window", benchkit::nearFloorAnd(0.3), activation, 9);
     return benchkit::runMain(argc, argv);
 }
