@@ -470,7 +470,11 @@ int FilasConcurso::columnCount(const QModelIndex& padre) const {
 }
 
 QStringList FilasConcurso::leerFila(int i) const {
-    return celdas_(texto_->line(lineas_[i] - 1), i);
+    return celdas_(leerLinea(i), i);
+}
+
+QString FilasConcurso::leerLinea(int i) const {
+    return texto_->line(lineas_[i] - 1);
 }
 
 QStringList FilasConcurso::fila(int i) const {
@@ -665,6 +669,13 @@ Registro registroDeFila(const QStringList& f) {
     return {f.value(1).trimmed(), f.value(11).trimmed()};
 }
 
+// The licence and the registry number of a record of the loft registry.
+Registro registroDeLinea(const QString& linea) {
+    const text::RecordLayout& c = formatos::ficheroRegistro();
+    return {formatos::columna(linea, c, u"slicencia"_s).trimmed(),
+            formatos::columna(linea, c, u"registro"_s).trimmed()};
+}
+
 // Writes the registers `siguiente` gives, until it gives none, telling `p`
 // each member written against `total` rows and one.
 Grabacion grabarCada(db::Database& pal, qsizetype total, const Progreso& p,
@@ -724,7 +735,7 @@ Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas, const P
     return grabarCada(pal, n, p, [&]() -> std::optional<Registro> {
         if (i == n)
             return std::nullopt;
-        return registroDeFila(filas.leerFila(i++));
+        return registroDeLinea(filas.leerLinea(i++));
     });
 }
 

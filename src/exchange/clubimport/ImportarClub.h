@@ -130,6 +130,9 @@ public:
     QStringList fila(int i) const;
     // The same, text::FileError when the file can no longer be read.
     QStringList leerFila(int i) const;
+    // The file's line of row i as it stands, for a store that takes the
+    // record's fields by name; text::FileError as leerFila.
+    QString leerLinea(int i) const;
 
 private:
     std::shared_ptr<const text::TextIndex> texto_;

@@ -191,7 +191,7 @@ void IdatosTirF::GrabarCoordenadasSocios() {
     if (listado_ == Listado::Coordenadas) {
         grabarListado(u"\u00bfDeseas Grabar las Coordenatas a los Socios?"_s, u" Socios"_s,
                       filasListadas(), [this](const AvanceImportacion& a) {
-                          return grabarCoordenadasSocios(s.dbPal, *filas_, a);
+                          return grabarCoordenadasSocios(s.dbPal, *filas_, s.TipoInstalacion, a);
                       });
         return;
     }

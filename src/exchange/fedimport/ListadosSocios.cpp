@@ -185,17 +185,19 @@ Previa previa(const QString& ruta, formatos::ClaseCenso clase, int columnas,
     return p;
 }
 
-// A preview's rows stored by `grabar`, each read from the file again: a
+// A preview's rows stored by `grabar`, each made by `fila` from its line
+// read from the file again and its row number, as the preview made it: a
 // file that can no longer be read stores nothing and is told.
 template <class Fila>
 ResultadoGrabar
 grabarPrevia(db::Database& pal, const clubimport::FilasConcurso& filas,
-             const std::function<Fila(const QStringList&)>& fila, const AvanceImportacion& avance,
-             const QString& asignar,
+             const std::function<Fila(const QString& linea, qint64 n)>& fila,
+             const AvanceImportacion& avance, const QString& asignar,
              const std::function<std::optional<Valores>(const Fila&, ResultadoGrabar&)>& valores) {
     return releyendo([&] {
         return grabarEnSocios<Fila>(
-            pal, filas.rowCount(), [&](qsizetype i) { return fila(filas.leerFila(int(i))); },
+            pal, filas.rowCount(),
+            [&](qsizetype i) { return fila(filas.leerLinea(int(i)), static_cast<qint64>(i) + 1); },
             avance, asignar, valores);
     });
 }
@@ -279,8 +281,7 @@ PreviaCoordenadas abrirCoordenadasSocios(db::Database& pal, const QString& ruta,
     return previa<PreviaCoordenadas>(
         ruta, formatos::ClaseCenso::Socios, kColumnasCoordenadas,
         [clubes, instalacion, conComa](const QString& linea, qint64 n) {
-            const FilaCoordenadasSocio f = filaCoordenadas(linea, n, *clubes, instalacion);
-            return f.columnas(conComa) << f.ordenada << f.abcisa;
+            return filaCoordenadas(linea, n, *clubes, instalacion).columnas(conComa);
         });
 }
 
@@ -291,19 +292,13 @@ ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoord
 }
 
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const clubimport::FilasConcurso& filas,
+                                        core::Instalacion instalacion,
                                         const AvanceImportacion& avance) {
+    const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
     return grabarPrevia<FilaCoordenadasSocio>(
         pal, filas,
-        [](const QStringList& c) {
-            FilaCoordenadasSocio f;
-            f.numero = c.value(0).toLongLong();
-            f.licencia = c.value(1);
-            f.ordenada = c.value(kColumnasCoordenadas);
-            f.abcisa = c.value(kColumnasCoordenadas + 1);
-            f.huso = c.value(6);
-            f.valorOrdenada = text::leerNumero(f.ordenada);
-            f.valorAbcisa = text::leerNumero(f.abcisa);
-            return f;
+        [&](const QString& linea, qint64 n) {
+            return filaCoordenadas(linea, n, clubes, instalacion);
         },
         avance, kAsignarCoordenadas, valoresCoordenadas);
 }
@@ -352,12 +347,8 @@ ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& fi
 
 ResultadoGrabar grabarRegistros(db::Database& pal, const clubimport::FilasConcurso& filas,
                                 const AvanceImportacion& avance) {
-    return grabarPrevia<FilaRegistro>(
-        pal, filas,
-        [](const QStringList& c) {
-            return FilaRegistro{c.value(0).toLongLong(), c.mid(1)};
-        },
-        avance, u"registro = ?"_s, valoresRegistro);
+    return grabarPrevia<FilaRegistro>(pal, filas, filaRegistro, avance, u"registro = ?"_s,
+                                      valoresRegistro);
 }
 
 // ---- Tandems
@@ -429,22 +420,10 @@ ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,
 
 ResultadoGrabar grabarTanden(db::Database& pal, const clubimport::FilasConcurso& filas,
                              core::Instalacion instalacion, const AvanceImportacion& avance) {
+    const auto clubes = std::make_shared<const PorTexto<ClubGuardado>>(clubesGuardados(pal));
     return grabarPrevia<FilaTanden>(
-        pal, filas,
-        [](const QStringList& c) {
-            FilaTanden f;
-            f.numero = c.value(0).toLongLong();
-            f.licencia = c.value(1);
-            f.club = c.value(3);
-            f.ta = c.value(5);
-            f.segunda = c.value(6);
-            f.licenciaTanden = c.value(7);
-            f.nombreTanden = c.value(8);
-            return f;
-        },
-        avance, kAsignarTanden,
-        valoresTanden(std::make_shared<const PorTexto<ClubGuardado>>(clubesGuardados(pal)),
-                      instalacion));
+        pal, filas, [&](const QString& linea, qint64 n) { return filaTanden(linea, n, *clubes); },
+        avance, kAsignarTanden, valoresTanden(clubes, instalacion));
 }
 
 } // namespace fedimport

@@ -71,8 +71,7 @@ ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
                                         const AvanceImportacion& avance = {});
 
 // The same rows (FilaCoordenadasSocio::columnas) read from the file as they
-// are shown, only the file's index held; after the listed columns each row
-// carries its coordinates as the file writes them, for the store.
+// are shown, only the file's index held.
 inline constexpr int kColumnasCoordenadas = 8;
 struct PreviaCoordenadas {
     std::optional<ErrorLectura> error; // no rows then
@@ -86,8 +85,10 @@ PreviaCoordenadas abrirCoordenadasSocios(db::Database& pal, const QString& ruta,
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoordenadasSocio>& filas,
                                         const AvanceImportacion& avance = {});
 // The same for a preview's rows, each read from the file again as it is
-// stored; a file that can no longer be read stores nothing and is told.
+// stored (by the installation's licence rule, as the preview showed it); a
+// file that can no longer be read stores nothing and is told.
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const clubimport::FilasConcurso& filas,
+                                        core::Instalacion instalacion,
                                         const AvanceImportacion& avance = {});
 
 // ---- Loft registry numbers

@@ -420,12 +420,19 @@ TEST_F(ClubImportRegistro, VistaYGrabacion) {
     QList<QStringList> filas;
     for (const Fila& f : v.filas)
         filas << f.columnas;
-    const Grabacion g = grabarRegistros(state().dbPal, registrosDeFilas(filas));
-    EXPECT_TRUE(g.error.isEmpty());
-    EXPECT_EQ(g.socios, 3); // both lines of 123 count; 999 and 888 are nobody's
-    EXPECT_EQ(registroDe(u"123"_s), u"R-2"_s);
-    EXPECT_EQ(registroDe(u"200"_s), QString());
-    EXPECT_EQ(registroDe(u"300"_s), u"VIEJO"_s);
+    // The listed rows, then the preview's, read again from the file's records.
+    const Vista previa = abrirRegistros(datos() + u"Registro23T.TIR"_s);
+    ASSERT_TRUE(previa.modelo);
+    for (const bool dePrevia : {false, true}) {
+        state().dbPal.execute(u"update socios set registro = 'VIEJO'"_s);
+        const Grabacion g = dePrevia ? grabarRegistros(state().dbPal, *previa.modelo)
+                                     : grabarRegistros(state().dbPal, registrosDeFilas(filas));
+        EXPECT_TRUE(g.error.isEmpty());
+        EXPECT_EQ(g.socios, 3) << dePrevia; // both lines of 123 count; 999 and 888 are nobody's
+        EXPECT_EQ(registroDe(u"123"_s), u"R-2"_s);
+        EXPECT_EQ(registroDe(u"200"_s), QString());
+        EXPECT_EQ(registroDe(u"300"_s), u"VIEJO"_s);
+    }
 }
 
 TEST_F(ClubImportRegistro, UnaTemporadaQueNoSePuedeEscribirNoGuardaNada) {

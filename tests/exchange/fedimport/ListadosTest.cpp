@@ -7,6 +7,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/ListadoPalomas.h"
 #include "exchange/fedimport/ListadosSocios.h"
 #include "exchange/formatos/LecturaCenso.h"
@@ -92,33 +93,39 @@ TEST_F(ListadosTest, CoordinatesListAndSeekTheLicenceByItsNumberOrItsText) {
         {u"B47"_s, u"0012"_s, u"B47"_s, u"PISTA"_s, u"B47"_s},
         {u"A47"_s, u"0099"_s, u"A47"_s, u" "_s, u"A47"_s},
     };
-    for (const Caso& k : casos) {
-        socios({u"0047"_s, u"B47"_s, u"A47"_s, u"47"_s});
-        pal().execute(u"update socios set sordenada = 1, sabcisa = 2, shuso = '29'"_s);
-        fichero({socio(k.licencia, k.club,
-                       {{145, u"4398761.25"_s}, {155, u" 512345.5"_s}, {165, u"30"_s}})});
-        const ListadoCoordenadas l = verCoordenadasSocios(pal(), ruta, Federacion);
-        ASSERT_FALSE(l.error);
-        ASSERT_EQ(l.filas.size(), 1);
-        const FilaCoordenadasSocio& f = l.filas[0];
-        EXPECT_EQ(f.columnas(false).value(1), k.listada) << k.licencia.toStdString();
-        EXPECT_EQ(f.columnas(false).value(3), k.nombreClub);
-        // Ticked, the list shows a comma; the value stored is the same.
-        EXPECT_EQ(f.columnas(true).mid(4, 3),
-                  (QStringList{u"4398761,25"_s, u" 512345,5 "_s, u"30"_s}));
-        EXPECT_EQ(f.columnas(false).mid(4, 3),
-                  (QStringList{u"4398761.25"_s, u" 512345.5 "_s, u"30"_s}));
-        const ResultadoGrabar r = grabarCoordenadasSocios(pal(), l.filas);
-        ASSERT_TRUE(r.ok()) << r.error.toStdString();
-        EXPECT_EQ(r.grabados, k.socio.isEmpty() ? 0 : 1);
-        for (const QString& s : {u"0047"_s, u"B47"_s, u"A47"_s, u"47"_s}) {
-            const bool grabado = s == k.socio;
-            EXPECT_EQ(numero(s, u"sordenada"_s), grabado ? 4398761.25 : 1)
-                << k.licencia.toStdString() << " " << s.toStdString();
-            EXPECT_EQ(numero(s, u"sabcisa"_s), grabado ? 512345.5 : 2);
-            EXPECT_EQ(campo(s, u"shuso"_s), grabado ? u"30"_s : u"29"_s);
+    // Stored from the list, then from the preview, which reads each record again.
+    for (const bool previa : {false, true})
+        for (const Caso& k : casos) {
+            socios({u"0047"_s, u"B47"_s, u"A47"_s, u"47"_s});
+            pal().execute(u"update socios set sordenada = 1, sabcisa = 2, shuso = '29'"_s);
+            fichero({socio(k.licencia, k.club,
+                           {{145, u"4398761.25"_s}, {155, u" 512345.5"_s}, {165, u"30"_s}})});
+            const ListadoCoordenadas l = verCoordenadasSocios(pal(), ruta, Federacion);
+            ASSERT_FALSE(l.error);
+            ASSERT_EQ(l.filas.size(), 1);
+            const FilaCoordenadasSocio& f = l.filas[0];
+            EXPECT_EQ(f.columnas(false).value(1), k.listada) << k.licencia.toStdString();
+            EXPECT_EQ(f.columnas(false).value(3), k.nombreClub);
+            // Ticked, the list shows a comma; the value stored is the same.
+            EXPECT_EQ(f.columnas(true).mid(4, 3),
+                      (QStringList{u"4398761,25"_s, u" 512345,5 "_s, u"30"_s}));
+            EXPECT_EQ(f.columnas(false).mid(4, 3),
+                      (QStringList{u"4398761.25"_s, u" 512345.5 "_s, u"30"_s}));
+            const PreviaCoordenadas p = abrirCoordenadasSocios(pal(), ruta, Federacion, true);
+            ASSERT_TRUE(p.filas);
+            EXPECT_EQ(p.filas->leerFila(0), f.columnas(true));
+            const ResultadoGrabar r = previa ? grabarCoordenadasSocios(pal(), *p.filas, Federacion)
+                                             : grabarCoordenadasSocios(pal(), l.filas);
+            ASSERT_TRUE(r.ok()) << r.error.toStdString();
+            EXPECT_EQ(r.grabados, k.socio.isEmpty() ? 0 : 1) << previa;
+            for (const QString& s : {u"0047"_s, u"B47"_s, u"A47"_s, u"47"_s}) {
+                const bool grabado = s == k.socio;
+                EXPECT_EQ(numero(s, u"sordenada"_s), grabado ? 4398761.25 : 1)
+                    << k.licencia.toStdString() << " " << s.toStdString();
+                EXPECT_EQ(numero(s, u"sabcisa"_s), grabado ? 512345.5 : 2);
+                EXPECT_EQ(campo(s, u"shuso"_s), grabado ? u"30"_s : u"29"_s);
+            }
         }
-    }
 }
 
 TEST_F(ListadosTest, ACoordinateThatIsNoNumberIsListedNamedAndNotStored) {
@@ -157,12 +164,20 @@ TEST_F(ListadosTest, RegistryNumbersGoToTheMembersByTheTrimmedLicence) {
     EXPECT_EQ(c[1], u"47"_s);
     EXPECT_EQ(c[2], u"PEREZ" + QString(25, u' '));
     EXPECT_EQ(c[3], u"12  "_s);
-    const ResultadoGrabar r = grabarRegistros(pal(), l.filas);
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.grabados, 4);
-    EXPECT_EQ(campo(u"47"_s, u"registro"_s), u"R-1"_s);
-    EXPECT_EQ(campo(u"48"_s, u"registro"_s), QString());
-    EXPECT_EQ(campo(u"50"_s, u"registro"_s), u"R-3"_s);
+    const PreviaRegistros p = abrirFicheroRegistros(ruta);
+    ASSERT_TRUE(p.filas);
+    EXPECT_EQ(p.filas->leerFila(0), c);
+    // Stored from the list, then from the preview, which reads each record again.
+    for (const bool previa : {false, true}) {
+        socios({u"47"_s, u"48"_s, u"50"_s});
+        const ResultadoGrabar r =
+            previa ? fedimport::grabarRegistros(pal(), *p.filas) : grabarRegistros(pal(), l.filas);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.grabados, 4) << previa;
+        EXPECT_EQ(campo(u"47"_s, u"registro"_s), u"R-1"_s);
+        EXPECT_EQ(campo(u"48"_s, u"registro"_s), QString());
+        EXPECT_EQ(campo(u"50"_s, u"registro"_s), u"R-3"_s);
+    }
     // No member: nothing counted.
     fichero({linea(u"99"_s, u"R-9"_s)});
     EXPECT_EQ(grabarRegistros(pal(), verFicheroRegistros(ruta).filas).grabados, 0);
@@ -194,24 +209,30 @@ TEST_F(ListadosTest, TandemLicencesLoseTheirPrefixByTheRowsClubKind) {
         {u"A47"_s, u"0099"_s, u"B12"_s, QString(), u"N"_s, u" "_s, u"A47"_s, u"B12"_s, QString(),
          u"N"_s},
     };
-    for (const Caso& k : casos) {
-        socios({u"47"_s, u"A-47"_s, u"A47"_s});
-        fichero({socio(k.licencia, k.club,
-                       {{226, u"LOS DOS"_s}, {258, k.tanden}, {268, k.ta}, {350, k.segunda}})});
-        const ListadoTanden l = verTanden(pal(), ruta);
-        ASSERT_EQ(l.filas.size(), 1);
-        const QStringList c = l.filas[0].columnas();
-        ASSERT_EQ(c.size(), 9);
-        EXPECT_EQ(c[4], k.nombreClub) << k.licencia.toStdString() << k.club.toStdString();
-        EXPECT_EQ(c[3], k.club.leftJustified(4));
-        const ResultadoGrabar r = grabarTanden(pal(), l.filas, Federacion);
-        ASSERT_TRUE(r.ok());
-        EXPECT_EQ(r.grabados, 1);
-        EXPECT_EQ(campo(k.socio, u"liccon2"_s), k.liccon2) << k.licencia.toStdString();
-        EXPECT_EQ(campo(k.socio, u"slitanden"_s), k.slitanden);
-        EXPECT_EQ(campo(k.socio, u"standen"_s), k.standen);
-        EXPECT_EQ(campo(k.socio, u"snotanden"_s), u"LOS DOS"_s);
-    }
+    // Stored from the list, then from the preview, which reads each record again.
+    for (const bool previa : {false, true})
+        for (const Caso& k : casos) {
+            socios({u"47"_s, u"A-47"_s, u"A47"_s});
+            fichero({socio(k.licencia, k.club,
+                           {{226, u"LOS DOS"_s}, {258, k.tanden}, {268, k.ta}, {350, k.segunda}})});
+            const ListadoTanden l = verTanden(pal(), ruta);
+            ASSERT_EQ(l.filas.size(), 1);
+            const QStringList c = l.filas[0].columnas();
+            ASSERT_EQ(c.size(), 9);
+            EXPECT_EQ(c[4], k.nombreClub) << k.licencia.toStdString() << k.club.toStdString();
+            EXPECT_EQ(c[3], k.club.leftJustified(4));
+            const PreviaTanden p = abrirTanden(pal(), ruta);
+            ASSERT_TRUE(p.filas);
+            EXPECT_EQ(p.filas->leerFila(0), c);
+            const ResultadoGrabar r = previa ? grabarTanden(pal(), *p.filas, Federacion)
+                                             : grabarTanden(pal(), l.filas, Federacion);
+            ASSERT_TRUE(r.ok());
+            EXPECT_EQ(r.grabados, 1) << previa;
+            EXPECT_EQ(campo(k.socio, u"liccon2"_s), k.liccon2) << k.licencia.toStdString();
+            EXPECT_EQ(campo(k.socio, u"slitanden"_s), k.slitanden);
+            EXPECT_EQ(campo(k.socio, u"standen"_s), k.standen);
+            EXPECT_EQ(campo(k.socio, u"snotanden"_s), u"LOS DOS"_s);
+        }
 }
 
 TEST_F(ListadosTest, AStoreThatTheDatabaseRefusesStoresNothingAndNamesTheRow) {
