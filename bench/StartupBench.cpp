@@ -307,8 +307,9 @@ int main(int argc, char** argv) {
         return startBare(1, argv, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     }
     if (mode == "--memory") {
-        benchkit::addMeasure("peak memory, classification of 30,000 and 200,000 pigeons open", "MB",
-                             300, busiestWindowsOpen);
+        benchkit::addMeasure(
+            "peak memory, the largest race's classification and the whole census open", "MB", 300,
+            busiestWindowsOpen);
         argv[1] = argv[0];
         return benchkit::runMain(argc - 1, argv + 1);
     }
