@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,11 @@ private:
 // compares them (the first row of each wins), are read when a race is passed.
 class Maestros {
 public:
+    // A member's groups and the zone of its club (none when the club is not found).
+    struct Socio {
+        flight::SocioGrupos grupos;
+        std::optional<QString> zonaClub;
+    };
     void leerHuella(db::Database& pal, Huella& huella) {
         for (const QString& sql :
              {QString(u"select slicencia, "_s + flight::columnasSocioGrupos() + u" from socios"_s),
@@ -180,13 +186,9 @@ public:
             }
         }
     }
-    const QHash<QString, flight::SocioGrupos>& socios(db::Database& pal) {
+    const QHash<QString, Socio>& socios(db::Database& pal) {
         leer(pal);
         return socios_;
-    }
-    const QHash<QString, QString>& zonas(db::Database& pal) {
-        leer(pal);
-        return zonas_;
     }
 
 private:
@@ -201,20 +203,26 @@ private:
         while (s.next()) {
             const QString k = flight::claveTexto(s.text(licencia));
             if (!socios_.contains(k)) {
-                socios_.insert(k, flight::leerSocioGrupos(s));
+                socios_.insert(k, {flight::leerSocioGrupos(s), std::nullopt});
             }
         }
+        QHash<QString, QString> zonas;
         db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
         while (c.next()) {
             const QString k = flight::claveTexto(c.text(0));
-            if (!zonas_.contains(k)) {
-                zonas_.insert(k, c.text(1));
+            if (!zonas.contains(k)) {
+                zonas.insert(k, c.text(1));
+            }
+        }
+        for (Socio& s : socios_) {
+            const auto z = zonas.constFind(flight::claveTexto(s.grupos.sclub));
+            if (z != zonas.cend()) {
+                s.zonaClub = *z;
             }
         }
     }
 
-    QHash<QString, flight::SocioGrupos> socios_;
-    QHash<QString, QString> zonas_;
+    QHash<QString, Socio> socios_;
     bool leidos_ = false;
 };
 
@@ -441,10 +449,14 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
     // row without member first, each a turn of its own, then the members in
     // the order of their fastest rows (the walk only tells one member's rows
     // from the next's), each member's rows as they stand, fastest first.
-    std::vector<size_t> porSocio(filas.size());
+    // Each row's member group (0: no member) and, for the keys, each group's
+    // member looked up once.
+    std::vector<size_t> porSocio(filas.size()), grupo(filas.size());
+    const QHash<QString, Maestros::Socio>* maestros = o_.claves ? &maestros_.socios(pal_) : nullptr;
+    std::vector<const Maestros::Socio*> socioDeGrupo{nullptr};
     {
         QHash<QString, size_t> grupos;
-        std::vector<size_t> grupo(filas.size()), inicio{0};
+        std::vector<size_t> inicio{0};
         for (size_t i = 0; i < filas.size(); ++i) {
             if (filas[i].socio.isNull()) {
                 ++inicio[0];
@@ -454,6 +466,9 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
             if (g == grupos.cend()) {
                 g = grupos.insert(filas[i].claveSocio, inicio.size());
                 inicio.push_back(0);
+                const auto s = maestros ? maestros->constFind(filas[i].claveSocio)
+                                        : QHash<QString, Maestros::Socio>::const_iterator();
+                socioDeGrupo.push_back(maestros && s != maestros->cend() ? &*s : nullptr);
             }
             grupo[i] = *g;
             ++inicio[*g];
@@ -500,16 +515,9 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
         int opcionales = 0;
         if (o_.claves) {
             opcionales |= kClaves;
-            const QHash<QString, flight::SocioGrupos>& socios = maestros_.socios(pal_);
-            const auto s = f.socio.isNull() ? socios.cend() : socios.constFind(f.claveSocio);
-            eg.socio = s == socios.cend() ? nullptr : &*s;
-            eg.zonaClub.reset();
-            if (eg.socio != nullptr) {
-                const auto z = maestros_.zonas(pal_).constFind(flight::claveTexto(eg.socio->sclub));
-                if (z != maestros_.zonas(pal_).cend()) {
-                    eg.zonaClub = *z;
-                }
-            }
+            const Maestros::Socio* s = socioDeGrupo[grupo[i]];
+            eg.socio = s ? &s->grupos : nullptr;
+            eg.zonaClub = s ? s->zonaClub : std::nullopt;
             const flight::Grupos g =
                 flight::CalcularGruposSocio(flight::ReglaGrupos::Actualizacion, eg);
             v << g.n << g.r << g.s;
