@@ -250,19 +250,11 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                                          floorFirst = !floorFirst;
                                          state.SetIterationTime(layer.back());
                                      }
-                                     // The ratio of each round's two sides, timed one
-                                     // straight after the other, so that a machine
-                                     // whose load changes during a long pass compares
-                                     // each side with the other under the same load.
-                                     std::vector<double> ratios;
-                                     for (size_t i = 0; i < layer.size(); ++i) {
-                                         if (floor[i] > 0) {
-                                             ratios.push_back(layer[i] / floor[i]);
-                                         }
-                                     }
-                                     state.counters["layer_s"] = median(layer);
-                                     state.counters["floor_s"] = median(floor);
-                                     state.counters["ratio"] = ratios.empty() ? 0 : median(ratios);
+                                     const double l = median(layer);
+                                     const double f = median(floor);
+                                     state.counters["layer_s"] = l;
+                                     state.counters["floor_s"] = f;
+                                     state.counters["ratio"] = f > 0 ? l / f : 0;
                                      state.counters["goal_ratio"] = goal.ratio;
                                      state.counters["goal_s"] = goal.seconds;
                                  })
