@@ -432,7 +432,7 @@ benchkit::Pair grabacionCenso() {
             },
             [c] {
                 const fedimport::ResultadoGrabar r =
-                    fedimport::grabarPalomas(c->pal, *c->previa.filas, {});
+                    fedimport::grabarPalomas(c->pal, c->previa, {});
                 if (!r.ok() || r.grabados != Lineas / 2)
                     qFatal("the store stored %lld pigeons: %s", static_cast<long long>(r.grabados),
                            qUtf8Printable(r.error));

@@ -177,6 +177,7 @@ private:
     QList<CoordenadaSocio> coordenadasConcurso_; // "Coord del Socio", by the rows' numbers
     // The pigeon or registry rows, read from the file as they are shown.
     std::shared_ptr<clubimport::FilasConcurso> filas_;
+    PreviaPalomas palomas_;          // the pigeon preview listed, for its store
     QList<ui::ListColumn> columnas_; // ListView1's, for ListaFilas
     // Set by a member update that stored nothing: the options stay.
     bool rehusado_ = false;

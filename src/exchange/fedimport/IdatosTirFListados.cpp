@@ -156,6 +156,7 @@ int IdatosTirF::filasListadas() const {
 }
 
 void IdatosTirF::ponerPalomas(const PreviaPalomas& l) {
+    palomas_ = l;
     if (l.filas)
         mostrarFilas(l.filas);
     const int filas = filasListadas();
@@ -252,7 +253,7 @@ void IdatosTirF::GrabarPalomas() {
         o.separadorFecha = s.SeparadorFecha;
     grabarListado(
         u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, filasListadas(),
-        [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, *filas_, o, a); });
+        [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, palomas_, o, a); });
 }
 
 } // namespace fedimport

@@ -91,6 +91,9 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     p.filas = std::make_shared<clubimport::FilasConcurso>(
         lineas.indice(), listadas, 14,
         [filaDe, listadas](const QString& x, int i) { return filaDe(x, listadas[i]).columnas(); });
+    p.fila = [filaDe, listadas, filas = p.filas](int i) {
+        return filaDe(filas->leerLinea(i), listadas[i]);
+    };
     return p;
 }
 
@@ -105,7 +108,7 @@ ListadoPalomas listarPalomas(PreviaPalomas p) {
     l.filas.reserve(n);
     Compartidos compartido;
     for (int i = 0; i < n; ++i) {
-        FilaPaloma f = filaDeColumnas(p.filas->leerFila(i));
+        FilaPaloma f = p.fila(i);
         compartido({&f.licencia, &f.socio, &f.club, &f.sexo, &f.color, &f.pais, &f.licreg,
                     &f.licnac, &f.socio2, &f.duenoGuardado});
         l.filas.append(std::move(f));
@@ -153,25 +156,6 @@ QStringList FilaPaloma::columnas() const {
 QString paisListado(const QString& pais) {
     const QString p = pais.toUpper();
     return p == u"ES" || p == u"SP" || p == u"E" ? u"ESP"_s : p;
-}
-
-FilaPaloma filaDeColumnas(const QStringList& c) {
-    FilaPaloma f;
-    f.numero = c.value(0).toLongLong();
-    f.anilla = c.value(1);
-    f.licencia = c.value(2);
-    f.socio = c.value(3);
-    f.club = c.value(4);
-    f.sexo = c.value(5);
-    f.color = c.value(6);
-    f.pais = c.value(7);
-    f.chip = c.value(8);
-    f.licreg = c.value(9);
-    f.licnac = c.value(10);
-    f.socio2 = c.value(11);
-    f.guardada = c.value(12) == u"*";
-    f.duenoGuardado = c.value(13);
-    return f;
 }
 
 PreviaPalomas abrirPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o, bool pichones,
@@ -292,12 +276,14 @@ ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
         pal, filas.size(), [&](qsizetype i) { return filas[i]; }, o, avance);
 }
 
-ResultadoGrabar grabarPalomas(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarPalomas(db::Database& pal, const PreviaPalomas& previa,
                               const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
+    if (!previa.filas)
+        return {};
     return releyendo([&] {
         return grabarCada(
-            pal, filas.rowCount(),
-            [&](qsizetype i) { return filaDeColumnas(filas.leerFila(int(i))); }, o, avance);
+            pal, previa.filas->rowCount(), [&](qsizetype i) { return previa.fila(int(i)); }, o,
+            avance);
     });
 }
 

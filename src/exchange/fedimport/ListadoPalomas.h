@@ -11,6 +11,8 @@
 #include "core/Instalacion.h"
 #include "exchange/fedimport/ListadosSocios.h"
 
+#include <functional>
+
 namespace fedimport {
 
 // One pigeon as listed: the eleven values the store reads, and whether the
@@ -36,11 +38,11 @@ struct ListadoPalomas {
 struct PreviaPalomas {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<clubimport::FilasConcurso> filas;
+    // Row i of `filas` made again from its record's named fields, its line
+    // read from the file again (text::FileError when it can no longer be).
+    std::function<FilaPaloma(int i)> fila;
     qint64 repetidas = 0;
 };
-
-// A listed row back from its cells.
-FilaPaloma filaDeColumnas(const QStringList& columnas);
 
 struct OpcionesPalomas {
     QString ruta;
@@ -92,7 +94,7 @@ ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
                               const OpcionesGrabarPalomas& o, const AvanceImportacion& avance = {});
 // The same for the rows of a preview, each read from the file again as it
 // is stored; a file that can no longer be read stores nothing and is told.
-ResultadoGrabar grabarPalomas(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarPalomas(db::Database& pal, const PreviaPalomas& previa,
                               const OpcionesGrabarPalomas& o, const AvanceImportacion& avance = {});
 
 } // namespace fedimport
