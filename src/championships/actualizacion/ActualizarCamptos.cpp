@@ -466,9 +466,12 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
             if (g == grupos.cend()) {
                 g = grupos.insert(filas[i].claveSocio, inicio.size());
                 inicio.push_back(0);
-                const auto s = maestros ? maestros->constFind(filas[i].claveSocio)
-                                        : QHash<QString, Maestros::Socio>::const_iterator();
-                socioDeGrupo.push_back(maestros && s != maestros->cend() ? &*s : nullptr);
+                const Maestros::Socio* socio = nullptr;
+                if (maestros) {
+                    const auto s = maestros->constFind(filas[i].claveSocio);
+                    socio = s != maestros->cend() ? &*s : nullptr;
+                }
+                socioDeGrupo.push_back(socio);
             }
             grupo[i] = *g;
             ++inicio[*g];
