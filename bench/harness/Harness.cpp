@@ -19,6 +19,9 @@
 #include <ctime>
 #include <memory>
 #include <sqlite3.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -185,6 +188,17 @@ QString columnText(sqlite3_stmt* stmt, int column) {
                              sqlite3_column_bytes(stmt, column));
 }
 
+namespace {
+// Untimed before each side: what the preparation copied (a season of
+// hundreds of megabytes) and what other processes wrote is put on the disc
+// first, so neither side pays for the other's or the copy's writing.
+void settleDisc() {
+#ifndef _WIN32
+    ::sync();
+#endif
+}
+} // namespace
+
 // TIRSEL_BENCH_ROUNDS overrides every pass's rounds: one round under a
 // profiler is enough to count where the time goes.
 namespace {
@@ -238,6 +252,7 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                                              if (pair.prepare) {
                                                  pair.prepare();
                                              }
+                                             settleDisc();
                                              into.push_back(seconds(side));
                                          };
                                          if (floorFirst) {
