@@ -322,7 +322,7 @@ const benchkit::Goal kLayerGoal = benchkit::kNearFloor;
 [[maybe_unused]] const bool registered =
     benchkit::addPass("db: open the season and its first recordset", kLayerGoal, openFirstRecordset,
                       9) &&
-    benchkit::addPass("db: AddNew 200,000 pigeons", kLayerGoal, addNew, 3) &&
+    benchkit::addPass("db: AddNew 200,000 pigeons", kLayerGoal, addNew) &&
     benchkit::addPass("db: dynaset of 200,000 pigeons walked by ring", kLayerGoal, walkByRing) &&
     benchkit::addPass("db: 1,000 finds by ring", kLayerGoal, findByRing) &&
     benchkit::addPass("db: 30,000 race rows edited", kLayerGoal, updateRace) &&
