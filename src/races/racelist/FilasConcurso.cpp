@@ -191,7 +191,15 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
             } else {
                 f.columnas << celdaLatitud(rs, orden) << celdaLongitud(rs, orden) << QString();
             }
-            f.columnas << entero(totales.palomas);
+            f.columnas << entero(totales.palomas) << textoONulo(totales.socios, u"0"_s, 3)
+                       << arroba(rs.value(u"cociento"_s), 2);
+            if (coef) {
+                f.columnas << textoONulo(rs.value(u"coef"_s), u"1"_s, 2);
+            } else if (edi) {
+                f.columnas << textoONulo(rs.value(u"edi"_s), u"Si"_s, 2);
+            }
+            // Last of the row: the row the recordset holds is read again
+            // from the file once it has been written.
             if (t) {
                 try {
                     guardarTotales(rs, totales, false);
@@ -202,13 +210,6 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
                     t.reset();
                     fallo = e.description();
                 }
-            }
-            f.columnas << textoONulo(totales.socios, u"0"_s, 3)
-                       << arroba(rs.value(u"cociento"_s), 2);
-            if (coef) {
-                f.columnas << textoONulo(rs.value(u"coef"_s), u"1"_s, 2);
-            } else if (edi) {
-                f.columnas << textoONulo(rs.value(u"edi"_s), u"Si"_s, 2);
             }
             filas << f;
         }

@@ -37,8 +37,10 @@ TotalesTemporada::TotalesTemporada(db::Database& pal, bool conGrabadas) {
         pal.read(u"select pcccodigo, count(*) as c, sum(pcnsocio) as s, count(pcnsocio) as ns, "
                  u"sum(pcpaloma) as p, count(pcpaloma) as np from palclub "
                  u"where pcccodigo is not null group by pcccodigo"_s);
+    // The groups come in the engine's order of their codes, the map's own:
+    // each one goes in at the end without a search.
     while (rs.next()) {
-        Totales& t = porCodigo_[rs.text(u"pcccodigo"_s)];
+        Totales& t = porCodigo_.try_emplace(porCodigo_.end(), rs.text(u"pcccodigo"_s))->second;
         t.clubes = static_cast<qint64>(rs.number(u"c"_s));
         t.socios = suma(rs, u"s"_s, u"ns"_s, t.clubes);
         t.palomas = suma(rs, u"p"_s, u"np"_s, t.clubes);
