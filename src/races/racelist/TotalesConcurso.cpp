@@ -21,8 +21,8 @@ bool MenorCodigo::operator()(const QString& a, const QString& b) const {
 namespace {
 
 // A sum over rows any of which is Null is Null.
-template <class Fila>
-QVariant suma(const Fila& rs, const QString& sum, const QString& count, qint64 filas) {
+template <class Fila, class Campo>
+QVariant suma(const Fila& rs, const Campo& sum, const Campo& count, qint64 filas) {
     if (static_cast<qint64>(rs.number(count)) != filas) {
         return {};
     }
@@ -40,10 +40,10 @@ TotalesTemporada::TotalesTemporada(db::Database& pal, bool conGrabadas) {
     // The groups come in the engine's order of their codes, the map's own:
     // each one goes in at the end without a search.
     while (rs.next()) {
-        Totales& t = porCodigo_.try_emplace(porCodigo_.end(), rs.text(u"pcccodigo"_s))->second;
-        t.clubes = static_cast<qint64>(rs.number(u"c"_s));
-        t.socios = suma(rs, u"s"_s, u"ns"_s, t.clubes);
-        t.palomas = suma(rs, u"p"_s, u"np"_s, t.clubes);
+        Totales& t = porCodigo_.try_emplace(porCodigo_.end(), rs.text(0))->second;
+        t.clubes = static_cast<qint64>(rs.number(1));
+        t.socios = suma(rs, 2, 3, t.clubes);
+        t.palomas = suma(rs, 4, 5, t.clubes);
     }
     if (!conGrabadas) {
         return;
@@ -62,8 +62,13 @@ TotalesTemporada::TotalesTemporada(db::Database& pal, bool conGrabadas) {
 
 Totales TotalesTemporada::de(const QVariant& codigo) const {
     if (codigo.isValid() && !codigo.isNull()) {
-        auto it = porCodigo_.find(codigo.toString());
+        const QString c = codigo.toString();
+        // Races asked for in code order find theirs right after the last one.
+        auto it = siguiente_ != porCodigo_.end() && db::collation::equal(siguiente_->first, c)
+                      ? siguiente_
+                      : porCodigo_.find(c);
         if (it != porCodigo_.end()) {
+            siguiente_ = std::next(it);
             return it->second;
         }
     }

@@ -27,11 +27,15 @@ class TotalesTemporada {
 public:
     // Reads palclub (and coldeta when `conGrabadas`) grouped by race code.
     TotalesTemporada(db::Database& pal, bool conGrabadas);
+    // It keeps its place among its own rows: not copied.
+    TotalesTemporada(const TotalesTemporada&) = delete;
+    TotalesTemporada& operator=(const TotalesTemporada&) = delete;
     // A race without rows, or with a Null code, gets zeros.
     Totales de(const QVariant& codigo) const;
 
 private:
     std::map<QString, Totales, MenorCodigo> porCodigo_;
+    mutable std::map<QString, Totales, MenorCodigo>::const_iterator siguiente_ = porCodigo_.end();
 };
 
 // Stores consocios, copalomas and coclubreales (and copalreales when asked)

@@ -106,6 +106,28 @@ TEST_F(FilasConcurso, CodeOrderIsTextOrderAndCodesAreListedInCapitalsWithTheirCl
     EXPECT_EQ(f[0].columnas[5], u"   1234,5"_s);
 }
 
+TEST_F(FilasConcurso, EveryRaceFindsItsClubsInEitherOrder) {
+    // Codes as the engine compares them (letter case and trailing blanks
+    // aside), asked for in code order and out of it, with a race between
+    // them that has no club rows.
+    concurso(u"B"_s, u"2026-05-01"_s);
+    concurso(u"a"_s, u"2026-05-02"_s);
+    concurso(u"M"_s, u"2026-05-03"_s);
+    concurso(u"c "_s, u"2026-05-04"_s);
+    club(u"A"_s, 1, 10);
+    club(u"b"_s, 2, 20);
+    club(u"C"_s, 3, 30);
+    for (const auto orden : {listaconcursos::Orden::Codigo, listaconcursos::Orden::Fecha}) {
+        QStringList palomas;
+        for (const auto& fila : listaconcursos::llenarConcursos(state(), orden, ctx())) {
+            palomas << fila.clave + u'=' + fila.columnas[8];
+        }
+        EXPECT_EQ(palomas, orden == listaconcursos::Orden::Codigo
+                               ? QStringList({u"A=10"_s, u"B=20"_s, u"C=30"_s, u"M=0"_s})
+                               : QStringList({u"B=20"_s, u"A=10"_s, u"M=0"_s, u"C=30"_s}));
+    }
+}
+
 TEST_F(FilasConcurso, NullPigeonCountLeavesTheCellEmptyAndStoresNull) {
     concurso(u"1"_s, u"2026-05-01"_s);
     club(u"1"_s, QVariant(), QVariant());
