@@ -78,6 +78,7 @@ void IdatosTirF::columnasListado(const QList<ui::ListColumn>& cols, double ancho
 void IdatosTirF::vaciarFilas() {
     ListView1->clearRows();
     mostrarFilas({});
+    palomas_ = {}; // the preview goes with its rows
 }
 
 void IdatosTirF::mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas) {
