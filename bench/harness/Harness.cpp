@@ -214,6 +214,26 @@ int& passesCounted() {
     return n;
 }
 
+// TIRSEL_BENCH_TRACE prints each round's two sides to stderr.
+bool traced() {
+    static const bool on = qEnvironmentVariableIsSet("TIRSEL_BENCH_TRACE");
+    return on;
+}
+
+// The ratio is the median of each round's own: a round's two sides run one
+// right after the other, so a machine that slows down for a while (another
+// process writing, the host's discs) slows both, where the ratio of the two
+// medians took one side's slow rounds against the other's quick ones.
+double pairedRatio(const std::vector<double>& layer, const std::vector<double>& floor) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < layer.size() && i < floor.size(); ++i) {
+        if (floor[i] > 0) {
+            ratios.push_back(layer[i] / floor[i]);
+        }
+    }
+    return median(ratios);
+}
+
 bool memoryRun() {
     return qEnvironmentVariableIsSet("TIRSEL_BENCH_MEMORY");
 }
@@ -240,39 +260,42 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
     if (++passesCounted() != only && only > 0) {
         return true;
     }
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [goal, makePair](benchmark::State& state) {
-                                     const Pair pair = makePair();
-                                     std::vector<double> layer;
-                                     std::vector<double> floor;
-                                     bool floorFirst = false;
-                                     for (auto _ : state) {
-                                         auto run = [&](const std::function<void()>& side,
-                                                        std::vector<double>& into) {
-                                             if (pair.prepare) {
-                                                 pair.prepare();
-                                             }
-                                             settleDisc();
-                                             into.push_back(seconds(side));
-                                         };
-                                         if (floorFirst) {
-                                             run(pair.floor, floor);
-                                             run(pair.layer, layer);
-                                         } else {
-                                             run(pair.layer, layer);
-                                             run(pair.floor, floor);
-                                         }
-                                         floorFirst = !floorFirst;
-                                         state.SetIterationTime(layer.back());
-                                     }
-                                     const double l = median(layer);
-                                     const double f = median(floor);
-                                     state.counters["layer_s"] = l;
-                                     state.counters["floor_s"] = f;
-                                     state.counters["ratio"] = f > 0 ? l / f : 0;
-                                     state.counters["goal_ratio"] = goal.ratio;
-                                     state.counters["goal_s"] = goal.seconds;
-                                 })
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [goal, makePair](benchmark::State& state) {
+            const Pair pair = makePair();
+            std::vector<double> layer;
+            std::vector<double> floor;
+            bool floorFirst = false;
+            for (auto _ : state) {
+                auto run = [&](const std::function<void()>& side, std::vector<double>& into) {
+                    if (pair.prepare) {
+                        pair.prepare();
+                    }
+                    settleDisc();
+                    into.push_back(seconds(side));
+                };
+                if (floorFirst) {
+                    run(pair.floor, floor);
+                    run(pair.layer, layer);
+                } else {
+                    run(pair.layer, layer);
+                    run(pair.floor, floor);
+                }
+                floorFirst = !floorFirst;
+                state.SetIterationTime(layer.back());
+                if (traced()) {
+                    std::fprintf(stderr, "round %zu: %.1f / %.1f ms = %.2fx\n", layer.size(),
+                                 layer.back() * 1000, floor.back() * 1000,
+                                 layer.back() / floor.back());
+                }
+            }
+            state.counters["layer_s"] = median(layer);
+            state.counters["floor_s"] = median(floor);
+            state.counters["ratio"] = pairedRatio(layer, floor);
+            state.counters["goal_ratio"] = goal.ratio;
+            state.counters["goal_s"] = goal.seconds;
+        })
         ->UseManualTime()
         ->Iterations(roundsWanted(rounds))
         ->Unit(benchmark::kMillisecond);
