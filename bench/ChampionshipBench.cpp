@@ -469,8 +469,8 @@ void sueloClub(CopiaTrabajo& c) {
 // maximum by grupor, one insert per member and race, then the totals in SQL,
 // in one transaction.
 const char* const kSeleccionSeguridad =
-    "SELECT socio, codigo, club, velocidad, distancia, palenv FROM coldeta WHERE veinte = 'S' "
-    "AND trim(nasofe) = 'A' ORDER BY socio, codigo, rowid";
+    "SELECT socio, codigo, club, velocidad, distancia, palenv, coeficiente, palreg FROM coldeta "
+    "WHERE veinte = 'S' AND trim(nasofe) = 'A' ORDER BY socio, codigo, rowid";
 
 std::shared_ptr<CopiaTrabajo> copiaSeguridad() {
     static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
@@ -536,12 +536,13 @@ void sueloSeguridad(CopiaTrabajo& c) {
     w.exec("DELETE FROM crseguridad");
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO crseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
-        "Porcentaje, enviadas, CoefS, puntos, ano, puntosv) VALUES (?, ?, ?, 'V', ?, ?, ?, ?, ?, "
-        "?, 2021, ?)");
+        "Porcentaje, enviadas, CoefS, puntos, ano, puntosv, seguridad) VALUES (?, ?, ?, 'V', ?, "
+        "?, ?, ?, ?, ?, 2021, ?, ?)");
     Maximos mejores(p, "grupor");
     QString socio, club, codigo;
     double mejor = 0, distancia = 0, coef = 0, puntosv = 0, env = 0;
     qint64 clasif = 0;
+    std::optional<qint64> seguridad; // the race's last row's
     const auto escribir = [&] {
         if (socio.isEmpty()) {
             return;
@@ -560,6 +561,11 @@ void sueloSeguridad(CopiaTrabajo& c) {
         sqlite3_bind_double(ins, 8, coef);
         sqlite3_bind_int64(ins, 9, clasif);
         sqlite3_bind_double(ins, 10, puntosv);
+        if (seguridad) {
+            sqlite3_bind_int64(ins, 11, *seguridad);
+        } else {
+            sqlite3_bind_null(ins, 11);
+        }
         benchkit::step(ins);
         sqlite3_reset(ins);
     };
@@ -579,12 +585,15 @@ void sueloSeguridad(CopiaTrabajo& c) {
             coef = puntosv = env = 0;
         }
         ++clasif;
-        coef += 1;
+        coef += sqlite3_column_double(sel, 6);
         if (mejor > 0) {
             puntosv += std::round(sqlite3_column_double(sel, 3) * 100000.0 / mejor) / 100.0;
         }
         distancia = sqlite3_column_double(sel, 4);
         env = sqlite3_column_double(sel, 5);
+        seguridad = sqlite3_column_type(sel, 7) == SQLITE_NULL
+                        ? std::nullopt
+                        : std::optional<qint64>(sqlite3_column_int64(sel, 7));
     }
     escribir();
     sqlite3_finalize(sel);

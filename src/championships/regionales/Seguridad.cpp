@@ -109,8 +109,16 @@ QString condicion(const AjustesSeguridad& a) {
 // The selection of a form, a member's races together, fastest first within
 // a race where the form says so.
 QString seleccion(const AjustesSeguridad& a) {
-    const QString campos = u"select socio, codigo, club, desid, desigc, adujov, coeficiente, "
-                           u"velocidad, distancia, provi, palreg, palenv from coldeta where "_s;
+    // The columns stand where the walk reads them; one the form never reads
+    // is a Null, so the sort of every prized row of the season does not carry
+    // it.
+    const bool fondo = a.forma == FormaSeguridad::Fondo;
+    const bool categoria = a.forma == FormaSeguridad::Categoria;
+    const auto si = [](bool lee, const QString& columna) { return lee ? columna : u"null"_s; };
+    const QString campos = u"select socio, codigo, "_s + si(fondo, u"club"_s) + u", "_s +
+                           si(fondo, u"desid"_s) + u", "_s + si(categoria, u"desigc"_s) + u", "_s +
+                           si(categoria, u"adujov"_s) + u", coeficiente, velocidad, distancia, "_s +
+                           si(categoria, u"provi"_s) + u", palreg, palenv from coldeta where "_s;
     switch (a.forma) {
     case FormaSeguridad::Estandar:
         return campos + condicion(a) + u" order by socio, codigo, rowid"_s;
