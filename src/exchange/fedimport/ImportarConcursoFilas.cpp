@@ -68,15 +68,17 @@ struct Consultas {
     QHash<QByteArray, std::vector<Socio>> socios; // trimmed licence: its members in order
     PorTexto<FilasConcurso> guardadas;            // race code: its rows
 
+    // Read in the tables' own order: rows under one key come in the order an
+    // index by it gives them (the order they were stored), and the walk is
+    // the file's pages one after another rather than a jump per row.
     explicit Consultas(db::Database& p) : pal(p) {
-        db::Reader c = pal.read(u"select ccodigo, ntipo from club order by ccodigo"_s);
+        db::Reader c = pal.read(u"select ccodigo, ntipo from club"_s);
         while (c.next()) {
             const QByteArray clave = db::collation::key(c.text(0));
             if (!tipoClub.contains(clave))
                 tipoClub.insert(clave, c.text(1).left(1));
         }
-        db::Reader s = pal.read(u"select slicencia, sclub, zonas, licreg, licnac from socios "
-                                u"order by slicencia"_s);
+        db::Reader s = pal.read(u"select slicencia, sclub, zonas, licreg, licnac from socios"_s);
         while (s.next()) {
             const QString licencia = s.text(0).trimmed();
             socios[db::collation::key(licencia)].push_back(
