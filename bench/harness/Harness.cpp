@@ -220,17 +220,12 @@ bool traced() {
     return on;
 }
 
-// The ratio is that of the two sides' quickest rounds. What slows a round
-// here only adds to it: the host's other work takes the same pass from one
-// time to nearly twice it, on either side, in any round, and for a while or
-// a moment. The quickest round of each side is the one it slowed least, so
-// their ratio is the code's, where the medians' (also reported) and each
-// round's own both carried whichever side the host slowed more often.
-double quickest(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
-}
-
-// The median of the rounds' own ratios, reported beside the others.
+// The ratio the goal holds is the median of the rounds' own: a round's two
+// sides run one right after the other, so a machine that slows down for a
+// while (the processes beside, the host's other work) slows both. Of the
+// three figures tried over the same federation runs (this one, the medians'
+// ratio and the quickest rounds' ratio) it swung least from run to run; the
+// medians' ratio is reported beside it.
 double pairedRatio(const std::vector<double>& layer, const std::vector<double>& floor) {
     std::vector<double> ratios;
     for (size_t i = 0; i < layer.size() && i < floor.size(); ++i) {
@@ -302,8 +297,7 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
             state.counters["layer_s"] = l;
             state.counters["floor_s"] = f;
             state.counters["ratio_medians"] = f > 0 ? l / f : 0;
-            state.counters["ratio_rounds"] = pairedRatio(layer, floor);
-            state.counters["ratio"] = quickest(floor) > 0 ? quickest(layer) / quickest(floor) : 0;
+            state.counters["ratio"] = pairedRatio(layer, floor);
             state.counters["goal_ratio"] = goal.ratio;
             state.counters["goal_s"] = goal.seconds;
         })

@@ -105,8 +105,9 @@ inline constexpr double kPeakMemoryMb = 300;
 
 // Registers a pass. `make` runs once, untimed, and builds the input; then
 // each of `rounds` rounds times both sides, alternating which goes first, and
-// the sides' medians, their ratio and that of the sides' quickest rounds are
-// reported (counters layer_s, floor_s, ratio_medians, ratio and the goals).
+// the sides' medians, their ratio and the median of the rounds' own ratios
+// are reported (counters layer_s, floor_s, ratio_medians, ratio and the
+// goals).
 //
 // With TIRSEL_BENCH_MEMORY=<n> in the environment the program times nothing:
 // its n-th pass (from 1, in the order they were added) is built and its
