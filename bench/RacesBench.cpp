@@ -54,6 +54,7 @@ std::vector<std::vector<QString>> leerTodo(sqlite3_stmt* s) {
 
 // A writable copy of the generated season: the program's handle and plain SQLite's.
 struct Copia {
+    QString fichero;
     db::Database pal;
     std::unique_ptr<Plain> plano;
     QString carrera;
@@ -62,6 +63,7 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     const QString folder = benchkit::copyInstallation(nombre);
     const QString file = benchkit::seasonIn(folder);
     auto c = std::make_shared<Copia>();
+    c->fichero = file;
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);
     c->carrera = benchkit::largestRace(c->pal);
@@ -349,10 +351,40 @@ benchkit::Pair classificationGrowth() {
             [pequena, clasificar] { clasificar(pequena); }};
 }
 
+// The columns a classification writes: of the pigeon rows, and of the race.
+#define FILA_CLASIFICADA                                                                           \
+    "provi, coeficiente, veinte, nasofe, adujov, grupon, grupor, grupos, mcampto, cesta, desid, "  \
+    "desip, desir, macom, Norva, orsoc"
+#define CONCURSO_CLASIFICADO "cocercano, colejano, comodalidad, copalreales, copalclasf, nsector"
+
+// Every round reclassifies the season as the installation holds it: before
+// each side the columns a classification writes are set back to what they
+// were when the copy was made. Without it each side rewrote what the other
+// had left, and SQLite leaves a page alone when a row's new bytes are its
+// old ones: a side that followed itself wrote next to nothing and one that
+// followed the other rewrote the table, so a round's ratio said which side
+// had gone first. A connection of its own sets them back, so neither side
+// finds its pages cached from it.
 benchkit::Pair seasonReclassification() {
     auto c = copia(u"reclassify"_s);
     const clasificacion::Parametros p = parametrosFederacion(c->pal);
-    return {{},
+    auto antes = std::make_shared<Plain>(c->fichero);
+    Plain& plano = *antes;
+    plano.exec("CREATE TEMP TABLE filas_antes AS SELECT rowid AS id, " FILA_CLASIFICADA
+               " FROM coldeta");
+    plano.exec("CREATE UNIQUE INDEX temp.filas_antes_id ON filas_antes (id)");
+    plano.exec("CREATE TEMP TABLE concursos_antes AS SELECT rowid AS id, " CONCURSO_CLASIFICADO
+               " FROM concurso");
+    return {[antes] {
+                Plain& plano = *antes;
+                plano.exec("BEGIN");
+                plano.exec("UPDATE coldeta SET (" FILA_CLASIFICADA ") = (SELECT " FILA_CLASIFICADA
+                           " FROM filas_antes AS a WHERE a.id = coldeta.rowid)");
+                plano.exec("UPDATE concurso SET (" CONCURSO_CLASIFICADO
+                           ") = (SELECT " CONCURSO_CLASIFICADO
+                           " FROM concursos_antes AS a WHERE a.id = concurso.rowid)");
+                plano.exec("COMMIT");
+            },
             [c, p] {
                 const clasificacion::ResultadoTemporada r =
                     clasificacion::ReclasificarConcursos(c->pal, p);

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -64,13 +65,15 @@ struct FilasConcurso {
 struct Consultas {
     db::Database& pal;
     // Looked up once a row: hashed by the texts' collation keys.
-    QHash<QByteArray, QString> tipoClub;          // club code: kind of club
-    QHash<QByteArray, std::vector<Socio>> socios; // trimmed licence: its members in order
-    PorTexto<FilasConcurso> guardadas;            // race code: its rows
+    QHash<QByteArray, QString> tipoClub;           // club code: kind of club
+    QHash<QByteArray, std::vector<qint64>> socios; // trimmed licence: its members' rowids in order
+    PorTexto<FilasConcurso> guardadas;             // race code: its rows
 
     // Read in the tables' own order: rows under one key come in the order an
     // index by it gives them (the order they were stored), and the walk is
-    // the file's pages one after another rather than a jump per row.
+    // the file's pages one after another rather than a jump per row. Of the
+    // members only the licences are read whole: a file names a few of them,
+    // whose other columns are read when a row first finds them.
     explicit Consultas(db::Database& p) : pal(p) {
         db::Reader c = pal.read(u"select ccodigo, ntipo from club"_s);
         while (c.next()) {
@@ -78,27 +81,39 @@ struct Consultas {
             if (!tipoClub.contains(clave))
                 tipoClub.insert(clave, c.text(1).left(1));
         }
-        db::Reader s = pal.read(u"select slicencia, sclub, zonas, licreg, licnac from socios"_s);
-        while (s.next()) {
-            const QString licencia = s.text(0).trimmed();
-            socios[db::collation::key(licencia)].push_back(
-                Socio{licencia, s.text(1), s.text(2).trimmed(), s.text(3).trimmed(),
-                      s.text(4).trimmed()});
-        }
+        db::Reader s = pal.read(u"select rowid, slicencia from socios"_s);
+        while (s.next())
+            socios[db::collation::key(s.text(1).trimmed())].push_back(qint64(s.number(0)));
     }
 
     // The first member of the licence; with `club`, the first of that club.
-    const Socio* socio(const QString& licencia, const QString* club) const {
+    const Socio* socio(const QString& licencia, const QString* club) {
         if (licencia.isEmpty())
             return nullptr;
         const auto f = socios.constFind(db::collation::key(licencia));
         if (f == socios.cend())
             return nullptr;
-        for (const Socio& s : *f) {
+        for (const qint64 rowid : *f) {
+            const Socio& s = leido(rowid);
             if (!club || db::collation::equal(s.club, *club))
                 return &s;
         }
         return nullptr;
+    }
+
+    // A member's columns, read once.
+    const Socio& leido(qint64 rowid) {
+        const auto f = leidos.find(rowid);
+        if (f != leidos.end())
+            return f->second;
+        Socio& s = leidos[rowid];
+        db::Reader r = pal.read(u"select slicencia, sclub, zonas, licreg, licnac from socios "
+                                u"where rowid = ?"_s,
+                                {rowid});
+        if (r.next())
+            s = Socio{r.text(0).trimmed(), r.text(1), r.text(2).trimmed(), r.text(3).trimmed(),
+                      r.text(4).trimmed()};
+        return s;
     }
 
     // The census is looked up ring by ring: a race's rows are a few of its
@@ -124,6 +139,9 @@ struct Consultas {
         }
         return filas;
     }
+
+private:
+    std::unordered_map<qint64, Socio> leidos; // rowid: the member's columns
 };
 
 // The age test of a row taking the file's: "A" any ring, "J" the rings of
