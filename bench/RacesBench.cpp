@@ -359,32 +359,14 @@ benchkit::Pair classificationGrowth() {
 
 // Every round reclassifies the season as the installation holds it: before
 // each side the columns a classification writes are set back to what they
-// were when the copy was made. Without it each side rewrote what the other
-// had left, and SQLite leaves a page alone when a row's new bytes are its
-// old ones: a side that followed itself wrote next to nothing and one that
-// followed the other rewrote the table, so a round's ratio said which side
-// had gone first. A connection of its own sets them back, so neither side
-// finds its pages cached from it.
+// were when the copy was made.
 benchkit::Pair seasonReclassification() {
     auto c = copia(u"reclassify"_s);
     const clasificacion::Parametros p = parametrosFederacion(c->pal);
-    auto antes = std::make_shared<Plain>(c->fichero);
-    Plain& plano = *antes;
-    plano.exec("CREATE TEMP TABLE filas_antes AS SELECT rowid AS id, " FILA_CLASIFICADA
-               " FROM coldeta");
-    plano.exec("CREATE UNIQUE INDEX temp.filas_antes_id ON filas_antes (id)");
-    plano.exec("CREATE TEMP TABLE concursos_antes AS SELECT rowid AS id, " CONCURSO_CLASIFICADO
-               " FROM concurso");
-    return {[antes] {
-                Plain& plano = *antes;
-                plano.exec("BEGIN");
-                plano.exec("UPDATE coldeta SET (" FILA_CLASIFICADA ") = (SELECT " FILA_CLASIFICADA
-                           " FROM filas_antes AS a WHERE a.id = coldeta.rowid)");
-                plano.exec("UPDATE concurso SET (" CONCURSO_CLASIFICADO
-                           ") = (SELECT " CONCURSO_CLASIFICADO
-                           " FROM concursos_antes AS a WHERE a.id = concurso.rowid)");
-                plano.exec("COMMIT");
-            },
+    auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
+    antes->keep("coldeta", FILA_CLASIFICADA);
+    antes->keep("concurso", CONCURSO_CLASIFICADO);
+    return {[antes] { (*antes)(); },
             [c, p] {
                 const clasificacion::ResultadoTemporada r =
                     clasificacion::ReclasificarConcursos(c->pal, p);

@@ -250,15 +250,13 @@ benchkit::Pair pase(campeonatos::actualizacion::Generacion g, const char* nombre
 // season). With `cambiada`, one arrival of the largest race is written
 // before each side (the same value again: its stamp goes, its rows stay).
 // Before that the race's columns the pass writes are set back to what the
-// menu's first opening left, on a connection of their own: the floor writes
-// other figures than the pass, and SQLite leaves a page alone when a row's
-// new bytes are its old ones, so without it a side that followed itself
-// wrote next to nothing and one that followed the other rewrote the race.
+// menu's first opening left: the floor writes other figures than the pass.
 benchkit::Pair menu(const char* nombre, bool cambiada) {
     const QString folder = benchkit::copyInstallation(QString::fromLatin1(nombre));
     struct Menu {
         std::unique_ptr<benchkit::Program> programa;
-        std::unique_ptr<Plain> plano, config, antes;
+        std::unique_ptr<Plain> plano, config;
+        std::unique_ptr<benchkit::SetBack> antes;
         QString carrera;
     };
     auto m = std::make_shared<Menu>();
@@ -275,34 +273,11 @@ benchkit::Pair menu(const char* nombre, bool cambiada) {
     m->carrera = benchkit::largestRace(s.dbPal);
     std::function<void()> preparar;
     if (cambiada) {
-        m->antes = std::make_unique<Plain>(file);
-        Plain& antes = *m->antes;
-        antes.exec("CREATE TEMP TABLE filas_antes AS SELECT rowid AS id, " FILA_PASADA
-                   " FROM coldeta WHERE 0");
-        sqlite3_stmt* filas = antes.prepare("INSERT INTO filas_antes SELECT rowid, " FILA_PASADA
-                                            " FROM coldeta WHERE codigo = ?");
-        bindText(filas, 1, m->carrera);
-        benchkit::step(filas);
-        sqlite3_finalize(filas);
-        antes.exec("CREATE UNIQUE INDEX temp.filas_antes_id ON filas_antes (id)");
-        antes.exec("CREATE TEMP TABLE concurso_antes AS SELECT rowid AS id, " CONCURSO_PASADO
-                   " FROM concurso WHERE 0");
-        sqlite3_stmt* carrera =
-            antes.prepare("INSERT INTO concurso_antes SELECT rowid, " CONCURSO_PASADO
-                          " FROM concurso WHERE cocodigo = ?");
-        bindText(carrera, 1, m->carrera);
-        benchkit::step(carrera);
-        sqlite3_finalize(carrera);
+        m->antes = std::make_unique<benchkit::SetBack>(file);
+        m->antes->keep("coldeta", FILA_PASADA, "codigo", m->carrera);
+        m->antes->keep("concurso", CONCURSO_PASADO, "cocodigo", m->carrera);
         preparar = [m] {
-            Plain& antes = *m->antes;
-            antes.exec("BEGIN");
-            antes.exec("UPDATE coldeta SET (" FILA_PASADA ") = (SELECT " FILA_PASADA
-                       " FROM filas_antes AS a WHERE a.id = coldeta.rowid) WHERE rowid IN "
-                       "(SELECT id FROM filas_antes)");
-            antes.exec("UPDATE concurso SET (" CONCURSO_PASADO ") = (SELECT " CONCURSO_PASADO
-                       " FROM concurso_antes AS a WHERE a.id = concurso.rowid) WHERE rowid IN "
-                       "(SELECT id FROM concurso_antes)");
-            antes.exec("COMMIT");
+            (*m->antes)();
             sqlite3_stmt* u = m->plano->prepare(
                 "UPDATE coldeta SET velocidad = velocidad WHERE rowid = (SELECT min(rowid) "
                 "FROM coldeta WHERE codigo = ?)");

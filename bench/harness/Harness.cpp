@@ -164,6 +164,36 @@ std::vector<qint64> Plain::keys(const char* sql) {
     return out;
 }
 
+SetBack::SetBack(const QString& file) : plain_(file) {}
+
+void SetBack::keep(const std::string& table, const std::string& columns, const std::string& column,
+                   const QString& value) {
+    const std::string copy = "set_back_" + std::to_string(updates_.size());
+    const std::string where = column.empty() ? std::string() : " WHERE " + column + " = ?";
+    plain_.exec(("CREATE TEMP TABLE " + copy + " AS SELECT rowid AS id, " + columns + " FROM " +
+                 table + " WHERE 0")
+                    .c_str());
+    sqlite3_stmt* fill = plain_.prepare(
+        ("INSERT INTO " + copy + " SELECT rowid, " + columns + " FROM " + table + where).c_str());
+    if (!column.empty()) {
+        bindText(fill, 1, value);
+    }
+    step(fill);
+    sqlite3_finalize(fill);
+    plain_.exec(("CREATE UNIQUE INDEX temp." + copy + "_id ON " + copy + " (id)").c_str());
+    updates_.push_back("UPDATE " + table + " SET (" + columns + ") = (SELECT " + columns +
+                       " FROM " + copy + " AS a WHERE a.id = " + table + ".rowid)" +
+                       (column.empty() ? "" : " WHERE rowid IN (SELECT id FROM " + copy + ")"));
+}
+
+void SetBack::operator()() {
+    plain_.exec("BEGIN");
+    for (const std::string& update : updates_) {
+        plain_.exec(update.c_str());
+    }
+    plain_.exec("COMMIT");
+}
+
 int step(sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) {

@@ -67,6 +67,28 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+// Columns of a season's rows set back, untimed, before each side of a pass
+// that rewrites them, to what they held when `keep` was called: SQLite leaves
+// a page alone when a row's new bytes are its old ones, so a side that
+// followed itself would write next to nothing and one that followed the other
+// would rewrite the rows, and a round's ratio would say which side had gone
+// first. The copy lives in temporary tables of a connection of its own, so
+// neither side finds its pages cached from it.
+class SetBack {
+public:
+    explicit SetBack(const QString& file);
+    // Keeps `columns` of the rows of `table` whose `column` is `value`, or of
+    // every row when `column` is empty.
+    void keep(const std::string& table, const std::string& columns, const std::string& column = {},
+              const QString& value = {});
+    // Sets every kept column back, in one transaction.
+    void operator()();
+
+private:
+    Plain plain_;
+    std::vector<std::string> updates_;
+};
+
 // Steps a floor's statement: SQLITE_ROW or SQLITE_DONE; any other result
 // (a value its column refuses, a constraint) prints the error with the
 // statement's SQL and ends the program, so a refused write never makes a
