@@ -49,6 +49,13 @@ struct Field {
         defaultValue = std::move(value);
         return *this;
     }
+    // Read when the line ends before the field's first column (a line an
+    // editor trimmed, or an older writer's shorter one): the format's value
+    // for a field the line does not reach, where that is not the empty one.
+    Field& pastLineEnd(QVariant value) {
+        beyondLine = std::move(value);
+        return *this;
+    }
     // A date written with "/" where the date separator is ".".
     Field& withSlashForPointDates() {
         slashForPointDates = true;
@@ -90,6 +97,7 @@ struct Field {
     ReadRule readRule = ReadRule::Trimmed;
     int columnWidth = 0;
     QVariant defaultValue;
+    QVariant beyondLine;
     bool slashForPointDates = false;
 };
 

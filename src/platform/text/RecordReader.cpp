@@ -56,6 +56,55 @@ std::optional<double> leerNumero(const QString& texto, bool* ok) {
     return v;
 }
 
+QStringList splitCsv(QStringView line, QChar separator, qsizetype* unclosed) {
+    QStringList cells;
+    if (unclosed)
+        *unclosed = -1;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (true) {
+        qsizetype q = i;
+        while (q < n && line[q] == u' ')
+            ++q;
+        if (q < n && line[q] == u'"') {
+            QString cell;
+            qsizetype k = q + 1;
+            bool closed = false;
+            while (k < n) {
+                if (line[k] == u'"') {
+                    if (k + 1 < n && line[k + 1] == u'"') {
+                        cell += u'"';
+                        k += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++k;
+                    break;
+                }
+                cell += line[k++];
+            }
+            if (!closed && unclosed && *unclosed < 0)
+                *unclosed = cells.size();
+            // What follows the closing quote up to the separator is kept,
+            // its blanks aside.
+            const qsizetype end = line.indexOf(separator, k);
+            const QStringView rest = line.mid(k, (end < 0 ? n : end) - k);
+            cell += rest.trimmed();
+            cells << cell;
+            if (end < 0)
+                break;
+            i = end + 1;
+            continue;
+        }
+        const qsizetype end = line.indexOf(separator, i);
+        cells << line.mid(i, (end < 0 ? n : end) - i).toString();
+        if (end < 0)
+            break;
+        i = end + 1;
+    }
+    return cells;
+}
+
 RecordReader::RecordReader(RecordLayout layout, ReadOptions options)
     : layout_(std::move(layout)), options_(options) {}
 
@@ -64,14 +113,29 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     record.setLineNumber(lineNumber);
     const auto& fields = layout_.fields();
     if (options_.style == RecordStyle::Csv) {
-        const QStringList parts = line.split(u';');
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            record.set(i, convert(fields[i], parts.value(i), lineNumber));
+        qsizetype unclosed = -1;
+        const QStringList parts = splitCsv(line, u';', &unclosed);
+        if (unclosed >= 0 && unclosed < fields.size())
+            throw RecordError(lineNumber, fields[unclosed].name,
+                              u"abre unas comillas que no se cierran"_s);
+        // A line that ends with a separator ends before the field after it.
+        const qsizetype reached =
+            !parts.isEmpty() && parts.last().isEmpty() ? parts.size() - 1 : parts.size();
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i >= reached && fields[i].beyondLine.isValid())
+                record.set(i, fields[i].beyondLine);
+            else
+                record.set(i, convert(fields[i], parts.value(i), lineNumber));
+        }
         return record;
     }
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const qsizetype from = layout_.start(i) - 1;
+        if (from >= line.size() && f.beyondLine.isValid()) {
+            record.set(i, f.beyondLine);
+            continue;
+        }
         const QStringView raw =
             from < line.size() ? (f.width == Field::kAsWide ? QStringView(line).mid(from)
                                                             : QStringView(line).mid(from, f.width))

@@ -19,13 +19,21 @@ std::optional<double> leerNumero(const QString& texto, bool* ok = nullptr);
 // "\"ABC\" no cabe en su columna de 2 caracteres".
 QString noCabe(const QString& texto, int ancho);
 
+// The cells of a CSV line as a spreadsheet writes them: split at the
+// separators, a cell in double quotes may hold the separator and "" stands
+// for one quote mark; the blanks around a quoted cell are no part of it. A
+// quote a cell opens and the line never closes sets *unclosed to that cell's
+// index (its cell runs to the line's end); -1 when every quote is closed.
+QStringList splitCsv(QStringView line, QChar separator = u';', qsizetype* unclosed = nullptr);
+
 struct ReadOptions {
     RecordStyle style = RecordStyle::Fixed;
 };
 
 // Reads lines into records: text fields by their read rule, numbers by
 // leerNumero, dates by the field's pattern; an empty number or date is null.
-// Past the end of a short line a field holds what is left of it, or nothing.
+// Past the end of a short line a field holds what is left of it, or nothing
+// (its pastLineEnd value when it has one). CSV lines are read by splitCsv.
 // A field that does not convert, or a text longer than the column it is
 // stored in, is a RecordError naming the line and the field.
 class RecordReader {

@@ -283,6 +283,74 @@ TEST(RecordReader, PastTheEndOfAShortLineAFieldHoldsWhatIsLeftOrNothing) {
     EXPECT_EQ(media.integer(u"N"_s), 1);
 }
 
+// A field with a value for a line that ends before it takes that value
+// there, in fixed columns and in CSV alike; a line that reaches the field
+// keeps what it holds, blanks included.
+TEST(RecordReader, AFieldALineDoesNotReachTakesItsValueForThat) {
+    const text::RecordLayout layout{
+        text::Field(u"A"_s, 2).read(text::ReadRule::AsRead),
+        text::Field(u"F"_s, 4).read(text::ReadRule::AsRead).pastLineEnd(u"__"_s),
+        text::Field(u"N"_s, 2, Align::Left, FieldKind::Integer).pastLineEnd(qlonglong(0))};
+    const text::RecordReader fija(layout);
+    const text::RecordReader csv(layout, {text::RecordStyle::Csv});
+    const struct {
+        const char* que;
+        QString linea;
+        const text::RecordReader& lector;
+        QString f;
+        QVariant n;
+    } casos[] = {
+        {"fixed, ends before F", u"ab"_s, fija, u"__"_s, qlonglong(0)},
+        {"fixed, one column of F", u"abx"_s, fija, u"x"_s, qlonglong(0)},
+        {"fixed, blanks in F", u"ab      "_s, fija, u"    "_s, QVariant()},
+        {"fixed, a value", u"abxyzw 7"_s, fija, u"xyzw"_s, qlonglong(7)},
+        {"csv, ends before F", u"ab"_s, csv, u"__"_s, qlonglong(0)},
+        {"csv, ends with the separator before F", u"ab;"_s, csv, u"__"_s, qlonglong(0)},
+        {"csv, blanks in F", u"ab;    ;"_s, csv, u"    "_s, qlonglong(0)},
+        {"csv, a value", u"ab;xyzw;7"_s, csv, u"xyzw"_s, qlonglong(7)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const text::Record r = c.lector.read(c.linea, 1);
+        EXPECT_EQ(r.text(u"F"_s), c.f);
+        EXPECT_EQ(r.value(u"N"_s), c.n);
+    }
+}
+
+// Cells as a spreadsheet saves them: a quoted cell may hold the separator,
+// "" is one quote mark, the blanks around the quotes are none of it; a
+// quote that is never closed is named by its cell.
+TEST(SplitCsv, QuotedCellsReadAsTheSpreadsheetWroteThem) {
+    const struct {
+        QString linea;
+        QStringList celdas;
+        qsizetype abierta = -1;
+    } casos[] = {
+        {u"a;b;"_s, {u"a"_s, u"b"_s, u""_s}},
+        {u"\"JUAN\";PEREZ"_s, {u"JUAN"_s, u"PEREZ"_s}},
+        {u"\"JOS\u00c9 \"\"PEPE\"\"\";x"_s, {u"JOS\u00c9 \"PEPE\""_s, u"x"_s}},
+        {u"1;\"GARC\u00cdA; L\u00d3PEZ\";30"_s, {u"1"_s, u"GARC\u00cdA; L\u00d3PEZ"_s, u"30"_s}},
+        {u"\"\";  \"b\"  ;c"_s, {u""_s, u"b"_s, u"c"_s}},
+        {u"a \"b\" c;d"_s, {u"a \"b\" c"_s, u"d"_s}},
+        {u"a;\"b;c"_s, {u"a"_s, u"b;c"_s}, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea.toStdString());
+        qsizetype abierta = -2;
+        EXPECT_EQ(text::splitCsv(c.linea, u';', &abierta), c.celdas);
+        EXPECT_EQ(abierta, c.abierta);
+    }
+    const text::RecordReader reader({{u"A"_s, 2}, {u"B"_s, 6}}, {text::RecordStyle::Csv});
+    EXPECT_EQ(reader.read(u"\"x;y\";z"_s, 3).text(u"B"_s), u"z"_s);
+    try {
+        reader.read(u"x;\"y;z"_s, 3);
+        ADD_FAILURE() << "an unclosed quote read";
+    } catch (const text::RecordError& e) {
+        EXPECT_EQ(e.fieldName(), u"B"_s);
+        EXPECT_EQ(e.lineNumber(), 3);
+    }
+}
+
 TEST(RecordReader, TextsFollowTheirReadRule) {
     const text::RecordLayout layout{
         text::Field(u"A"_s, 5).read(text::ReadRule::AsRead),
