@@ -43,6 +43,8 @@ struct ResultadoLote {
     text::AvisosLineas avisos{};
     // A race file's pigeon rows: those stored and each one left out.
     intercambio::FilasOmitidas filas{};
+    // The lines read without their trailing blanks.
+    qsizetype cortas = 0;
     bool ok() const { return rechazo.isEmpty(); }
 };
 

@@ -31,10 +31,13 @@ using intercambio::FormaLicencia;
 // The file's lines read as a file of `clase`; the refusal when it is
 // refused or holds only its caption.
 std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCenso clase,
-                                          formatos::LineasFichero& lineas, const QString& que) {
+                                          formatos::LineasFichero& lineas, const QString& que,
+                                          qsizetype* cortas = nullptr) {
     formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
     if (!l.ok())
         return l.rechazo;
+    if (cortas)
+        *cortas = l.cortas.size();
     lineas = std::move(l.lineas);
     if (lineas.size() < 2)
         return fi::rechazoFichero(ruta) + u"no tiene ning\u00fan "_s + que;
@@ -50,6 +53,12 @@ ResultadoLote enTransaccion(db::Database& pal, const QString& ruta,
     fi::enTransaccion(pal, ruta, s, [&] { escribir(r); });
     if (!s.ok())
         return ResultadoLote{s.rechazo, 0, 0};
+    return r;
+}
+
+// A file's result with its lines read without their trailing blanks.
+ResultadoLote conCortas(qsizetype cortas, ResultadoLote r) {
+    r.cortas = cortas;
     return r;
 }
 
@@ -88,8 +97,9 @@ std::optional<text::Record> leerLinea(const formatos::LectorCsv& lector,
 ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
                                 const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
+    qsizetype cortas = 0;
     if (const auto e =
-            lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s))
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s, &cortas))
         return ResultadoLote{*e, 0, 0};
     const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv);
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
@@ -104,6 +114,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             const auto campo = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
             const QString leida = campo(u"slicencia").trimmed().toUpper();
             if (leida.isEmpty()) {
+                r.avisos << u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(d.lineNumber());
                 ++r.omitidas;
                 continue;
             }
@@ -196,6 +207,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             ++r.grabadas;
         }
     });
+    hecho.cortas = cortas;
     return hecho;
 }
 
@@ -222,89 +234,94 @@ void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
 ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
-    if (const auto e =
-            lineasTrasCabecera(ruta, formatos::ClaseCenso::PalomasCsv, lineas, u"palomo"_s))
+    qsizetype cortas = 0;
+    if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::PalomasCsv, lineas,
+                                          u"palomo"_s, &cortas))
         return ResultadoLote{*e, 0, 0};
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
-    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            const std::optional<text::Record> leido = leerLinea(lector, lineas, i, r, avance);
-            if (!leido)
-                continue;
-            const text::Record& d = *leido;
-            const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
-            fi::Fila f;
-            f.linea = d.lineNumber();
-            f.clave = fi::anillaDeFichero(en(u"panilla"), f.linea, u"panilla"_s);
-            if (f.clave.isEmpty()) {
-                ++r.omitidas;
-                continue;
+    return conCortas(
+        cortas, enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+            for (qsizetype i = 1; i < lineas.size(); ++i) {
+                const std::optional<text::Record> leido = leerLinea(lector, lineas, i, r, avance);
+                if (!leido)
+                    continue;
+                const text::Record& d = *leido;
+                const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
+                fi::Fila f;
+                f.linea = d.lineNumber();
+                f.clave = fi::anillaDeFichero(en(u"panilla"), f.linea, u"panilla"_s);
+                if (f.clave.isEmpty()) {
+                    ++r.omitidas;
+                    continue;
+                }
+                const QString licencia = en(u"slicencia");
+                f.poner(u"panilla"_s, f.clave);
+                f.poner(u"psnombre"_s, QVariant());
+                f.poner(u"pais"_s, paisCenso(en(u"pais").toUpper()));
+                f.poner(u"pclub"_s, en(u"sclub"));
+                f.poner(u"psexo"_s, en(u"psexo"));
+                f.poner(u"pcolor"_s, en(u"pcolor"));
+                f.poner(u"psocio"_s, licencia);
+                for (const char16_t* c : {u"ppadre", u"pmadre", u"pobserv", u"chip"})
+                    f.poner(QString::fromUtf16(c), QString());
+                f.poner(u"pfechanac"_s, u"__/__/__"_s);
+                f.poner(u"plicreg"_s, licencia);
+                f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
+                f.poner(u"psocio2"_s, u" "_s);
+                anadirPaloma(pal, f, r);
             }
-            const QString licencia = en(u"slicencia");
-            f.poner(u"panilla"_s, f.clave);
-            f.poner(u"psnombre"_s, QVariant());
-            f.poner(u"pais"_s, paisCenso(en(u"pais").toUpper()));
-            f.poner(u"pclub"_s, en(u"sclub"));
-            f.poner(u"psexo"_s, en(u"psexo"));
-            f.poner(u"pcolor"_s, en(u"pcolor"));
-            f.poner(u"psocio"_s, licencia);
-            for (const char16_t* c : {u"ppadre", u"pmadre", u"pobserv", u"chip"})
-                f.poner(QString::fromUtf16(c), QString());
-            f.poner(u"pfechanac"_s, u"__/__/__"_s);
-            f.poner(u"plicreg"_s, licencia);
-            f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
-            f.poner(u"psocio2"_s, u" "_s);
-            anadirPaloma(pal, f, r);
-        }
-    });
+        }));
 }
 
 ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
-    if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s))
+    qsizetype cortas = 0;
+    if (const auto e =
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s, &cortas))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     const text::RecordReader lector(fi::columnasDe(
         formatos::ficheroPalomas(),
         {u"panilla", u"psocio", u"nombre", u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre",
          u"pfechanac", u"pais", u"chip", u"plicreg", u"plicnac", u"psocio2"}));
-    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-        const qint64 maximo = lineas.size() - 1;
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            avanzar(avance, i, maximo);
-            const text::Record d = lector.read(lineas[i], i + 1);
-            fi::Fila f;
-            f.linea = i + 1;
-            f.clave = fi::anillaDeFichero(d.text(u"panilla"_s), f.linea, u"panilla"_s);
-            if (f.clave.isEmpty()) {
-                if (!lineas[i].trimmed().isEmpty())
-                    ++r.omitidas;
-                continue;
+    return conCortas(
+        cortas, enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+            const qint64 maximo = lineas.size() - 1;
+            for (qsizetype i = 1; i < lineas.size(); ++i) {
+                avanzar(avance, i, maximo);
+                const text::Record d = lector.read(lineas[i], i + 1);
+                fi::Fila f;
+                f.linea = i + 1;
+                f.clave = fi::anillaDeFichero(d.text(u"panilla"_s), f.linea, u"panilla"_s);
+                if (f.clave.isEmpty()) {
+                    if (!lineas[i].trimmed().isEmpty())
+                        ++r.omitidas;
+                    continue;
+                }
+                const auto mayusculas = [&](const char16_t* c) {
+                    return d.text(QString::fromUtf16(c)).toUpper();
+                };
+                const auto oBlanco = [](const QString& t) { return t.isEmpty() ? u" "_s : t; };
+                const QString socio = mayusculas(u"psocio");
+                const QString fecha = d.text(u"pfechanac"_s);
+                f.poner(u"panilla"_s, f.clave);
+                f.poner(u"psocio"_s, socio);
+                f.poner(u"psnombre"_s, d.text(u"nombre"_s));
+                for (const char16_t* c : {u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre"})
+                    f.poner(QString::fromUtf16(c), d.text(QString::fromUtf16(c)));
+                f.poner(u"pfechanac"_s, fecha.isEmpty() ? u"__/__/__"_s : fecha);
+                f.poner(u"pais"_s, paisCenso(d.text(u"pais"_s)));
+                f.poner(u"chip"_s, d.text(u"chip"_s));
+                const QString licreg = mayusculas(u"plicreg");
+                f.poner(u"plicreg"_s, licreg.isEmpty() ? socio : licreg);
+                f.poner(u"plicnac"_s, oBlanco(mayusculas(u"plicnac")));
+                f.poner(u"psocio2"_s, oBlanco(mayusculas(u"psocio2")));
+                f.poner(u"pobserv"_s, QString());
+                anadirPaloma(pal, f, r);
             }
-            const auto mayusculas = [&](const char16_t* c) {
-                return d.text(QString::fromUtf16(c)).toUpper();
-            };
-            const auto oBlanco = [](const QString& t) { return t.isEmpty() ? u" "_s : t; };
-            const QString socio = mayusculas(u"psocio");
-            const QString fecha = d.text(u"pfechanac"_s);
-            f.poner(u"panilla"_s, f.clave);
-            f.poner(u"psocio"_s, socio);
-            f.poner(u"psnombre"_s, d.text(u"nombre"_s));
-            for (const char16_t* c : {u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre"})
-                f.poner(QString::fromUtf16(c), d.text(QString::fromUtf16(c)));
-            f.poner(u"pfechanac"_s, fecha.isEmpty() ? u"__/__/__"_s : fecha);
-            f.poner(u"pais"_s, paisCenso(d.text(u"pais"_s)));
-            f.poner(u"chip"_s, d.text(u"chip"_s));
-            const QString licreg = mayusculas(u"plicreg");
-            f.poner(u"plicreg"_s, licreg.isEmpty() ? socio : licreg);
-            f.poner(u"plicnac"_s, oBlanco(mayusculas(u"plicnac")));
-            f.poner(u"psocio2"_s, oBlanco(mayusculas(u"psocio2")));
-            f.poner(u"pobserv"_s, QString());
-            anadirPaloma(pal, f, r);
-        }
-    });
+        }));
 }
 
 // ---- The club file

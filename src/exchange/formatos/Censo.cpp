@@ -40,6 +40,12 @@ Field fecha(const char16_t* nombre, const char16_t* titulo) {
     return f;
 }
 
+// The member's birth date: the empty date's mask on a line that ends
+// before it (an older writer's line, or one an editor trimmed).
+Field nacimiento() {
+    return fecha(u"fnac", u"Fnac").pastLineEnd(u"__/__/____"_s);
+}
+
 // The fields of `partes` one after the other.
 RecordLayout unir(std::initializer_list<QList<Field>> partes) {
     RecordLayout l;
@@ -96,7 +102,7 @@ RecordLayout socios() {
                                texto(u"sexo", 6, u"Sexo"),
                                texto(u"minusvalia", 2, u"Mi"),
                                texto(u"version", 6, u"Versio"),
-                               fecha(u"fnac", u"Fnac"),
+                               nacimiento(),
                                texto(u"liccon2", 10, u"Licc2"),
                                texto(u"nombre", 10, u"Nombre"),
                                texto(u"apellidos", 20, u"Apellido1"),
@@ -205,7 +211,7 @@ RecordLayout sociosCsv() {
                                texto(u"reloj", 15, u"Reloj"),
                                texto(u"sexo", 6, u"Sexo"),
                                estrecho(u"minusvalia", 1, u"Mi"),
-                               fecha(u"fnac", u"Fnac"),
+                               nacimiento(),
                                texto(u"liccon2", 10, u"Licc2"),
                                texto(u"letral", 1, u"L"),
                                estrecho(u"grupon", 1, u"N1"),
@@ -357,9 +363,11 @@ RecordLayout clubes() {
         texto(u"cnombrea", 15, u"NombreL"),
         texto(u"nreloj", 15, u"N\u00baReloj"),
         texto(u"reloj", 15, u"Reloj"),
-        numero(u"cordenada", 10, u"Coordenada"),
-        numero(u"abcisa", 10, u"Abcisa"),
-        texto(u"huso", 2, u"Hu"),
+        // A line that ends before the coordinates places the club at 0 in
+        // the zone of most of the country.
+        numero(u"cordenada", 10, u"Coordenada").pastLineEnd(0.0),
+        numero(u"abcisa", 10, u"Abcisa").pastLineEnd(0.0),
+        texto(u"huso", 2, u"Hu").pastLineEnd(u"30"_s),
         // One caption over the club type and the registry number.
         Field(QStringLiteral("ntipo"), 12)
             .withCaption(QStringLiteral("ClaseClu----Registro-------")),

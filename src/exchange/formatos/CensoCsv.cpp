@@ -12,24 +12,33 @@ const text::RecordLayout& layoutDe(ClaseCenso clase) {
     return clase == ClaseCenso::SociosCsv ? ficheroSociosCsv() : ficheroPalomasCsv();
 }
 
-// The layout's fields as texts read as they stand, by the separators.
+// The layout's fields as texts read as they stand, by the separators, each
+// with the format's value for a line that ends before it.
 text::RecordReader lectorCsv(const text::RecordLayout& l) {
     text::RecordLayout textos;
     for (const text::Field& f : l.fields())
-        textos.add(text::Field(f.name, f.width).read(text::ReadRule::AsRead));
+        textos.add(text::Field(f.name, f.width)
+                       .read(text::ReadRule::AsRead)
+                       .pastLineEnd(f.beyondLine.isValid() ? QVariant(f.beyondLine.toString())
+                                                           : QVariant()));
     return text::RecordReader(textos, {.style = text::RecordStyle::Csv});
+}
+
+// The fields a line needs to be a record: a member line its licence, a
+// pigeon line every field up to its owner's name.
+qsizetype minimoDe(ClaseCenso clase, const text::RecordLayout& l) {
+    return clase == ClaseCenso::SociosCsv ? l.indexOf(u"slicencia"_s) + 1
+                                          : l.indexOf(u"snombre"_s) + 1;
 }
 
 } // namespace
 
 LectorCsv::LectorCsv(ClaseCenso clase)
-    : layout_(layoutDe(clase)),
-      minimo_(clase == ClaseCenso::SociosCsv ? layout_.size() : layout_.indexOf(u"snombre"_s) + 1),
-      lector_(lectorCsv(layout_)) {}
+    : layout_(layoutDe(clase)), minimo_(minimoDe(clase, layout_)), lector_(lectorCsv(layout_)) {}
 
 std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype numero,
                                             text::AvisosLineas& faltan) const {
-    const qsizetype campos = linea.count(u';') + 1;
+    const qsizetype campos = text::splitCsv(linea).size();
     if (campos < minimo_) {
         faltan << u"L\u00ednea %1: trae %2 de los %3 campos, no se guarda"_s.arg(numero)
                       .arg(campos)

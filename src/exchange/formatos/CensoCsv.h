@@ -1,8 +1,9 @@
 #pragma once
 
 // The census CSV files, the members' and the pigeons', read into their
-// named fields: each line after the caption split at its ";" separators,
-// every field the text between two of them as it stands.
+// named fields: each line after the caption split at its ";" separators as a
+// spreadsheet writes them (text::splitCsv), every field its cell's text as
+// it stands.
 
 #include "exchange/formatos/LecturaCenso.h"
 #include "platform/text/AvisosLineas.h"
@@ -16,8 +17,9 @@
 namespace formatos {
 
 // The reader of the lines of a CSV file of `clase` (SociosCsv or
-// PalomasCsv). A member line carries every field of its layout; a pigeon
-// line every field up to the owner's name, its year being optional.
+// PalomasCsv). A member line carries at least its licence, the fields it
+// lacks read as the format gives them for a line that ends before them; a
+// pigeon line every field up to the owner's name, its year being optional.
 class LectorCsv {
 public:
     explicit LectorCsv(ClaseCenso clase);

@@ -45,6 +45,11 @@ Field entero(const char16_t* nombre, int ancho, const char16_t* titulo) {
     return de(nombre, ancho, titulo, FieldKind::Integer);
 }
 
+// A club's count of members or pigeons: 0 on a line that ends before it.
+Field cuenta(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    return entero(nombre, ancho, titulo).pastLineEnd(qlonglong(0));
+}
+
 Field fecha(const char16_t* nombre, const char16_t* titulo) {
     return de(nombre, 10, titulo, FieldKind::Date);
 }
@@ -93,8 +98,8 @@ RecordLayout palclub(int ancho) {
         marca(u'P'),
         Field(u"pcccodigo"_s, ancho).withCaption(u"Concur"_s.left(ancho)),
         texto(u"pcclub", 4, u"Club"),
-        entero(u"pcnsocio", 3, u"Soc"),
-        entero(u"pcpaloma", 4, u"Palo"),
+        cuenta(u"pcnsocio", 3, u"Soc"),
+        cuenta(u"pcpaloma", 4, u"Palo"),
         texto(u"pctice", 5, u"Tices"),
         texto(u"pcrema", 5, u"Hrema"),
     }
@@ -344,7 +349,7 @@ RecordLayout tablaUnicaDe(TablaUnica tabla, bool cinco) {
     case TablaUnica::Palclub:
         return RecordLayout{
             texto(u"pcccodigo", codigo, u"Conc"), texto(u"pcclub", 4, u"Club"),
-            entero(u"pcnsocio", 3, u"Soc"),       entero(u"pcpaloma", 4, u"Palo"),
+            cuenta(u"pcnsocio", 3, u"Soc"),       cuenta(u"pcpaloma", 4, u"Palo"),
             texto(u"pctice", 5, u"Tices"),        texto(u"pcrema", 5, u"Hrema"),
         };
     case TablaUnica::DatConc:
@@ -392,7 +397,11 @@ const RecordLayout& tablaUnica(TablaUnica tabla, bool codigoCinco) {
 
 JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez) {
     const QString primera = lineas.value(0);
-    if (primera.size() < 8 || primera[7].toUpper() != u'O')
+    // The national file's first line is "*F" and what its writer adds, no
+    // race caption: its race line (line 2) is in the six-character columns
+    // whatever that line says.
+    const bool nacional = primera.startsWith(u"*F"_s);
+    if (!nacional && (primera.size() < 8 || primera[7].toUpper() != u'O'))
         return JuegoColumnas::CodigoCorto;
     if (anillaDiez)
         return JuegoColumnas::AnillaDiez;

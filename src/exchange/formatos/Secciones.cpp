@@ -57,7 +57,10 @@ bool lineaFinFecha(const QString& linea) {
 QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre) {
     const qsizetype i = l.indexOf(nombre);
     Q_ASSERT(i >= 0);
-    return linea.mid(l.start(i) - 1, l.field(i).width);
+    const text::Field& f = l.field(i);
+    if (l.start(i) > linea.size() && f.beyondLine.isValid())
+        return f.beyondLine.toString();
+    return linea.mid(l.start(i) - 1, f.width);
 }
 
 QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro) {
@@ -233,9 +236,8 @@ private:
             }
             if (s.dato ? !s.dato(l) : cierra(k, l))
                 break;
-            if (!s.csv && l.size() < largo) {
+            if (s.csv ? text::splitCsv(l).size() < s.registro.size() : l.size() < largo)
                 r_.cortas << i + 1;
-            }
             if constexpr (kTextos)
                 leida.lineas << Linea{i + 1, l};
             else

@@ -116,7 +116,7 @@ struct Lectura {
     QStringList lineas; // every line of the file
     qsizetype fin = 0;  // the end line's number; 0 without one
     // The data lines shorter than their record, read with their missing
-    // columns blank.
+    // columns blank (a CSV line: with fewer cells than its record's fields).
     QList<qsizetype> cortas;
     bool ok() const { return rechazo.isEmpty(); }
 };
@@ -129,7 +129,8 @@ struct Texto {
 };
 
 // The characters of a record line where the layout places field `nombre`,
-// as they stand; what is left of a shorter line.
+// as they stand; what is left of a shorter line, and the field's pastLineEnd
+// value for a line that ends before it.
 QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre);
 
 // The records of lines a walk gave, read by `registro`, each with its line's

@@ -445,6 +445,38 @@ TEST_F(ImportarCenso, TheClubFileAddsTheClubsTheSeasonLacks) {
     }
 }
 
+// A club line that ends before its coordinates gives them 0, one that ends
+// before its zone gives "30"; a line that reaches them keeps what it holds
+// (blanks: 0 and no zone); the short lines are counted.
+TEST_F(ImportarCenso, AClubLineThatEndsEarlyTakesTheFormatsValues) {
+    const struct {
+        const char* que;
+        QString linea;
+        double cordenada;
+        QString huso;
+    } casos[] = {
+        {"ends before the coordinates", lineaClub({{1, u"0020"_s}}, 386), 0, u"30"_s},
+        {"ends before the zone", lineaClub({{1, u"0020"_s}, {387, u"4600000"_s}}, 406), 4600000,
+         u"30"_s},
+        {"ends at the zone", lineaClub({{1, u"0020"_s}, {407, u"3"_s}}, 407), 0, u"3"_s},
+        {"blanks", lineaClub({{1, u"0020"_s}}), 0, QString()},
+        {"values", lineaClub({{1, u"0020"_s}, {387, u"4600000"_s}, {407, u"31"_s}}), 4600000,
+         u"31"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pal().execute(u"delete from club where ccodigo = '0020'"_s);
+        const ResultadoCenso r =
+            importarClubes(pal(), fichero(u"AClubT.Tir"_s, {kCaptionClub, c.linea}), o);
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.cortas, c.linea.size() < 435 ? 1 : 0);
+        const QString w = u"ccodigo = '0020'"_s;
+        EXPECT_DOUBLE_EQ(valor(u"club"_s, u"cordenada"_s, w).toDouble(), c.cordenada);
+        EXPECT_EQ(valor(u"club"_s, u"abcisa"_s, w).toDouble(), 0);
+        EXPECT_EQ(valor(u"club"_s, u"huso"_s, w), c.huso);
+    }
+}
+
 TEST_F(ImportarCenso, AClubFileWithoutFedOrWithAValueItCannotStoreAddsNothing) {
     const struct {
         QStringList lineas;

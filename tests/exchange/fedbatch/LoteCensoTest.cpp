@@ -105,15 +105,36 @@ TEST_F(LoteCenso, LetteredMembersAreFoundKeepTheirLicencesAndTheirFullName) {
               (QStringList{u"GARC\u00cdA L\u00d3PEZ RAMON"_s, u"GARC\u00cdA L\u00d3PEZ RAMON"_s}));
 }
 
-// A line of too few fields is named, never taken for another member.
-TEST_F(LoteCenso, AMemberLineOfTooFewFieldsIsNamed) {
-    const fedbatch::ResultadoLote r =
-        socios({socioCsv(u"A50"_s, u"0034"_s, u"N"_s), u"A51;JUAN;PEREZ"_s.leftJustified(450)});
-    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
-    EXPECT_EQ(r.grabadas, 1);
-    EXPECT_EQ(r.omitidas, 1);
-    EXPECT_EQ(r.avisos, QStringList{u"L\u00ednea 3: trae 3 de los 41 campos, no se guarda"_s});
-    EXPECT_EQ(uno(u"select count(*) from socios where slicencia = '51'"_s), u"0"_s);
+// A line that ends before the birth date (column 334) is stored with the
+// empty date's mask; one that reaches it keeps what it holds, blanks
+// included; a line without its licence is named. The lines short of their
+// fields are counted.
+TEST_F(LoteCenso, ALineThatEndsBeforeTheBirthDateIsStoredWithItsMask) {
+    const QString entera = socioCsv(u"A60"_s, u"0034"_s, u"N"_s);
+    ASSERT_EQ(entera.mid(333, 10), u"02/01/1970"_s);
+    QString blancos = entera;
+    blancos.replace(333, 10, QString(10, u' '));
+    const struct {
+        const char* que;
+        QString linea, fnac;
+    } casos[] = {
+        {"cut at 332", entera.left(332), u"__/__/____"_s},
+        {"cut at 333", entera.left(333), u"__/__/____"_s},
+        {"three fields", u"A61;JUAN;PEREZ"_s, u"__/__/____"_s},
+        {"ends just after it", entera.left(343), u"02/01/1970"_s},
+        {"blanks in it", blancos, QString(10, u' ')},
+        {"a value", entera, u"02/01/1970"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pal().execute(u"delete from socios where slicencia in ('60', 'A61')"_s);
+        const fedbatch::ResultadoLote r = socios({c.linea, u";JUAN"_s});
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.grabadas, 1);
+        EXPECT_EQ(r.cortas, c.linea.size() < 400 ? 2 : 1);
+        EXPECT_EQ(r.avisos, QStringList{u"L\u00ednea 3: sin licencia, no se guarda"_s});
+        EXPECT_EQ(uno(u"select fnac from socios where slicencia in ('60', 'A61')"_s), c.fnac);
+    }
 }
 
 TEST_F(LoteCenso, TheDisabilityFlagAndTheJoiningDateByTheirRules) {

@@ -192,6 +192,32 @@ TEST_F(ImportarSociosTest, FechasLicenciasSegundasYLineasEnBlanco) {
     EXPECT_EQ(campo(u"75"_s, u"sordenadl"_s), u"0"_s);
 }
 
+// The birth date of a line that ends before it (column 340) is the empty
+// date's mask; a line that reaches it keeps what it holds, blanks included;
+// the lines short of their record are counted, and a short line's missing
+// group columns give 0.
+TEST_F(ImportarSociosTest, UnaLineaQueAcabaAntesDeLaFechaDeNacimientoTomaSuMascara) {
+    const struct {
+        const char* que;
+        QString linea, fnac, grupon;
+    } casos[] = {
+        {"ends before it", linea(u"80"_s, u"0034"_s, {}, 339), u"__/__/____"_s, u"0"_s},
+        {"ends at it", linea(u"80"_s, u"0034"_s, {{340, u"0"_s}}, 340), u"0"_s, u"0"_s},
+        {"blanks in it", linea(u"80"_s, u"0034"_s, {}, 360), QString(10, u' '), u"0"_s},
+        {"a value", linea(u"80"_s, u"0034"_s, {{340, u"02/03/1960"_s}, {412, u" 7"_s}}),
+         u"02/03/1960"_s, u"7"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const ResultadoSocios r = importar({c.linea, linea(u"81"_s, u"0034"_s)});
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.cortas, c.linea.size() < 475 ? 1 : 0);
+        EXPECT_EQ(campo(u"80"_s, u"fnac"_s), c.fnac);
+        EXPECT_EQ(campo(u"80"_s, u"grupon"_s), c.grupon);
+        EXPECT_EQ(campo(u"81"_s, u"fnac"_s), QString(10, u' '));
+    }
+}
+
 TEST_F(ImportarSociosTest, CoordenadasNumerosYTextosDemasiadoLargos) {
     pal().execute(u"insert into socios (slicencia, sclub, sordenada) values ('75', '0034', 5)"_s);
     ResultadoSocios r = importar({linea(u"75"_s, u"0034"_s, {{145, u"12a"_s}, {155, u"4.5"_s}}),

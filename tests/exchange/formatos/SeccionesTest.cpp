@@ -174,7 +174,8 @@ TEST(Secciones, ACsvSectionIsReadByItsSeparators) {
     const Lectura l = formatos::leerSecciones(
         kRuta, Texto{{u"Anilla;Pai;Club"_s, u"24-1;ESP;0002"_s, u"24-2"_s}, true}, f);
     ASSERT_TRUE(l.ok()) << l.rechazo.toStdString();
-    EXPECT_TRUE(l.cortas.isEmpty());
+    // The line without its last cells is told as short of its record.
+    EXPECT_EQ(l.cortas, QList<qsizetype>{3});
     ASSERT_EQ(l.secciones[0].registros.size(), 2);
     EXPECT_EQ(l.secciones[0].registros[0].text(u"club"_s), u"0002"_s);
     EXPECT_EQ(l.secciones[0].registros[1].text(u"anilla"_s), u"24-2"_s);

@@ -119,17 +119,20 @@ TEST_F(ImportarDatosLectura, TheMemberCsvListsItsRecordsUpToTheFirstWithoutLicen
                          {u"B20"_s, u"LUIS"_s, u"GIL"_s, QString(), QString(), u"H"_s},
                          {QString(), u"NADIE"_s},
                          {u"C30"_s, u"TRAS"_s}});
-    // A line of too few fields is named, never listed as another member.
+    // A line that ends early is its member, the fields it lacks blank, as
+    // the import stores it.
     lineas.insert(2, u"X99;JUAN"_s.leftJustified(lineas[1].size()));
     escribir(f, lineas);
     const importacion::LecturaCsv l = importacion::abrirSociosCsv(f, 7);
     ASSERT_FALSE(l.error);
-    EXPECT_EQ(l.avisos, QStringList{u"L\u00ednea 3: trae 2 de los 41 campos, no se guarda"_s});
+    EXPECT_TRUE(l.avisos.isEmpty());
     ASSERT_TRUE(l.filas);
-    ASSERT_EQ(l.filas->rowCount(), 2);
+    ASSERT_EQ(l.filas->rowCount(), 3);
     EXPECT_EQ(l.filas->fila(0),
               (QStringList{u"A75"_s, u"PEPE"_s, u"PEREZ"_s, u"RUIZ"_s, u"600"_s, u"M"_s, u"M"_s}));
-    EXPECT_EQ(l.filas->fila(1),
+    EXPECT_EQ(l.filas->fila(1), (QStringList{u"X99"_s, u"JUAN"_s, QString(), QString(), QString(),
+                                             QString(), QString()}));
+    EXPECT_EQ(l.filas->fila(2),
               (QStringList{u"B20"_s, u"LUIS"_s, u"GIL"_s, QString(), QString(), u"H"_s, u"H"_s}));
 }
 
