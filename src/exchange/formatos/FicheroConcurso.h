@@ -36,7 +36,9 @@ struct FicheroConcurso {
 const FicheroConcurso& ficheroConcurso(JuegoColumnas juego);
 
 // The column set of a file's lines: the eighth character of the first line,
-// upper-cased, other than "O" is the short-code set; else the ten-character
+// upper-cased, other than "O" is the short-code set (never for the national
+// file, whose first line begins "*F" and whose race line is in the current
+// columns); else the ten-character
 // ring when the caller asks for it; else the current set when the "*D"
 // caption line reads "Comprobacio" in its columns 35 to 45, the old
 // pigeon-row layout when not.

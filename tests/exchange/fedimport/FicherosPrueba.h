@@ -33,7 +33,9 @@ struct Carrera {
 // reads `marcaFilas` from column 35, an empty basket section and the end
 // line. Pigeon rows go before its last two lines (kFilasAntesDelFinal).
 inline QStringList lineasCarrera(const Carrera& c) {
-    return {c.cabecera + QStringLiteral("Codigo Nombre"),
+    // The national file's first line is "*F" alone.
+    return {c.cabecera == QStringLiteral("*F") ? c.cabecera
+                                               : c.cabecera + QStringLiteral("Codigo Nombre"),
             enColumnas({{1, QStringLiteral(" C")},
                         {3, c.codigo},
                         {9, QStringLiteral(" GRAN PREMIO")},

@@ -354,10 +354,16 @@ TEST_F(IdatosTirFTest, TheRacePreviewFillsTheHeaderFromTheFile) {
     ver(u"ACONC000806T.TXT"_s);
     EXPECT_TRUE(c(u"Text2"_s)->text().isEmpty());
     EXPECT_TRUE(visible(u"Check3"_s));
-    carrera(u"ACONC000807T.TXT"_s, {.nasofe = u"A"_s, .cabecera = u"*F"_s});
-    ver(u"ACONC000807T.TXT"_s);
-    EXPECT_EQ(c(u"Text2"_s)->text(), u"T26001"_s);
-    EXPECT_TRUE(visible(u"Check4"_s));
+    // The national file: "*F" alone, its race line of kind "A" or "N".
+    for (const QString& clase : {u"A"_s, u"N"_s}) {
+        SCOPED_TRACE(clase.toStdString());
+        carrera(u"ACONC000807T.TXT"_s, {.nasofe = clase, .cabecera = u"*F"_s});
+        ver(u"ACONC000807T.TXT"_s);
+        EXPECT_EQ(c(u"Text2"_s)->text(), u"T26001"_s);
+        EXPECT_TRUE(visible(u"Check3"_s));
+        EXPECT_TRUE(marcado(u"Check3"_s));
+        EXPECT_EQ(visible(u"Check4"_s), clase == u"A"_s);
+    }
     // A CSV race file: the frame and the columns, the file not read.
     abrir();
     ver(u"AConc000804T.csv"_s);
