@@ -1,5 +1,7 @@
 #include "exchange/fedbatch/Lote.h"
 
+#include "exchange/formatos/Secciones.h"
+
 #include "exchange/importacion/ImportarDatos.h"
 
 #include "platform/db/Database.h"
@@ -168,10 +170,13 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
         if (letra == u'E' || letra == u'R') {
             for (const QString& l : r.filas.resumen() + r.filas.nombradas())
                 paso.registro << u"  "_s + l;
+            if (r.cortas > 0)
+                paso.registro << u"  "_s + formatos::lineasCortas(r.cortas).mid(2);
         } else if (censo) {
             paso.registro << u"  Filas grabadas: %1; l\u00edneas sin grabar: %2"_s.arg(
-                vb::Format(double(r.grabadas), u"#,##0"_s),
-                vb::Format(double(r.omitidas), u"#,##0"_s));
+                                 vb::Format(double(r.grabadas), u"#,##0"_s),
+                                 vb::Format(double(r.omitidas), u"#,##0"_s)) +
+                                 formatos::lineasCortas(r.cortas);
             for (const QString& l : r.avisos.lineas())
                 paso.registro << u"  "_s + l;
         }

@@ -29,6 +29,7 @@ const formatos::FicheroConcurso& actual() {
 // rows and baskets, each section after its caption, then the end line.
 struct Secciones {
     qint64 lineas = 0;
+    qsizetype cortas = 0; // lines read without their trailing blanks
     text::Record concurso{text::RecordLayout{}};
     QList<text::Record> palclub, filas, cestas;
     bool nuevas = true; // the pigeon rows' layout
@@ -49,6 +50,7 @@ QString leerSecciones(const QString& ruta, const text::RecordLayout& carrera,
         return rechazo + u"no es un fichero de concursos completo"_s;
     x.nuevas = l.juego == formatos::JuegoFichero::Actual;
     x.lineas = l.lineas;
+    x.cortas = l.cortas.size();
     try {
         // A club's file of every race is no race's file.
         if (const QString varios = fi::masDeUnConcurso(l); !varios.isEmpty())
@@ -141,6 +143,7 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
         x);
     if (!r.ok())
         return r;
+    r.cortas = x.cortas;
     const text::Record& c = x.concurso;
     const QString codigo = c.text(u"cocodigo"_s);
     const QString clase = c.text(u"conasofe"_s), edad = c.text(u"coadujov"_s);
@@ -248,6 +251,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         x);
     if (!r.ok())
         return r;
+    r.cortas = x.cortas;
     const text::Record& c = x.concurso;
     const QString codigo = c.text(u"cocodigo"_s);
     const QString clase = c.text(u"conasofe"_s), edad = c.text(u"coadujov"_s);

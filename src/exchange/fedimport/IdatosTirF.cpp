@@ -494,13 +494,14 @@ void IdatosTirF::Command1_Click() {
             return;
         }
         rehusado_ = false;
+        cierre_.clear();
         if (o.listado != Listado::Ninguno)
             listar(o.listado, o.procedimiento);
         else
             correr(o.procedimiento);
         if (rehusado_)
             return;
-        Text1->setText(u"Proceso Terminado"_s);
+        Text1->setText(u"Proceso Terminado"_s + cierre_);
         Text1->show();
         Command2->setEnabled(true);
         Frame1->hide();

@@ -131,7 +131,8 @@ private:
     void columnasListado(const QList<ui::ListColumn>& cols, double anchoTwips);
     // The end of a member listing: "Proceso Terminado", the options gone,
     // "Grabar" for a list with rows; a file that cannot be read is said once.
-    bool terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas);
+    bool terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas,
+                         qsizetype cortas = 0);
     void vaciarListado();
     void ponerPalomas(const PreviaPalomas& l);
     // The rows of a pigeon or registry listing in their list instead of
@@ -139,7 +140,7 @@ private:
     void mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas);
     // A preview's rows shown, or its error; its end as terminarListado says.
     void mostrarPrevia(const std::optional<ErrorLectura>& error,
-                       std::shared_ptr<clubimport::FilasConcurso> filas);
+                       std::shared_ptr<clubimport::FilasConcurso> filas, qsizetype cortas);
     // The rows of the list read from the file; 0 when ListView1 is on view.
     int filasListadas() const;
     // Every row of the lists dropped.
@@ -181,6 +182,9 @@ private:
     QList<ui::ListColumn> columnas_; // ListView1's, for ListaFilas
     // Set by a member update that stored nothing: the options stay.
     bool rehusado_ = false;
+    // What the closing words of the import just run add: the lines read
+    // without their trailing blanks.
+    QString cierre_;
     // The path chosen last in this opening: the dialog starts there.
     QString ultimaEleccion_;
 

@@ -1,6 +1,7 @@
 #include "core/ProgramState.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -90,6 +91,7 @@ void IdatosTirF::importarConcurso(bool filasNuevas) {
                                RaceFileImport::tituloPregunta()) == ui::Answer::Yes;
             importacion.grabar(filas, avance);
             omitidas = importacion.filas();
+            cierre_ = formatos::lineasCortas(importacion.cortas());
             return QString();
         },
         true);

@@ -99,8 +99,9 @@ void IdatosTirF::terminarCarrera(bool ver, const QString& estado) {
 
 void IdatosTirF::importarCarrera(const std::function<QString(const AvanceImportacion&)>& importar,
                                  bool ver) {
+    cierre_.clear();
     if (intentarCarrera(importar))
-        terminarCarrera(ver, u"Proceso Terminado"_s);
+        terminarCarrera(ver, u"Proceso Terminado"_s + cierre_);
 }
 
 void IdatosTirF::importarLlegadas(bool filasNuevas) {

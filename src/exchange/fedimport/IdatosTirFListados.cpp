@@ -1,6 +1,7 @@
 #include "core/ProgramState.h"
 #include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -103,7 +104,8 @@ void IdatosTirF::vaciarListado() {
     coordenadasConcurso_.clear();
 }
 
-bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas) {
+bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas,
+                                 qsizetype cortas) {
     ProgressBar1->hide();
     if (error) {
         rehusado_ = true;
@@ -113,7 +115,8 @@ bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsize
         return false;
     }
     Text1->show();
-    Text1->setText(u"Proceso Terminado"_s);
+    cierre_ = formatos::lineasCortas(cortas);
+    Text1->setText(u"Proceso Terminado"_s + cierre_);
     Command2->setEnabled(true);
     Frame1->hide();
     List1->setFocus();
@@ -128,28 +131,28 @@ void IdatosTirF::VerCoordenadasSocios() {
     listado_ = Listado::Coordenadas;
     const PreviaCoordenadas l =
         abrirCoordenadasSocios(s.dbPal, s.FicheroImportar, s.TipoInstalacion, Check1->isChecked());
-    mostrarPrevia(l.error, l.filas);
+    mostrarPrevia(l.error, l.filas, l.cortas);
 }
 
 void IdatosTirF::VerTanden() {
     columnasListado(columnasTanden(), AnchoTandenRegistros);
     listado_ = Listado::Tanden;
     const PreviaTanden l = abrirTanden(s.dbPal, s.FicheroImportar);
-    mostrarPrevia(l.error, l.filas);
+    mostrarPrevia(l.error, l.filas, l.cortas);
 }
 
 void IdatosTirF::VerFicheroRegistros() {
     columnasListado(columnasRegistros(), AnchoTandenRegistros);
     listado_ = Listado::Registros;
     const PreviaRegistros l = abrirFicheroRegistros(s.FicheroImportar);
-    mostrarPrevia(l.error, l.filas);
+    mostrarPrevia(l.error, l.filas, l.cortas);
 }
 
 void IdatosTirF::mostrarPrevia(const std::optional<ErrorLectura>& error,
-                               std::shared_ptr<clubimport::FilasConcurso> filas) {
+                               std::shared_ptr<clubimport::FilasConcurso> filas, qsizetype cortas) {
     if (filas)
         mostrarFilas(std::move(filas));
-    terminarListado(error, filasListadas());
+    terminarListado(error, filasListadas(), cortas);
 }
 
 int IdatosTirF::filasListadas() const {

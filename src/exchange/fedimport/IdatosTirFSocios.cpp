@@ -2,6 +2,7 @@
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/fedimport/ImportarClubes.h"
 #include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -40,7 +41,8 @@ void IdatosTirF::actualizarSocios(
     }
     ProgressBar1->hide();
     Text1->show();
-    Text1->setText(u"Proceso Terminado"_s);
+    cierre_ = formatos::lineasCortas(r.cortas);
+    Text1->setText(u"Proceso Terminado"_s + cierre_);
     if (foco)
         List1->setFocus();
     if (!r.avisos.isEmpty())

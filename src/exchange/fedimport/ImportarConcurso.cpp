@@ -33,6 +33,10 @@ CaminoFilas RaceFileImport::camino() const {
     return d->camino;
 }
 
+qsizetype RaceFileImport::cortas() const {
+    return d->cortas;
+}
+
 bool RaceFileImport::nacional() const {
     return d->clase == u"N"_s;
 }
@@ -62,6 +66,7 @@ QString RaceFileImport::leer() {
         return l.rechazo;
     const QString rechazo = rechazoFichero(o.ruta);
     x.lineas = l.lineas;
+    x.cortas = l.cortas.size();
     x.codigo = o.codigo.trimmed();
     x.clase = primera(o.nasofe);
     x.edad = primera(o.adujov);

@@ -70,6 +70,8 @@ public:
     CaminoFilas camino() const;
     // A national race: the rows of the race already basketed for the club.
     bool nacional() const;
+    // The file's lines read without their trailing blanks.
+    qsizetype cortas() const;
     qint64 encestadas() const;
     // A national race with no basketing asks before its rows are imported.
     bool preguntar() const { return nacional() && encestadas() == 0; }

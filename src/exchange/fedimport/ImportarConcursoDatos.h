@@ -19,7 +19,8 @@ struct RaceFileImport::Datos {
     db::Database& pal;
     OpcionesConcurso o;
 
-    qint64 lineas = 0; // of the file, for the progress
+    qint64 lineas = 0;    // of the file, for the progress
+    qsizetype cortas = 0; // lines read without their trailing blanks
 
     // The race line's values (the last race line's, where the file has several).
     QList<text::Record> concursos;

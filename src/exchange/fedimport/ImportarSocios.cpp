@@ -63,6 +63,7 @@ bool lineasSocio(const QString& ruta, formatos::LineasFichero& lineas, Resultado
         r.rechazo = u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
         return false;
     }
+    r.cortas = l.cortas.size();
     return true;
 }
 

@@ -175,6 +175,7 @@ Previa previa(const QString& ruta, formatos::ClaseCenso clase, int columnas,
         p.error = ErrorLectura{leido.rechazo};
         return p;
     }
+    p.cortas = leido.cortas.size();
     QList<qsizetype> lineas;
     lineas.reserve(leido.registros());
     for (qsizetype n = 2; n <= leido.lineas.size(); ++n)

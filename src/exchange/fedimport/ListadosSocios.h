@@ -76,6 +76,7 @@ inline constexpr int kColumnasCoordenadas = 8;
 struct PreviaCoordenadas {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<clubimport::FilasConcurso> filas;
+    qsizetype cortas = 0; // lines read without their trailing blanks
 };
 PreviaCoordenadas abrirCoordenadasSocios(db::Database& pal, const QString& ruta,
                                          core::Instalacion instalacion, bool conComa);
@@ -114,6 +115,7 @@ ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacio
 struct PreviaRegistros {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<clubimport::FilasConcurso> filas;
+    qsizetype cortas = 0; // lines read without their trailing blanks
 };
 PreviaRegistros abrirFicheroRegistros(const QString& ruta);
 
@@ -150,6 +152,7 @@ inline constexpr int kColumnasTanden = 9;
 struct PreviaTanden {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<clubimport::FilasConcurso> filas;
+    qsizetype cortas = 0; // lines read without their trailing blanks
 };
 PreviaTanden abrirTanden(db::Database& pal, const QString& ruta);
 

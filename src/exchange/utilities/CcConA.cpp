@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/utilities/CodigoFichero.h"
 #include "exchange/utilities/Controles.h"
 #include "platform/fs/Files.h"
@@ -234,7 +235,7 @@ void CcConA::Command1_Click() {
             s.RutaFichero = c.nuevo;
             s.NombreFichero = c.nombreNuevo;
             List1->currentItem()->setText(c.nombreNuevo);
-            Text5->setText(u"Proceso Termimado"_s);
+            Text5->setText(u"Proceso Termimado"_s + formatos::lineasCortas(c.cortas));
         }
         if (!c.error.isEmpty()) {
             s.services.dialogs->aviso(c.error);

@@ -223,7 +223,7 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
     } catch (const text::FileError& e) {
         return {QString::fromUtf8(e.what()), {}, {}};
     }
-    CambioFichero c{{}, nuevo, QFileInfo(nuevo).fileName()};
+    CambioFichero c{{}, nuevo, QFileInfo(nuevo).fileName(), leido.cortas.size()};
     QString porque;
     if (!mismo && !files.removeFile(local, &porque)) {
         c.error = u"Se ha escrito "_s + c.nombreNuevo + u", pero no se pudo borrar el fichero "_s +

@@ -48,8 +48,9 @@ QString nombreFicheroNuevo(const QString& nombre, const QString& codigo);
 // nothing was written, naming the file; `ruta` is then untouched.
 struct CambioFichero {
     QString error;
-    QString nuevo;       // path of the file written
-    QString nombreNuevo; // its name
+    QString nuevo;        // path of the file written
+    QString nombreNuevo;  // its name
+    qsizetype cortas = 0; // lines read without their trailing blanks
 };
 CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
                                    const QString& codigo, const QString& letra, const QDate& hoy,
