@@ -2,6 +2,7 @@
 
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/Secciones.h"
+#include "platform/text/RecordReader.h"
 #include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
 
@@ -50,11 +51,11 @@ bool esCsv(ClaseCenso clase) {
     return clase == ClaseCenso::SociosCsv || clase == ClaseCenso::PalomasCsv;
 }
 
-// A CSV line as its fields tell it, whatever blanks pad them and however
-// many empty fields close it: a spreadsheet that saved the file again trims
-// the one and adds the other.
+// A CSV line as its fields tell it, whatever blanks pad them, however many
+// empty fields close it and whichever cells are quoted: a spreadsheet that
+// saved the file again trims the one, adds the other and quotes as told.
 QString camposCsv(const QString& linea) {
-    QStringList campos = linea.split(u';');
+    QStringList campos = text::splitCsv(linea);
     for (QString& c : campos)
         c = c.trimmed();
     while (!campos.isEmpty() && campos.last().isEmpty())

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QFile>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 using namespace loteprueba;
 
@@ -134,6 +136,34 @@ TEST_F(LoteCenso, ALineThatEndsBeforeTheBirthDateIsStoredWithItsMask) {
         EXPECT_EQ(r.cortas, c.linea.size() < 400 ? 2 : 1);
         EXPECT_EQ(r.avisos, QStringList{u"L\u00ednea 3: sin licencia, no se guarda"_s});
         EXPECT_EQ(uno(u"select fnac from socios where slicencia in ('60', 'A61')"_s), c.fnac);
+    }
+}
+
+// A member CSV saved again by a spreadsheet: every cell quoted, its
+// caption too, or only the cell that holds the separator or a quote mark;
+// the names are stored as typed.
+TEST_F(LoteCenso, QuotedCellsAreStoredAsTyped) {
+    const auto comillas = [](const QString& linea) {
+        QStringList c = linea.split(u';');
+        for (QString& t : c)
+            t = u'"' + t.trimmed().replace(u"\""_s, u"\"\""_s) + u'"';
+        return c.join(u';');
+    };
+    const QString todas = comillas(socioCsv(u"A70"_s, u"0034"_s, u"N"_s))
+                              .replace(u"\"JUAN\""_s, u"\"JOS\u00c9 \"\"PEPE\"\"; J\""_s);
+    QString una = socioCsv(u"A70"_s, u"0034"_s, u"N"_s);
+    una.replace(11, 21, u"\"JOS\u00c9 \"\"PEPE\"\"; J\";"_s);
+    for (const auto& [que, cabecera, linea] :
+         {std::tuple{"every cell quoted", comillas(cabeceraSociosCsv()), todas},
+          {"one cell quoted", cabeceraSociosCsv(), una}}) {
+        SCOPED_TRACE(que);
+        pal().execute(u"delete from socios where slicencia = '70'"_s);
+        const fedbatch::ResultadoLote r = fedbatch::ImportarSociosCsv(
+            pal(), o, escribe(u"SOCIOS25C001.csv"_s, QStringList{cabecera, linea}));
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(uno(u"select nombre || '|' || trim(apellidos) || '|' || sclub from socios "
+                      u"where slicencia = '70'"_s),
+                  u"JOS\u00c9 \"PEPE\"; J|PEREZ|0034"_s);
     }
 }
 
