@@ -342,7 +342,7 @@ TEST_F(FicherosConcursoDanados, TheRaceCodeRewriteWritesASoundFileAndLeavesADama
             const text::RecordLayout& carrera = l.fichero->concursos;
             EXPECT_EQ(formatos::campoLinea(l.concursos[0].texto, carrera, u"cocodigo"_s), u"15"_s);
             EXPECT_EQ(formatos::campoLinea(l.concursos[0].texto, carrera, u"conombre"_s), c.nombre);
-            EXPECT_EQ(l.datos.size(), 1);
+            EXPECT_EQ(l.filas.size(), 1);
             EXPECT_TRUE(l.conCestas);
         } else {
             EXPECT_TRUE(r.error.contains(formatos::nativo(ruta))) << r.error.toStdString();
