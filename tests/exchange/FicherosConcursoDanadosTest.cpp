@@ -111,6 +111,9 @@ QList<Caso> casos() {
         {"blank line among the clubs", con(4, u"   "_s), u"la l\u00ednea 5 est\u00e1 en blanco"_s},
         {"blank line among the pigeon rows", con(6, {}), u"la l\u00ednea 7 est\u00e1 en blanco"_s},
         {"blank line among the baskets", con(8, {}), u"la l\u00ednea 9 est\u00e1 en blanco"_s},
+        // Longer than any record: refused without being held whole.
+        {"one line of 2 MB among the pigeon rows", con(6, u" D"_s + QString(2 << 20, u'7')),
+         u"(la l\u00ednea 7 es demasiado larga)"_s},
         {"another kind's file",
          cp1252({u"Licen-----Nombre------------------------"_s, u"0000000735PEREZ"_s}),
          u"no es un fichero de concursos"_s},
@@ -342,7 +345,7 @@ TEST_F(FicherosConcursoDanados, TheRaceCodeRewriteWritesASoundFileAndLeavesADama
             const text::RecordLayout& carrera = l.fichero->concursos;
             EXPECT_EQ(formatos::campoLinea(l.concursos[0].texto, carrera, u"cocodigo"_s), u"15"_s);
             EXPECT_EQ(formatos::campoLinea(l.concursos[0].texto, carrera, u"conombre"_s), c.nombre);
-            EXPECT_EQ(l.datos.size(), 1);
+            EXPECT_EQ(l.filas.size(), 1);
             EXPECT_TRUE(l.conCestas);
         } else {
             EXPECT_TRUE(r.error.contains(formatos::nativo(ruta))) << r.error.toStdString();

@@ -18,16 +18,14 @@ QString oBlanco(const QString& t) {
     return t.isEmpty() ? u" "_s : t;
 }
 
-} // namespace
-
-Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const OpcionesComprobacion& o) {
+Vista comprobar(db::Database& pal, const QString& ruta, const OpcionesComprobacion& o) {
     Vista v;
     const formatos::LecturaConcurso leido = formatos::leerFicheroConcurso(ruta);
     if (!leido.ok()) {
         v.avisos << leido.rechazo;
         return v;
     }
-    if (leido.datos.isEmpty()) {
+    if (leido.filas.isEmpty()) {
         v.avisos << u"El fichero %1 no tiene filas de palomas"_s.arg(
             QDir::toNativeSeparators(ruta));
         return v;
@@ -37,8 +35,8 @@ Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const Opcione
                           : o.clase == u'A' ? u"grupor"_s
                                             : u"grupos"_s;
     // The first row after the caption is never listed.
-    for (const formatos::Linea& fila : leido.datos.mid(1)) {
-        const QString& l = fila.texto;
+    for (auto fila = ++leido.filas.begin(); fila != leido.filas.end(); ++fila) {
+        const QString l = leido.texto(*fila);
         const auto tal = [&](const QString& campo) { return formatos::columna(l, capa, campo); };
         const auto campo = [&](const QString& c) { return tal(c).trimmed(); };
         const QString licencia = campo(u"socio"_s);
@@ -77,6 +75,20 @@ Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const Opcione
     std::stable_sort(v.filas.begin(), v.filas.end(),
                      [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
     return v;
+}
+
+} // namespace
+
+Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const OpcionesComprobacion& o) {
+    // The rows are read from the file again as they are listed: a file
+    // changed or gone since it was read lists nothing.
+    try {
+        return comprobar(pal, ruta, o);
+    } catch (const text::FileError& e) {
+        Vista v;
+        v.avisos << formatos::ficheroIlegible(ruta, e);
+        return v;
+    }
 }
 
 } // namespace clubimport

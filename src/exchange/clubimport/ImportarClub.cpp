@@ -513,9 +513,7 @@ QVariant FilasConcurso::headerData(int seccion, Qt::Orientation o, int role) con
 
 VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Progreso& p) {
     VistaConcurso v;
-    formatos::OpcionesLectura o;
-    o.indexar = true;
-    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta, o);
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
     if (!l.ok()) {
         v.avisos << l.rechazo;
         return v;

@@ -573,9 +573,7 @@ private:
 ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
                                         const OpcionesConcurso& o, const AvanceConcurso& avance) {
     ResultadoConcurso r;
-    formatos::OpcionesLectura lectura;
-    lectura.indexar = true;
-    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta, lectura);
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
     if (!l.ok()) {
         r.aviso = l.rechazo;
         return r;

@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/fs/Files.h"
+#include "platform/text/TextFile.h"
 #include "platform/vb/Format.h"
 
 #include <QDir>
@@ -157,6 +158,10 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
     } catch (const db::Error& e) {
         r.rechazo = u"No se ha importado nada del fichero %1: %2"_s.arg(
             QDir::toNativeSeparators(ruta), e.description());
+    } catch (const text::FileError& e) {
+        // A race file's rows are read again as they are stored.
+        r.rechazo = u"No se ha importado nada del fichero %1: %2"_s.arg(
+            QDir::toNativeSeparators(ruta), e.problem());
     }
     const bool censo = letra == u'S' || letra == u'C' || letra == u'P';
     if (r.ok() && censo && r.grabadas == 0) {

@@ -26,12 +26,14 @@ const formatos::FicheroConcurso& actual() {
 }
 
 // A race file read whole: its first race line, club conditions, pigeon
-// rows and baskets, each section after its caption, then the end line.
+// rows and baskets, each section after its caption, then the end line. The
+// pigeon rows are read from the file again as they are stored.
 struct Secciones {
     qint64 lineas = 0;
     qsizetype cortas = 0; // lines read without their trailing blanks
     text::Record concurso{text::RecordLayout{}};
-    QList<text::Record> palclub, filas, cestas;
+    QList<text::Record> palclub, cestas;
+    formatos::FilasFichero filas;
     bool nuevas = true; // the pigeon rows' layout
 };
 
@@ -59,9 +61,8 @@ QString leerSecciones(const QString& ruta, const text::RecordLayout& carrera,
         x.palclub = formatos::leerRegistros(
             l.palclub, fi::columnasDe(actual().palclub, {u"pcccodigo", u"pcclub", u"pcnsocio",
                                                          u"pcpaloma", u"pctice", u"pcrema"}));
-        x.filas =
-            formatos::leerRegistros(l.datos, fi::columnasFila(l.fichero->datos, columnasFila));
-        fi::normalizarAnillas(x.filas, x.nuevas);
+        x.filas = fi::filasFichero(l, fi::columnasFila(l.fichero->datos, columnasFila), x.nuevas);
+        x.filas.comprobar();
         x.cestas = formatos::leerRegistros(l.cestas, fi::lineaCesta());
     } catch (const text::RecordError& e) {
         return rechazo + fi::faltaDeLectura(e);

@@ -2,6 +2,7 @@
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/fedimport/ImportarEnceste.h"
 #include "exchange/fedimport/VistaConcurso.h"
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
@@ -84,6 +85,10 @@ bool IdatosTirF::intentarCarrera(const std::function<QString(const AvanceImporta
         }
     } catch (const db::Error& e) {
         aviso(db::errorText(e));
+        return false;
+    } catch (const text::FileError& e) {
+        // The pigeon rows are read from the file again as they are stored.
+        aviso(formatos::rechazoFichero(e.path()) + e.problem());
         return false;
     }
     return true;

@@ -74,8 +74,8 @@ QString RaceFileImport::leer() {
     try {
         x.concursos = formatos::leerRegistros(l.concursos, lineaConcurso());
         x.palclub = formatos::leerRegistros(l.palclub, lineaPalclub());
-        x.filas = formatos::leerRegistros(l.datos, filaPaloma(o.filasNuevas));
-        normalizarAnillas(x.filas, o.filasNuevas);
+        x.filas = filasFichero(l, filaPaloma(o.filasNuevas), o.filasNuevas);
+        x.filas.comprobar();
         x.cestas = formatos::leerRegistros(l.cestas, lineaCesta());
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);

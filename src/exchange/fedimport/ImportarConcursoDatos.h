@@ -5,6 +5,7 @@
 
 #include "exchange/common/FilasOmitidas.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordLayout.h"
@@ -33,7 +34,7 @@ struct RaceFileImport::Datos {
     importacion::PuntoSuelta suelta; // the last race line's
 
     QList<text::Record> palclub;
-    QList<text::Record> filas;
+    formatos::FilasFichero filas; // read from the file as they are stored
     QList<text::Record> cestas;
 
     CaminoFilas camino = CaminoFilas::Otras;

@@ -44,9 +44,10 @@ text::RecordLayout filaEnceste(bool nuevas) {
 struct Lectura {
     qint64 lineas = 0;
     std::optional<text::Record> concurso; // the first race line
-    QList<text::Record> palclub, filas, cestas;
-    QString codigo; // the window's, trimmed
-    QDate fecha;    // the release date
+    QList<text::Record> palclub, cestas;
+    formatos::FilasFichero filas; // read from the file as they are stored
+    QString codigo;               // the window's, trimmed
+    QDate fecha;                  // the release date
     QString enceste;
     // The pigeon rows stored and those left out.
     intercambio::FilasOmitidas omitidas;
@@ -80,8 +81,8 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
                                                           l.concursos.first().numero);
         if (filas) {
             x.palclub = formatos::leerRegistros(l.palclub, lineaPalclub());
-            x.filas = formatos::leerRegistros(l.datos, *filas);
-            normalizarAnillas(x.filas, o.filasNuevas);
+            x.filas = filasFichero(l, *filas, o.filasNuevas);
+            x.filas.comprobar();
             x.cestas = formatos::leerRegistros(l.cestas, lineaCesta());
         }
     } catch (const text::RecordError& e) {

@@ -36,9 +36,10 @@ text::RecordLayout lineaPalclubCorta() {
 }
 
 struct Leido {
-    QList<text::Record> concursos, palclub, filas;
-    QList<QDate> fechas;  // each race line's release date
-    QStringList encestes; // and its basketing date as stored
+    QList<text::Record> concursos, palclub;
+    formatos::FilasFichero filas; // read from the file as they are stored
+    QList<QDate> fechas;          // each race line's release date
+    QStringList encestes;         // and its basketing date as stored
 };
 
 } // namespace
@@ -55,8 +56,8 @@ QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
     try {
         x.concursos = formatos::leerRegistros(l.concursos, formatos::concursoCincoCaracteres());
         x.palclub = formatos::leerRegistros(l.palclub, lineaPalclubCorta());
-        x.filas = formatos::leerRegistros(l.datos, filaPaloma());
-        normalizarAnillas(x.filas, false);
+        x.filas = filasFichero(l, filaPaloma(), false);
+        x.filas.comprobar();
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);
     }

@@ -48,12 +48,10 @@ struct Socio {
     bool zonasNulas = false;
 };
 
-} // namespace
-
-CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
-                                        core::Instalacion instalacion,
-                                        const std::function<QString(const QString&)>& coma,
-                                        const AvanceImportacion& avance) {
+CoordenadasSocios coordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
+                                    core::Instalacion instalacion,
+                                    const std::function<QString(const QString&)>& coma,
+                                    const AvanceImportacion& avance) {
     CoordenadasSocios v;
     const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
     if (!l.ok()) {
@@ -76,12 +74,12 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
         return n ? vb::Format(*n, u"0.00"_s) : u" "_s;
     };
     QString racha;
-    const qint64 total = l.datos.size();
+    const qint64 total = l.filas.size();
     qint64 leidas = 0;
-    for (const formatos::Linea& fila : l.datos) {
+    for (const qsizetype fila : l.filas) {
         if (avance)
             avance(++leidas, total);
-        const QString& linea = fila.texto;
+        const QString linea = l.texto(fila);
         const QString escrita = col(linea, u"socio").trimmed().toUpper();
         const QString club = col(linea, u"club").trimmed();
         const QString& tipo = tipos(club);
@@ -113,6 +111,28 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
     return v;
 }
 
+// The pigeon rows are read from the file again as they are listed: a file
+// changed or gone since it was read lists nothing.
+template <class Vista, class Leer> Vista sinFalloDeLectura(const QString& ruta, Leer leer) {
+    try {
+        return leer();
+    } catch (const text::FileError& e) {
+        Vista v;
+        v.error = ErrorLectura{formatos::ficheroIlegible(ruta, e)};
+        return v;
+    }
+}
+
+} // namespace
+
+CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
+                                        core::Instalacion instalacion,
+                                        const std::function<QString(const QString&)>& coma,
+                                        const AvanceImportacion& avance) {
+    return sinFalloDeLectura<CoordenadasSocios>(
+        ruta, [&] { return coordenadasSocios(pal, ruta, filasNuevas, instalacion, coma, avance); });
+}
+
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios,
                                         const AvanceImportacion& avance) {
     ResultadoGrabar r;
@@ -141,8 +161,10 @@ QString textoMaximo(qint64 maximo) {
     return u"Palomas maximas por Socio  "_s + QString::number(maximo) + u"  Palomas "_s;
 }
 
-VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
-                                 const AvanceImportacion& avance) {
+namespace {
+
+VistaConcurso vistaConcurso(db::Database& pal, const OpcionesVista& o,
+                            const AvanceImportacion& avance) {
     VistaConcurso v;
     // A ".TXT" file may be the national race file.
     const bool txt = nombreFichero(QFileInfo(o.ruta).fileName()).txt();
@@ -171,8 +193,8 @@ VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
     const qint64 total = l.lineas;
     QString licenciaRacha;
     qint64 racha = 0;
-    for (const formatos::Linea& fila : l.datos) {
-        const QString& linea = fila.texto;
+    for (const qsizetype fila : l.filas) {
+        const QString linea = l.texto(fila);
         const QString escrita = col(linea, u"socio").trimmed();
         if (racha == 0 || escrita != licenciaRacha) {
             licenciaRacha = escrita;
@@ -258,6 +280,13 @@ VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
             avance(v.filas.size(), total);
     }
     return v;
+}
+
+} // namespace
+
+VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
+                                 const AvanceImportacion& avance) {
+    return sinFalloDeLectura<VistaConcurso>(o.ruta, [&] { return vistaConcurso(pal, o, avance); });
 }
 
 } // namespace fedimport

@@ -1,5 +1,6 @@
 #include "exchange/formatos/LecturaConcurso.h"
 
+#include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
 
 using namespace Qt::StringLiterals;
@@ -127,71 +128,17 @@ QString campoLinea(const QString& linea, const text::RecordLayout& l, const QStr
     return columna(linea, l, nombre).trimmed();
 }
 
-namespace {
-
-// The reading of either source: `cabeza`, the lines the column set is told
-// by (the first two and the first "*D" caption at least), and `recorrer`,
-// the walk of the whole file in a format.
-LecturaConcurso leerConcurso(const QString& ruta, qsizetype lineas, const QStringList& cabeza,
-                             const std::function<Lectura(const Formato&)>& recorrer,
-                             const OpcionesLectura& o) {
-    LecturaConcurso r;
-    r.lineas = lineas;
-    // The kind first: a file of another kind is refused as such, whatever
-    // its lines would say of a column set.
-    r.nacional = o.nacional && !cabeza.isEmpty() && cabeza.first().startsWith(u"*F"_s);
-    if (cabeza.isEmpty() || !cabeza.first().startsWith(marcaConcursos(r.nacional))) {
-        r.rechazo = recorrer(formatoDe(JuegoFichero::Actual, cabeza)).rechazo;
-        return r;
-    }
-    r.juego = juegoDe(cabeza, o);
-    if (o.rechazarCortos && !r.seisCaracteres()) {
-        r.rechazo = rechazoFichero(ruta) + codigoCorto();
-        return r;
-    }
-    r.fichero = &ficheroDe(r.juego);
-    Lectura l = recorrer(formatoDe(r.juego, cabeza, r.nacional));
-    if (!l.ok()) {
-        r.rechazo = l.rechazo;
-        return r;
-    }
-    r.cortas = std::move(l.cortas);
-    // The few lines of races, club conditions and baskets are listed as
-    // ever; the pigeon rows of an indexed file stay numbers.
-    const auto listadas = [](SeccionLeida& s) {
-        s.numeros.forEach([&](qsizetype n) { s.lineas << Linea{n, QString()}; });
-        return std::move(s.lineas);
-    };
-    r.concursos = listadas(l.secciones[0]);
-    r.palclub = listadas(l.secciones[1]);
-    r.datos = std::move(l.secciones[2].lineas);
-    r.filas = std::move(l.secciones[2].numeros);
-    if (l.secciones.size() > 3) {
-        r.conCestas = l.secciones[3].presente;
-        r.cestas = listadas(l.secciones[3]);
-    }
-    r.marcaFilas = marcaFilas(cabeza);
-    r.cabeceraFilas = cabeceraDe(cabeza);
-    return r;
-}
-
-} // namespace
-
-QString LecturaConcurso::texto(const Linea& l) const {
-    return indice ? indice->line(l.numero - 1) : l.texto;
+QString LecturaConcurso::texto(qsizetype numero) const {
+    return indice->line(numero - 1);
 }
 
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& o) {
-    if (o.indexar) {
-        std::shared_ptr<text::TextIndex> indice;
-        try {
-            indice = std::make_shared<text::TextIndex>(ruta);
-        } catch (const text::FileError& e) {
-            LecturaConcurso r;
-            r.rechazo = ficheroIlegible(ruta, e);
-            return r;
-        }
+    LecturaConcurso r;
+    std::shared_ptr<text::TextIndex> indice;
+    try {
+        indice = std::make_shared<text::TextIndex>(ruta);
         const text::TextIndex& t = *indice;
+        r.lineas = t.size();
         // The column set is told by the first lines and the pigeon rows'
         // caption, which follows the races and the club conditions.
         QStringList cabeza;
@@ -203,26 +150,75 @@ LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& 
             if (marca && i >= 1)
                 break;
         }
-        LecturaConcurso r = leerConcurso(
-            ruta, t.size(), cabeza, [&](const Formato& f) { return leerSecciones(ruta, t, f); }, o);
-        if (r.ok())
-            r.indice = std::move(indice);
+        // The kind first: a file of another kind is refused as such,
+        // whatever its lines would say of a column set.
+        r.nacional = o.nacional && !cabeza.isEmpty() && cabeza.first().startsWith(u"*F"_s);
+        if (cabeza.isEmpty() || !cabeza.first().startsWith(marcaConcursos(r.nacional))) {
+            r.rechazo = leerSecciones(ruta, t, formatoDe(JuegoFichero::Actual, cabeza)).rechazo;
+            return r;
+        }
+        r.juego = juegoDe(cabeza, o);
+        if (o.rechazarCortos && !r.seisCaracteres()) {
+            r.rechazo = rechazoFichero(ruta) + codigoCorto();
+            return r;
+        }
+        r.fichero = &ficheroDe(r.juego);
+        Lectura l = leerSecciones(ruta, t, formatoDe(r.juego, cabeza, r.nacional));
+        if (!l.ok()) {
+            r.rechazo = l.rechazo;
+            return r;
+        }
+        r.cortas = std::move(l.cortas);
+        // The few lines of races, club conditions and baskets are listed
+        // with their texts; the pigeon rows stay numbers.
+        const auto listadas = [&t](const SeccionLeida& s) {
+            QList<Linea> lineas;
+            s.numeros.forEach([&](qsizetype n) { lineas << Linea{n, t.line(n - 1)}; });
+            return lineas;
+        };
+        r.concursos = listadas(l.secciones[0]);
+        r.palclub = listadas(l.secciones[1]);
+        r.filas = std::move(l.secciones[2].numeros);
+        if (l.secciones.size() > 3) {
+            r.conCestas = l.secciones[3].presente;
+            r.cestas = listadas(l.secciones[3]);
+        }
+        r.marcaFilas = marcaFilas(cabeza);
+        r.cabeceraFilas = cabeceraDe(cabeza);
+    } catch (const text::FileError& e) {
+        r = {};
+        r.rechazo = ficheroIlegible(ruta, e);
         return r;
     }
-    Texto t;
-    if (QString error = leerTexto(ruta, t); !error.isEmpty()) {
-        LecturaConcurso r;
-        r.rechazo = std::move(error);
-        return r;
-    }
-    return leerFicheroConcurso(ruta, t, o);
+    r.indice = std::move(indice);
+    return r;
 }
 
-LecturaConcurso leerFicheroConcurso(const QString& ruta, const Texto& texto,
-                                    const OpcionesLectura& o) {
-    return leerConcurso(
-        ruta, texto.lineas.size(), texto.lineas,
-        [&](const Formato& f) { return leerSecciones(ruta, texto, f); }, o);
+FilasFichero::FilasFichero(const LecturaConcurso& l, const text::RecordLayout& registro,
+                           Ajuste ajuste)
+    : indice_(l.indice), numeros_(l.filas),
+      lector_(std::make_shared<const text::RecordReader>(registro)), ajuste_(std::move(ajuste)) {}
+
+FilasFichero::const_iterator FilasFichero::begin() const {
+    const_iterator i{this, numeros_.begin()};
+    i.leer();
+    return i;
+}
+
+void FilasFichero::const_iterator::leer() {
+    if (n_ == f_->numeros_.end()) {
+        registro_.reset();
+        return;
+    }
+    const qsizetype n = *n_;
+    registro_.emplace(f_->lector_->read(f_->indice_->line(n - 1), n));
+    if (f_->ajuste_)
+        f_->ajuste_(*registro_);
+}
+
+void FilasFichero::comprobar() const {
+    for (auto i = begin(); i != end(); ++i) {
+    }
 }
 
 LecturaPlanVuelo leerPlanVuelo(const QString& ruta) {

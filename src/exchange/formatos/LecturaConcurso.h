@@ -9,7 +9,13 @@
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/Secciones.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+
+namespace text {
+class RecordReader;
+}
 
 namespace formatos {
 
@@ -34,10 +40,6 @@ struct OpcionesLectura {
     // ten-character-ring layout's holds ten-character rings (only the
     // race-code rewrite reads them).
     bool anillaDiez = false;
-    // The file's lines are indexed, not kept (a season's file): each data
-    // line comes without its text, which LecturaConcurso::texto reads from
-    // the file again.
-    bool indexar = false;
     // The national race file (".TXT") is read too: a race file whose first
     // line, the race lines' caption, is "*F" in place of "*C".
     bool nacional = false;
@@ -53,18 +55,16 @@ struct LecturaConcurso {
     JuegoFichero juego = JuegoFichero::Actual;
     // The layouts of the set, each record's columns where the file has them.
     const FicheroConcurso* fichero = nullptr;
-    // The data lines of each section; empty when the file was refused. A
-    // file read with `indexar` has its pigeon rows in `filas`, their numbers
-    // alone, and `datos` empty: a season's file holds millions.
-    QList<Linea> concursos, palclub, datos, cestas;
+    // The data lines of the races, the club conditions and the baskets,
+    // with their texts; empty when the file was refused.
+    QList<Linea> concursos, palclub, cestas;
+    // The pigeon rows' line numbers alone: a season's file holds millions,
+    // each read from the file again by texto().
     Numeros filas;
-    // The pigeon rows, held or indexed.
-    qsizetype numeroDatos() const { return datos.size() + filas.size(); }
-    // f(const Linea&) for each pigeon row in the file's order; an indexed
-    // row comes without its text (texto() reads it).
+    qsizetype numeroDatos() const { return filas.size(); }
+    // f(const Linea&) for each pigeon row in the file's order, without its
+    // text (texto() reads it).
     template <class F> void porDato(F&& f) const {
-        for (const Linea& l : datos)
-            f(l);
         filas.forEach([&](qsizetype n) { f(Linea{n, QString()}); });
     }
     bool conCestas = false; // the file has its basket section
@@ -75,10 +75,12 @@ struct LecturaConcurso {
     // The data lines shorter than their record, read with their missing
     // columns blank (an editor dropped their trailing blanks).
     QList<qsizetype> cortas;
-    // The file's index when it was read with `indexar`.
+    // The file's index, which its lines are read from again.
     std::shared_ptr<const text::TextIndex> indice;
-    // A data line's text, from the file again when it was indexed.
-    QString texto(const Linea& l) const;
+    // A data line's text, from the file again; text::FileError when the
+    // file can no longer be read.
+    QString texto(const Linea& l) const { return texto(l.numero); }
+    QString texto(qsizetype numero) const;
     bool ok() const { return rechazo.isEmpty(); }
     bool seisCaracteres() const {
         return juego == JuegoFichero::Actual || juego == JuegoFichero::FilaAntigua ||
@@ -86,9 +88,58 @@ struct LecturaConcurso {
     }
 };
 
+// The file walked through its line index, whatever its size: what the
+// reading holds is a small part of the file, and a line longer than any
+// record refuses it without being held whole.
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& o = {});
-LecturaConcurso leerFicheroConcurso(const QString& ruta, const Texto& texto,
-                                    const OpcionesLectura& o = {});
+
+// The records of a race file's pigeon rows in the file's order, each read
+// from the file again as the walk comes to it, so that no walk holds them
+// all. `ajuste` (none: the record as read) is done to each record as it is
+// read. A walk raises text::RecordError where a value is refused and
+// text::FileError when the file can no longer be read.
+class FilasFichero {
+public:
+    using Ajuste = std::function<void(text::Record&)>;
+
+    FilasFichero() = default;
+    FilasFichero(const LecturaConcurso& l, const text::RecordLayout& registro, Ajuste ajuste = {});
+
+    qsizetype size() const { return numeros_.size(); }
+    bool isEmpty() const { return numeros_.isEmpty(); }
+
+    class const_iterator {
+    public:
+        const text::Record& operator*() const { return *registro_; }
+        const text::Record* operator->() const { return &*registro_; }
+        const_iterator& operator++() {
+            ++n_;
+            leer();
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return n_ == o.n_; }
+
+    private:
+        friend class FilasFichero;
+        const_iterator(const FilasFichero* f, Numeros::const_iterator n) : f_(f), n_(n) {}
+        void leer();
+        const FilasFichero* f_;
+        Numeros::const_iterator n_;
+        std::optional<text::Record> registro_;
+    };
+    const_iterator begin() const;
+    const_iterator end() const { return {this, numeros_.end()}; }
+
+    // Every record read once: the refusal of the first value refused comes
+    // here, before anything is stored.
+    void comprobar() const;
+
+private:
+    std::shared_ptr<const text::TextIndex> indice_;
+    Numeros numeros_;
+    std::shared_ptr<const text::RecordReader> lector_;
+    Ajuste ajuste_;
+};
 
 // The layouts of a race file's column set, told by its lines (its caption,
 // race line and "*D" caption among them) as leerFicheroConcurso tells them,

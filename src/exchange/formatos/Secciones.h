@@ -96,6 +96,37 @@ public:
         }
     }
 
+    // The numbers in the order they were added.
+    class const_iterator {
+    public:
+        qsizetype operator*() const { return numero_; }
+        const_iterator& operator++() {
+            if (numero_ < (*tramos_)[tramo_].second) {
+                ++numero_;
+            } else if (++tramo_ < tramos_->size()) {
+                numero_ = (*tramos_)[tramo_].first;
+            } else {
+                numero_ = 0;
+            }
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const {
+            return tramo_ == o.tramo_ && numero_ == o.numero_;
+        }
+
+    private:
+        friend class Numeros;
+        using Tramos = QList<std::pair<qsizetype, qsizetype>>;
+        const_iterator(const Tramos* tramos, qsizetype tramo)
+            : tramos_(tramos), tramo_(tramo),
+              numero_(tramo < tramos->size() ? (*tramos)[tramo].first : 0) {}
+        const Tramos* tramos_;
+        qsizetype tramo_;
+        qsizetype numero_;
+    };
+    const_iterator begin() const { return {&tramos_, 0}; }
+    const_iterator end() const { return {&tramos_, tramos_.size()}; }
+
 private:
     QList<std::pair<qsizetype, qsizetype>> tramos_; // first and last of each run
     qsizetype size_ = 0;

@@ -242,11 +242,13 @@ QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas
     return anillaDeFichero(leida, linea, u"anilla"_s);
 }
 
-void normalizarAnillas(QList<text::Record>& filas, bool filasNuevas) {
-    for (text::Record& f : filas) {
-        const QString pais = f.has(u"pais"_s) ? f.text(u"pais"_s) : QString();
-        f.set(u"anilla"_s, anillaDeFila(f.text(u"anilla"_s), pais, filasNuevas, f.lineNumber()));
-    }
+formatos::FilasFichero filasFichero(const formatos::LecturaConcurso& l,
+                                    const text::RecordLayout& registro, bool filasNuevas) {
+    return {l, registro, [filasNuevas](text::Record& f) {
+                const QString pais = f.has(u"pais"_s) ? f.text(u"pais"_s) : QString();
+                f.set(u"anilla"_s,
+                      anillaDeFila(f.text(u"anilla"_s), pais, filasNuevas, f.lineNumber()));
+            }};
 }
 
 bool admiteEdad(const QString& edad, const QString& anilla, int temporada) {

@@ -149,10 +149,11 @@ QString anillaGuardada(const QString& guardada);
 // anillaDeFichero, but in the newer rows a ring whose country `pais` keeps
 // its rings as written (anillas::PaisConservaAnilla) as read.
 QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas, qsizetype linea);
-// The same for every row read, each row's "anilla" rewritten so, once, as
-// the rows are read and before any lookup: text::RecordError for the first
-// ring that does not read.
-void normalizarAnillas(QList<text::Record>& filas, bool filasNuevas);
+// The pigeon rows of `l` read by `registro`, each row's "anilla" rewritten
+// so as the row is read and before any lookup: text::RecordError for a ring
+// that does not read.
+formatos::FilasFichero filasFichero(const formatos::LecturaConcurso& l,
+                                    const text::RecordLayout& registro, bool filasNuevas);
 
 // The arrival a race row gives, by the one arrival rule: no clock time
 // (flight::sinLlegada) is no arrival, nor a day past the race's `dias` (0: no

@@ -8,12 +8,14 @@
 #include "platform/db/Transaction.h"
 #include "platform/dbase/Table.h"
 #include "platform/text/RecordReader.h"
+#include "platform/text/TextFile.h"
 #include "platform/vb/Numbers.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -140,6 +142,20 @@ struct Pase {
     std::function<void(const Fila&, Nueva&, text::AvisosLineas& avisos)> valores;
 };
 
+// The first of the record's texts that holds a control character, as a text
+// file's line cannot: a record of a damaged table, which no row takes.
+std::optional<QString> campoConControl(const dbase::Table& t, int fila) {
+    for (int k = 0; k < t.fields().size(); ++k) {
+        const QVariant v = t.value(fila, k);
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        const QString s = v.toString();
+        if (std::any_of(s.begin(), s.end(), text::isControlCharacter))
+            return t.fields().at(k).name;
+    }
+    return std::nullopt;
+}
+
 // A refusal of one value by its column, not of the database.
 bool deValor(const db::Error& e) {
     return e.number() == db::Error::FieldTooSmall || e.number() == db::Error::TypeMismatch ||
@@ -188,6 +204,11 @@ ResultadoDbf pasar(db::Database& pal, const QString& ruta, const OpcionesDbf& o,
                 clave << f.texto(campo);
             if (p.sinClaveVacia && clave.first().toString().isEmpty())
                 continue;
+            if (const std::optional<QString> campo = campoConControl(*t, i)) {
+                r.avisos << u"Registro %1, campo %2: el texto lleva caracteres de control. No se "
+                            u"ha grabado."_s.arg(QString::number(f.numero()), *campo);
+                continue;
+            }
             if (pal.exists(existe, clave))
                 continue;
 

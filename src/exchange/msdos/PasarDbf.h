@@ -4,6 +4,8 @@
 // COLPALO, COLCONC, COLDETA, COLPACL) into the working season: each adds the
 // rows whose key the season lacks and never changes a stored row. The file
 // is read whole and checked first, then written in one transaction.
+// A record whose texts hold a control character (a NUL of a damaged table)
+// is named and left out, as a text file's such line is.
 
 #include "platform/text/AvisosLineas.h"
 

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace utilities {
@@ -65,50 +68,58 @@ QString conCoeficienteNacional(QString linea, const text::RecordLayout& l, const
     return linea.replace(inicio, ancho, u"0"_s.leftJustified(ancho));
 }
 
-struct Reescritura {
-    QString error;
-    QStringList lineas;
-};
+// The race codes of the file's data lines, the pigeon rows read from the
+// file again: more than one leaves the file unwritten. Stops at the second.
+qsizetype codigosDe(const formatos::LecturaConcurso& leido) {
+    const formatos::FicheroConcurso& f = *leido.fichero;
+    QSet<QString> codigos;
+    const auto codigo = [&](const QString& linea, const text::RecordLayout& l) {
+        codigos.insert(formatos::campoLinea(linea, l, l.field(1).name));
+        return codigos.size() > 1;
+    };
+    const auto seccion = [&](const QList<formatos::Linea>& lineas, const text::RecordLayout& l) {
+        return std::any_of(lineas.begin(), lineas.end(),
+                           [&](const formatos::Linea& x) { return codigo(x.texto, l); });
+    };
+    if (seccion(leido.concursos, f.concursos) || seccion(leido.palclub, f.palclub))
+        return codigos.size();
+    for (const qsizetype n : leido.filas) {
+        if (codigo(leido.texto(n), f.datos))
+            return codigos.size();
+    }
+    seccion(leido.cestas, f.cestas);
+    return codigos.size();
+}
 
-// The lines of the file read under the new code: the race header as it
-// stands, the fixed captions of the club and basket sections, the pigeon
-// rows' caption of the current layout (an older layout keeps its own), and
-// the end line of today.
-Reescritura reescribir(const QString& primera, const formatos::LecturaConcurso& leido,
-                       const QString& nombre, const QString& codigo, const QString& letra,
-                       const QDate& hoy, QChar separador) {
+// The lines of the file under the new code, each given to `poner` in order:
+// the race header as it stands, the fixed captions of the club and basket
+// sections, the pigeon rows' caption of the current layout (an older layout
+// keeps its own), and the end line of today. The pigeon rows are read from
+// the file again one by one, so no copy of the file is held.
+void reescribir(const formatos::LecturaConcurso& leido, const QString& codigo, const QString& letra,
+                const QDate& hoy, QChar separador,
+                const std::function<void(const QString&)>& poner) {
     const QString nuevo = codigo.trimmed();
     const formatos::FicheroConcurso& f = *leido.fichero;
-    Reescritura r;
-    QSet<QString> codigos;
-    const auto seccion = [&](const QList<formatos::Linea>& filas, const text::RecordLayout& l,
-                             const QString& clase) {
-        for (const formatos::Linea& x : filas) {
-            codigos.insert(formatos::campoLinea(x.texto, l, l.field(1).name));
-            r.lineas.append(conCodigo(x.texto, l, nuevo, letra, clase));
-        }
+    poner(leido.texto(1));
+    for (const formatos::Linea& x : leido.concursos) {
+        poner(conCoeficienteNacional(conCodigo(x.texto, f.concursos, nuevo, letra, u"conasofe"_s),
+                                     f.concursos, u"conasofe"_s));
+    }
+    const auto seccion = [&](const QList<formatos::Linea>& lineas, const text::RecordLayout& l) {
+        for (const formatos::Linea& x : lineas)
+            poner(conCodigo(x.texto, l, nuevo, letra, {}));
     };
-    r.lineas.append(primera);
-    seccion(leido.concursos, f.concursos, u"conasofe"_s);
-    for (qsizetype i = 1; i < r.lineas.size(); ++i) {
-        r.lineas[i] = conCoeficienteNacional(r.lineas[i], f.concursos, u"conasofe"_s);
-    }
-    r.lineas.append(cabeceraPalclub);
-    seccion(leido.palclub, f.palclub, {});
-    r.lineas.append(leido.juego == formatos::JuegoFichero::Actual ? cabeceraPalomas
-                                                                  : leido.cabeceraFilas);
-    seccion(leido.datos, f.datos, u"nasofe"_s);
+    poner(cabeceraPalclub);
+    seccion(leido.palclub, f.palclub);
+    poner(leido.juego == formatos::JuegoFichero::Actual ? cabeceraPalomas : leido.cabeceraFilas);
+    for (const qsizetype n : leido.filas)
+        poner(conCodigo(leido.texto(n), f.datos, nuevo, letra, u"nasofe"_s));
     // An older file without baskets still gets their caption.
-    r.lineas.append(cabeceraCestas);
-    seccion(leido.cestas, f.cestas, {});
-    if (codigos.size() > 1) {
-        return {u"El fichero "_s + nombre +
-                    u" lleva m\u00e1s de un concurso; no se ha escrito nada"_s,
-                {}};
-    }
-    r.lineas.append(u'*' + dosCifras(hoy.day()) + separador + dosCifras(hoy.month()) + separador +
-                    dosCifras(hoy.year() % 100));
-    return r;
+    poner(cabeceraCestas);
+    seccion(leido.cestas, f.cestas);
+    poner(u'*' + dosCifras(hoy.day()) + separador + dosCifras(hoy.month()) + separador +
+          dosCifras(hoy.year() % 100));
 }
 
 // The reader's refusal of the chosen file, told as a change that did not
@@ -198,18 +209,10 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
                 {},
                 {}};
     }
-    formatos::Texto texto;
-    if (const QString error = formatos::leerTexto(local, texto); !error.isEmpty())
-        return {error, {}, {}};
-    const formatos::LecturaConcurso leido =
-        formatos::leerFicheroConcurso(local, texto, {.rechazarCortos = true, .anillaDiez = true});
+    formatos::LecturaConcurso leido =
+        formatos::leerFicheroConcurso(local, {.rechazarCortos = true, .anillaDiez = true});
     if (!leido.ok())
         return {rechazoLectura(leido.rechazo, local), {}, {}};
-    const Reescritura r =
-        reescribir(texto.lineas.first(), leido, nombre, codigo, letra, hoy, separador);
-    if (!r.error.isEmpty()) {
-        return {r.error, {}, {}};
-    }
     QString nuevo = files.resolve(fs::destino(elegido.path(), nombreNuevo));
     const bool mismo = QFileInfo(nuevo).absoluteFilePath().compare(elegido.absoluteFilePath(),
                                                                    Qt::CaseInsensitive) == 0;
@@ -219,7 +222,18 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
     // Written aside and put in place only once whole: a failed write leaves
     // whatever stood under that name as it was.
     try {
-        text::writeLines(nuevo, r.lineas);
+        if (codigosDe(leido) > 1) {
+            return {u"El fichero "_s + nombre +
+                        u" lleva m\u00e1s de un concurso; no se ha escrito nada"_s,
+                    {},
+                    {}};
+        }
+        text::TextFileWriter escrito(nuevo);
+        reescribir(leido, codigo, letra, hoy, separador,
+                   [&](const QString& linea) { escrito.writeLine(linea); });
+        // The file is let go before the new one takes its place.
+        leido = {};
+        escrito.close();
     } catch (const text::FileError& e) {
         return {QString::fromUtf8(e.what()), {}, {}};
     }

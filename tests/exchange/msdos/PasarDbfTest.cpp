@@ -238,6 +238,31 @@ TEST_F(PasarDbfTest, PigeonsTakeTheirSexAndBirthDate) {
     EXPECT_EQ(fila(sql, {u"09-4"_s}).value(2), u"Macho"_s);
 }
 
+// A record whose texts hold a control character (a NUL in its ring, a bell
+// in its remarks) is named and left out; the others come in and no stored
+// text holds one.
+TEST_F(PasarDbfTest, ARecordWithControlCharactersIsNamedAndLeftOut) {
+    const QString f = escribir(
+        u"COLPALO.DBF"_s,
+        {{"anilla", FTString, 15}, {"licencia", FTString, 10}, {"obser", FTString, 20}},
+        {{{"26#5000007", "8"}}, {{"26-5000008", "8", "AZUL"}}, {{"26-5000009", "8", "RO~JO"}}});
+    QFile fichero(f);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+    QByteArray bytes = fichero.readAll();
+    bytes.replace('#', '\0').replace('~', '\x07');
+    fichero.seek(0);
+    fichero.write(bytes);
+    fichero.close();
+    const msdos::ResultadoDbf r = msdos::PasarPalomasDbf::run(pal(), f);
+    EXPECT_FALSE(r.malas);
+    EXPECT_EQ(r.pasados, 1);
+    EXPECT_EQ(r.avisos, (QStringList{u"Registro 1, campo anilla: el texto lleva caracteres de "
+                                     u"control. No se ha grabado."_s,
+                                     u"Registro 3, campo obser: el texto lleva caracteres de "
+                                     u"control. No se ha grabado."_s}));
+    EXPECT_EQ(fila(u"select group_concat(panilla) from paloma"_s), (QVariantList{u"26-5000008"_s}));
+}
+
 // Races: the census check by its letters, sunrise only when given, the
 // release time even when empty, the kind and age letters unchanged, and the
 // release point in UTM with its zone.
