@@ -7,7 +7,6 @@
 
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
 #include "races/classification/GenerarClasifg.h"
 #include "races/clubclass/ClasificacionClub.h"
 #include "races/generalclass/DatosVentana.h"
@@ -16,7 +15,6 @@
 #include "races/generalclass/ReglasListado.h"
 
 #include <QFileInfo>
-#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -233,13 +231,10 @@ benchkit::Pair listPrint() {
     auto v = std::make_shared<const clasifgeneral::ValoresImpresion>(valoresImpresion(*c));
     return {{},
             [c, v] {
-                try {
-                    clasificacion::EscritorClasifg w(c->informe, true);
-                    clasifgeneral::escribirImpresion(w, *v);
-                    w.terminar();
-                } catch (const db::Error& e) {
-                    std::fprintf(stderr, "clasifg: %s\n", qPrintable(e.description()));
-                }
+                // A refused row throws, and the harness fails the pass with its message.
+                clasificacion::EscritorClasifg w(c->informe, true);
+                clasifgeneral::escribirImpresion(w, *v);
+                w.terminar();
             },
             [c, v] { impresionPlana(*c->informePlano, *v); }};
 }

@@ -19,9 +19,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -161,9 +160,20 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
     p.exec("COMMIT");
 }
 
+// The columns the race-wide recompute writes, or its floor: of the race's
+// rows, of its per-club rows and of the race. Before each side they are set
+// back to what the copy held, so every round writes the same rows.
+#define FILA_RECALCULADA                                                                           \
+    "palenv, club, desigc, anilla, comprobacion, dia, cesta, grupon, grupor, grupos, distancia, "  \
+    "velocidad, tireal, nasofe, adujov, mcampto, veinte, coeficiente, provi, desid, desip, desir"
+
 benchkit::Pair raceRecompute() {
     auto c = copia(u"recompute"_s);
-    return {{},
+    auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
+    antes->keep("coldeta", FILA_RECALCULADA, "codigo", c->carrera);
+    antes->keep("palclub", "pcnsocio, pcpaloma", "pcccodigo", c->carrera);
+    antes->keep("concurso", "copalreales", "cocodigo", c->carrera);
+    return {[antes] { (*antes)(); },
             [c] {
                 const flight::ResultadoRecalculo r =
                     flight::Concurso1::ActualizarConcurso(c->pal, recalculo(c->carrera));
@@ -216,7 +226,11 @@ void afterEditFloor(Plain& p, const QByteArray& codigo) {
 
 benchkit::Pair afterEditRecompute() {
     auto c = copia(u"edit"_s);
-    return {{},
+    auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
+    antes->keep("coldeta", "comprobacion, velocidad, tireal, nasofe, adujov, mcampto, distancia",
+                "codigo", c->carrera);
+    antes->keep("concurso", "copalreales", "cocodigo", c->carrera);
+    return {[antes] { (*antes)(); },
             [c] {
                 const flight::ResultadoRecalculo r =
                     flight::Concursos::ActualizarConcurso(c->pal, c->carrera);
@@ -299,63 +313,74 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
     p.exec("COMMIT");
 }
 
-benchkit::Pair raceClassification() {
-    auto c = copia(u"classify"_s);
-    const clasificacion::Parametros p = parametrosFederacion(c->pal);
-    return {{},
-            [c, p] {
-                const clasificacion::Resultado r =
-                    clasificacion::Concurso1::ClasificarConcurso(c->pal, c->carrera, p);
-                if (!r.ok) {
-                    std::fprintf(stderr, "classification: %s\n", qPrintable(r.error));
-                }
-                benchmark::DoNotOptimize(r.clasificadas);
-            },
-            [c] { clasificarPlano(*c->plano, c->carrera.toUtf8(), true); }};
-}
-
-// Growth: the classification of the race closest to a tenth of the largest
-// race's rows (3,000 of 30,000) in the floor column and of the largest race
-// in the time column, so the ratio says how the time grows with ten times
-// the rows (no worse than linear with a margin when within 12x).
-benchkit::Pair classificationGrowth() {
-    auto c = copia(u"growth"_s);
-    sqlite3_stmt* q = c->plano->prepare(
-        "WITH n AS (SELECT codigo, count(*) AS filas FROM coldeta GROUP BY codigo) "
-        "SELECT codigo, filas, (SELECT filas FROM n WHERE codigo = ?1) FROM n "
-        "ORDER BY abs(filas * 10 - (SELECT filas FROM n WHERE codigo = ?1)), codigo LIMIT 1");
-    bindText(q, 1, c->carrera);
-    QString pequena;
-    if (benchkit::step(q) == SQLITE_ROW) {
-        pequena = texto(q, 0);
-        std::fprintf(stderr, "growth: race %s of %d rows against race %s of %d\n",
-                     qPrintable(pequena), sqlite3_column_int(q, 1), qPrintable(c->carrera),
-                     sqlite3_column_int(q, 2));
-    }
-    sqlite3_finalize(q);
-    const clasificacion::Parametros p = parametrosFederacion(c->pal);
-    auto clasificar = [c, p](const QString& carrera) {
-        const clasificacion::Resultado r =
-            clasificacion::Concurso1::ClasificarConcurso(c->pal, carrera, p);
-        if (!r.ok) {
-            std::fprintf(stderr, "classification: %s\n", qPrintable(r.error));
-        }
-        benchmark::DoNotOptimize(r.clasificadas);
-    };
-    // Both races classified once, untimed, so each round finds them as the
-    // last one left them.
-    clasificar(c->carrera);
-    clasificar(pequena);
-    return {{},
-            [c, clasificar] { clasificar(c->carrera); },
-            [pequena, clasificar] { clasificar(pequena); }};
-}
-
 // The columns a classification writes: of the pigeon rows, and of the race.
 #define FILA_CLASIFICADA                                                                           \
     "provi, coeficiente, veinte, nasofe, adujov, grupon, grupor, grupos, mcampto, cesta, desid, "  \
     "desip, desir, macom, Norva, orsoc"
 #define CONCURSO_CLASIFICADO "cocercano, colejano, comodalidad, copalreales, copalclasf, nsector"
+
+// A race's columns a classification writes, kept to be set back before each side.
+void guardarClasificacion(benchkit::SetBack& antes, const QString& carrera) {
+    antes.keep("coldeta", FILA_CLASIFICADA, "codigo", carrera);
+    antes.keep("concurso", CONCURSO_CLASIFICADO, "cocodigo", carrera);
+}
+
+// The program's classification of one race; its refusal fails the pass.
+void clasificar(db::Database& pal, const QString& carrera, const clasificacion::Parametros& p) {
+    const clasificacion::Resultado r =
+        clasificacion::Concurso1::ClasificarConcurso(pal, carrera, p);
+    if (!r.ok) {
+        benchkit::refused(r.error);
+    }
+    benchmark::DoNotOptimize(r.clasificadas);
+}
+
+benchkit::Pair raceClassification() {
+    auto c = copia(u"classify"_s);
+    const clasificacion::Parametros p = parametrosFederacion(c->pal);
+    auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
+    guardarClasificacion(*antes, c->carrera);
+    return {[antes] { (*antes)(); }, [c, p] { clasificar(c->pal, c->carrera, p); },
+            [c] { clasificarPlano(*c->plano, c->carrera.toUtf8(), true); }};
+}
+
+// Growth: the classification of the largest race in the time column and of
+// the race closest to a tenth of its rows in the floor column, so the ratio
+// says how the time grows with the rows; its goal is the two races' rows'
+// ratio with a fifth more (no worse than linear with a margin). Found once,
+// in the installation's season, for the row's name and goal.
+struct Crecimiento {
+    QString grande, pequena;
+    int filasGrande = 0, filasPequena = 0;
+};
+const Crecimiento& crecimiento() {
+    static const Crecimiento k = [] {
+        Crecimiento r;
+        Plain p(benchkit::installation().seasonFile);
+        sqlite3_stmt* q =
+            p.prepare("WITH n AS (SELECT codigo, count(*) AS filas FROM coldeta GROUP BY codigo), "
+                      "g AS (SELECT codigo, filas FROM n ORDER BY filas DESC, codigo LIMIT 1) "
+                      "SELECT g.codigo, g.filas, n.codigo, n.filas FROM n, g "
+                      "ORDER BY abs(n.filas * 10 - g.filas), n.codigo LIMIT 1");
+        if (benchkit::step(q) == SQLITE_ROW) {
+            r = {texto(q, 0), texto(q, 2), sqlite3_column_int(q, 1), sqlite3_column_int(q, 3)};
+        }
+        sqlite3_finalize(q);
+        return r;
+    }();
+    return k;
+}
+
+benchkit::Pair classificationGrowth() {
+    auto c = copia(u"growth"_s);
+    const Crecimiento& k = crecimiento();
+    const clasificacion::Parametros p = parametrosFederacion(c->pal);
+    auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
+    guardarClasificacion(*antes, k.grande);
+    guardarClasificacion(*antes, k.pequena);
+    return {[antes] { (*antes)(); }, [c, p, k] { clasificar(c->pal, k.grande, p); },
+            [c, p, k] { clasificar(c->pal, k.pequena, p); }};
+}
 
 // Every round reclassifies the season as the installation holds it: before
 // each side the columns a classification writes are set back to what they
@@ -436,11 +461,8 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
         bindText(ins, 31, QString());
         bindText(ins, 32, u"P"_s);
         bindText(ins, 33, u"958,75"_s);
-        // A refused row would leave the floor writing nothing: say so loudly.
-        if (benchkit::step(ins) != SQLITE_DONE) {
-            std::fprintf(stderr, "clasifg floor: %s\n", sqlite3_errmsg(informe.handle()));
-            std::exit(1);
-        }
+        // A refused row fails the pass (it would leave the floor writing nothing).
+        benchkit::step(ins);
         sqlite3_reset(ins);
     }
     sqlite3_finalize(ins);
@@ -464,7 +486,7 @@ benchkit::Pair automaticClassification() {
                 const clasificacion::ResultadoClasifg r =
                     clasificacion::GenerarClasifg(c->pal, *informe, {{c->carrera, {}, true}}, a);
                 if (!r.ok()) {
-                    std::fprintf(stderr, "clasifg: %s\n", qPrintable(r.error));
+                    benchkit::refused(r.error);
                 }
                 benchmark::DoNotOptimize(r.filas);
             },
@@ -496,10 +518,18 @@ void recuentoPlano(Plain& p) {
     p.exec("COMMIT");
 }
 
+// The race totals the race list writes, set back before each side.
+std::shared_ptr<benchkit::SetBack> totalesAntes(const Copia& c, const std::string& columnas) {
+    auto antes = std::make_shared<benchkit::SetBack>(c.fichero);
+    antes->keep("concurso", columnas);
+    return antes;
+}
+
 benchkit::Pair raceListRecount() {
     auto c = copia(u"recount"_s);
     listaconcursos::indicesTotales(c->pal);
-    return {{},
+    auto antes = totalesAntes(*c, "copalomas, consocios, coclubreales, copalreales");
+    return {[antes] { (*antes)(); },
             [c] { benchmark::DoNotOptimize(listaconcursos::recontarConcursos(c->pal)); },
             [c] { recuentoPlano(*c->plano); }};
 }
@@ -536,7 +566,8 @@ benchkit::Pair raceListFill() {
     listaconcursos::Contexto ctx;
     ctx.federacion = true;
     ctx.comunidad = u"Otra"_s;
-    return {{},
+    auto antes = totalesAntes(*c, "copalomas, consocios, coclubreales");
+    return {[antes] { (*antes)(); },
             [c, s, ctx] {
                 benchmark::DoNotOptimize(
                     listaconcursos::llenarConcursos(*s, listaconcursos::Orden::Codigo, ctx).size());
@@ -735,7 +766,11 @@ int main(int argc, char** argv) {
     benchkit::addPass("automatic classification of the largest race, national",
                       benchkit::kNearFloor, automaticClassification);
     benchkit::addPass("season reclassification", benchkit::kNearFloor, seasonReclassification, 3);
-    benchkit::addPass("growth: classification of 30,000 rows against 3,000", {12, 0},
+    const Crecimiento& k = crecimiento();
+    const QLocale en(QLocale::English);
+    const QString crece = u"growth: classification of "_s + en.toString(k.filasGrande) +
+                          u" rows against "_s + en.toString(k.filasPequena);
+    benchkit::addPass(crece.toStdString(), {1.2 * k.filasGrande / std::max(k.filasPequena, 1), 0},
                       classificationGrowth);
     benchkit::addPass("race list recount, whole season", benchkit::kNearFloor, raceListRecount);
     benchkit::addPass("race list fill in code order", benchkit::kNearFloor, raceListFill);

@@ -233,7 +233,7 @@ void runChild(const QStringList& arguments) {
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-        std::fprintf(stderr, "start-up child %s failed\n", qPrintable(arguments.join(u' ')));
+        benchkit::refused(u"start-up child "_s + arguments.join(u' ') + u" failed"_s);
     }
 }
 

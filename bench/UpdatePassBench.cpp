@@ -14,7 +14,6 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -215,8 +214,27 @@ void suelo(Plain& p, bool claves, bool coeficienten, const QString& solo = {}) {
     sqlite3_finalize(up);
 }
 
+// The columns the pass writes: of the race's pigeon rows, and of the race.
+#define FILA_PASADA                                                                                \
+    "provi, coeficiente, coeficienten, veinte, nasofe, adujov, grupon, grupor, grupos, desid, "    \
+    "desip, desir, macom, Norva"
+#define CONCURSO_PASADO "cocercano, colejano, comodalidad, copalreales, copalclasf"
+
+// The program's pass; a race it refuses fails the pass with its message.
+void pasar(const campeonatos::actualizacion::Resultado& r) {
+    if (!r.fallidas.isEmpty()) {
+        benchkit::refused(campeonatos::actualizacion::textoAviso(r));
+    }
+    benchmark::DoNotOptimize(r.carreras);
+}
+
+// Every round passes the season as the copy held it: before each side the
+// columns the pass writes are set back, and the stamps forgotten.
 benchkit::Pair pase(campeonatos::actualizacion::Generacion g, const char* nombre) {
     auto c = copia(QString::fromLatin1(nombre));
+    auto antes = std::make_shared<benchkit::SetBack>(c->pal.path());
+    antes->keep("coldeta", FILA_PASADA);
+    antes->keep("concurso", CONCURSO_PASADO);
     campeonatos::actualizacion::Entrada e;
     e.generacion = g;
     e.tcampto = u"Peninsular"_s;
@@ -224,33 +242,24 @@ benchkit::Pair pase(campeonatos::actualizacion::Generacion g, const char* nombre
     e.zczs = u"N"_s;
     e.claseConcursoRegional = u"S"_s;
     e.cupos = clasificacion::leerCupos(c->pal);
-    return {[c] { olvidarSellos(*c->plano); },
-            [c, e] {
-                const auto r = campeonatos::actualizacion::ActualizarCamptos(c->pal, e);
-                if (!r.fallidas.isEmpty()) {
-                    std::fprintf(stderr, "update pass: %s\n",
-                                 qPrintable(campeonatos::actualizacion::textoAviso(r)));
-                }
-                benchmark::DoNotOptimize(r.carreras);
+    return {[c, antes] {
+                (*antes)();
+                olvidarSellos(*c->plano);
             },
+            [c, e] { pasar(campeonatos::actualizacion::ActualizarCamptos(c->pal, e)); },
             [c, g] {
                 const auto o = campeonatos::actualizacion::opcionesGeneracion(g);
                 suelo(*c->plano, o.claves, o.coeficienten);
             }};
 }
 
-// The columns the pass writes: of the race's pigeon rows, and of the race.
-#define FILA_PASADA                                                                                \
-    "provi, coeficiente, veinte, nasofe, adujov, grupon, grupor, grupos, desid, desip, desir, "    \
-    "macom, Norva"
-#define CONCURSO_PASADO "cocercano, colejano, comodalidad, copalreales, copalclasf"
-
 // The menu's pass on a season it passed before, through the program's state
 // as the menu calls it (the configuration of Config.mdb, the counts of the
 // season). With `cambiada`, one arrival of the largest race is written
 // before each side (the same value again: its stamp goes, its rows stay).
 // Before that the race's columns the pass writes are set back to what the
-// menu's first opening left: the floor writes other figures than the pass.
+// copy held before the menu's first opening: figures neither side writes,
+// so each side rewrites the race.
 benchkit::Pair menu(const char* nombre, bool cambiada) {
     const QString folder = benchkit::copyInstallation(QString::fromLatin1(nombre));
     struct Menu {
@@ -265,17 +274,19 @@ benchkit::Pair menu(const char* nombre, bool cambiada) {
     const QString file = benchkit::seasonIn(folder);
     s.dbPal = db::Database::open(file);
     s.dbConfig = db::Database::open(folder + u"/Datos/Config.mdb"_s);
-    using campeonatos::actualizacion::Generacion;
-    // The season as the menu's first opening leaves it.
-    campeonatos::actualizacion::ActualizarCamptos(s, Generacion::Desde2022);
-    m->plano = std::make_unique<Plain>(file);
-    m->config = std::make_unique<Plain>(folder + u"/Datos/Config.mdb"_s);
     m->carrera = benchkit::largestRace(s.dbPal);
-    std::function<void()> preparar;
     if (cambiada) {
         m->antes = std::make_unique<benchkit::SetBack>(file);
         m->antes->keep("coldeta", FILA_PASADA, "codigo", m->carrera);
         m->antes->keep("concurso", CONCURSO_PASADO, "cocodigo", m->carrera);
+    }
+    using campeonatos::actualizacion::Generacion;
+    // The season as the menu's first opening leaves it.
+    pasar(campeonatos::actualizacion::ActualizarCamptos(s, Generacion::Desde2022));
+    m->plano = std::make_unique<Plain>(file);
+    m->config = std::make_unique<Plain>(folder + u"/Datos/Config.mdb"_s);
+    std::function<void()> preparar;
+    if (cambiada) {
         preparar = [m] {
             (*m->antes)();
             sqlite3_stmt* u = m->plano->prepare(
@@ -288,13 +299,8 @@ benchkit::Pair menu(const char* nombre, bool cambiada) {
     }
     return {preparar,
             [m] {
-                const auto r = campeonatos::actualizacion::ActualizarCamptos(m->programa->state(),
-                                                                             Generacion::Desde2022);
-                if (!r.fallidas.isEmpty()) {
-                    std::fprintf(stderr, "update pass: %s\n",
-                                 qPrintable(campeonatos::actualizacion::textoAviso(r)));
-                }
-                benchmark::DoNotOptimize(r.carreras);
+                pasar(campeonatos::actualizacion::ActualizarCamptos(m->programa->state(),
+                                                                    Generacion::Desde2022));
             },
             [m, cambiada] {
                 leerSellos(*m->plano, *m->config);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <ctime>
 #include <memory>
 #include <sqlite3.h>
+#include <stdexcept>
+#include <utility>
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -37,6 +40,43 @@ QTemporaryDir& scratch() {
 int collate(void*, int na, const void* a, int nb, const void* b) {
     return db::collation::compareUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b),
                                       nb);
+}
+
+// A pass ended by a refusal or an error: what() is the reason.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The first reason given since the pass began, or empty.
+QString& refusal() {
+    static QString reason;
+    return reason;
+}
+
+// Ends the pass when one of its sides gave a reason to refuse it.
+void endIfRefused() {
+    if (!refusal().isEmpty()) {
+        throw Refusal(std::exchange(refusal(), QString()).toStdString());
+    }
+}
+
+[[noreturn]] void refuse(const QString& reason) {
+    refusal().clear();
+    throw Refusal(reason.toStdString());
+}
+
+// Runs `work`; the reason it ended in a refusal or an error, or empty.
+std::string failure(const std::function<void()>& work) {
+    refusal().clear();
+    try {
+        work();
+        endIfRefused();
+    } catch (const db::Error& e) {
+        return e.description().toStdString();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
 }
 
 double median(std::vector<double> v) {
@@ -139,9 +179,10 @@ Plain::~Plain() {
 void Plain::exec(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, error ? error : "?");
+        const QString reason =
+            QString::fromUtf8(sql) + u": "_s + QString::fromUtf8(error ? error : "?");
         sqlite3_free(error);
-        std::exit(1);
+        refuse(reason);
     }
 }
 
@@ -200,9 +241,14 @@ int step(sqlite3_stmt* stmt) {
         return rc;
     }
     sqlite3* db = sqlite3_db_handle(stmt);
-    std::fprintf(stderr, "floor statement refused (%s): %s\n  %s\n", sqlite3_errstr(rc),
-                 sqlite3_errmsg(db), sqlite3_sql(stmt));
-    std::abort();
+    refuse(QString::asprintf("floor statement refused (%s): %s: %s", sqlite3_errstr(rc),
+                             sqlite3_errmsg(db), sqlite3_sql(stmt)));
+}
+
+void refused(const QString& reason) {
+    if (refusal().isEmpty()) {
+        refusal() = reason.isEmpty() ? u"refused"_s : reason;
+    }
 }
 
 void bindText(sqlite3_stmt* stmt, int index, const QString& value) {
@@ -281,8 +327,10 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
             if (pair.prepare) {
                 pair.prepare();
             }
+            endIfRefused();
             resetPeakMemory();
             pair.layer();
+            endIfRefused();
             return peakMemoryMb();
         });
     }
@@ -294,33 +342,43 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
     }
     benchmark::RegisterBenchmark(
         name.c_str(),
-        [goal, makePair](benchmark::State& state) {
-            const Pair pair = makePair();
+        [name, goal, makePair](benchmark::State& state) {
             std::vector<double> layer;
             std::vector<double> floor;
-            bool floorFirst = false;
-            for (auto _ : state) {
-                auto run = [&](const std::function<void()>& side, std::vector<double>& into) {
-                    if (pair.prepare) {
-                        pair.prepare();
+            const std::string failed = failure([&] {
+                const Pair pair = makePair();
+                endIfRefused();
+                bool floorFirst = false;
+                for (auto _ : state) {
+                    auto run = [&](const std::function<void()>& side, std::vector<double>& into) {
+                        if (pair.prepare) {
+                            pair.prepare();
+                        }
+                        endIfRefused();
+                        settleDisc();
+                        into.push_back(seconds(side));
+                        endIfRefused();
+                    };
+                    if (floorFirst) {
+                        run(pair.floor, floor);
+                        run(pair.layer, layer);
+                    } else {
+                        run(pair.layer, layer);
+                        run(pair.floor, floor);
                     }
-                    settleDisc();
-                    into.push_back(seconds(side));
-                };
-                if (floorFirst) {
-                    run(pair.floor, floor);
-                    run(pair.layer, layer);
-                } else {
-                    run(pair.layer, layer);
-                    run(pair.floor, floor);
+                    floorFirst = !floorFirst;
+                    state.SetIterationTime(layer.back());
+                    if (traced()) {
+                        std::fprintf(stderr, "round %zu: %.1f / %.1f ms = %.2fx\n", layer.size(),
+                                     layer.back() * 1000, floor.back() * 1000,
+                                     layer.back() / floor.back());
+                    }
                 }
-                floorFirst = !floorFirst;
-                state.SetIterationTime(layer.back());
-                if (traced()) {
-                    std::fprintf(stderr, "round %zu: %.1f / %.1f ms = %.2fx\n", layer.size(),
-                                 layer.back() * 1000, floor.back() * 1000,
-                                 layer.back() / floor.back());
-                }
+            });
+            if (!failed.empty()) {
+                std::fprintf(stderr, "%s: %s\n", name.c_str(), failed.c_str());
+                state.SkipWithError(failed.c_str());
+                return;
             }
             const double l = median(layer);
             const double f = median(floor);
@@ -339,10 +397,18 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
 
 bool addMeasure(const std::string& name, const std::string& unit, double goal,
                 std::function<double()> measure) {
-    benchmark::RegisterBenchmark(name.c_str(), [unit, goal, measure](benchmark::State& state) {
+    benchmark::RegisterBenchmark(name.c_str(), [name, unit, goal,
+                                                measure](benchmark::State& state) {
         double value = 0;
-        for (auto _ : state) {
-            value = measure();
+        const std::string failed = failure([&] {
+            for (auto _ : state) {
+                value = measure();
+            }
+        });
+        if (!failed.empty()) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), failed.c_str());
+            state.SkipWithError(failed.c_str());
+            return;
         }
         state.counters["value"] = value;
         state.counters["goal_value"] = goal;

@@ -89,10 +89,19 @@ private:
     std::vector<std::string> updates_;
 };
 
+// A pass that refuses its work, or ends in an error, is no figure: `refused`
+// keeps the first reason given (the program's own message), and the side
+// that gave it ends the pass, which is reported as failed with that reason
+// and never timed. The layer's calls give theirs when the program answers
+// with an error; the program's dialogs with a warning or an error icon give
+// theirs (benchkit::Program). An exception out of either side ends the pass
+// the same way.
+void refused(const QString& reason);
+
 // Steps a floor's statement: SQLITE_ROW or SQLITE_DONE; any other result
-// (a value its column refuses, a constraint) prints the error with the
-// statement's SQL and ends the program, so a refused write never makes a
-// floor cheaper than the work it stands for.
+// (a value its column refuses, a constraint) ends the pass as refused with
+// the error and the statement's SQL, so a refused write never makes a floor
+// cheaper than the work it stands for.
 int step(sqlite3_stmt* stmt);
 void bindText(sqlite3_stmt* stmt, int index, const QString& value);
 QString columnText(sqlite3_stmt* stmt, int column);
@@ -129,7 +138,9 @@ inline constexpr double kPeakMemoryMb = 300;
 // each of `rounds` rounds times both sides, alternating which goes first, and
 // the sides' medians, their ratio and the median of the rounds' own ratios
 // are reported (counters layer_s, floor_s, ratio_medians, ratio and the
-// goals).
+// goals). The goal holds `ratio`, the median of the rounds' own ratios; a
+// pass refused in any round or in `make` is reported as failed (the JSON's
+// error_message) with no figures.
 //
 // With TIRSEL_BENCH_MEMORY=<n> in the environment the program times nothing:
 // its n-th pass (from 1, in the order they were added) is built and its

@@ -13,7 +13,8 @@ namespace benchkit {
 
 // The program's state over a program folder, with the services a benchmark
 // needs: the clock fixed in the generated season's year (10 May 2026), and
-// dialogs and windows that answer nothing and print what was asked of them.
+// dialogs and windows that answer nothing and print what was asked of them
+// (a warning or an error shown refuses the pass: benchkit::refused).
 class Program {
 public:
     explicit Program(const QString& programFolder);

@@ -27,11 +27,13 @@ bool presetSizes(const QString& preset, Sizes& out) {
         return true;
     }
     if (preset == u"federation") {
-        out = {60, 5000, 200000, 150, 30000, 20, 30000, 30};
+        out = {60, 5000, 200000, 150, 30000, 20, 30000};
         return true;
     }
     if (preset == u"national") {
-        out = {240, 20000, 800000, 600, 120000, 20, 30000, 25};
+        constexpr int nationalRace = 100000;
+        static_assert(nationalRace <= kLargestNationalRace);
+        out = {240, 20000, 800000, 600, nationalRace, 20, 30000};
         return true;
     }
     return false;
@@ -451,7 +453,7 @@ void Writer::writeSeason(db::Database& db) {
                       0,
                       QString(),
                       0,
-                      r.national ? o_.sizes.nationalPercent : 100,
+                      r.national ? 30 : 100,
                       r.sunrise,
                       r.sunset,
                       r.release,

@@ -17,17 +17,21 @@ struct Sizes {
     int largestRace = 0;   // race rows of each national race
     int nationalRaces = 0; // races of that size
     int ordinaryRace = 0;  // the other races have 1/60 to 1/6 of it (of largestRace when 0)
-    // The national races' prize list in percent of their entered pigeons
-    // (cociento): the list's size is kept in a 16-bit column.
-    int nationalPercent = 30;
 };
+
+// The national races' prize list is 30 % of their entered pigeons, and its
+// size (copalclasf) is a 16-bit column: a national race of more than this
+// many pigeons is refused by the championship update pass
+// ("Desbordamiento del campo numérico 'copalclasf'").
+inline constexpr int kLargestNationalRace = 109223;
 
 // "small": 3 clubs, 40 members, 400 pigeons, 4 races, for tests.
 // "federation": 60 clubs, 5,000 members, 200,000 pigeons, 150 races of 500 to
 // 5,000 rows and 20 national races of 30,000, about a million race rows.
-// "national": four times the federation: 240 clubs, 20,000 members, 800,000
-// pigeons, 580 races of 500 to 5,000 rows and 20 national races of 120,000
-// (a prize list of 25 % of them), about four million race rows.
+// "national": four times the federation's members and pigeons: 240 clubs,
+// 20,000 members, 800,000 pigeons, 580 races of 500 to 5,000 rows and 20
+// national races of 100,000 (under kLargestNationalRace), about 3.6 million
+// race rows.
 // False for any other name.
 bool presetSizes(const QString& preset, Sizes& out);
 
