@@ -111,14 +111,17 @@ TEST_F(BackupTest, EachFailedCopyIsSaidNamedAndKeepsTheEarlierCopy) {
         QChar drive;
         QString source; // damaged for the case
         QString message;
+        QString why;
     };
     QTemporaryDir drive;
     state().settings().setText(Setting::UnidadG, drive.path());
+    const QString damaged = u"la copia no es una base de datos entera"_s;
     const QList<Case> cases = {
-        {u'C', dato(u"Reloj.mdb"_s), u"Copia de Reloj.mdb incorrecta"_s},
-        {u'C', programFolder() + u"/Tirsel.exe"_s, u"Copia  de Tirsel.exe Incorrecta"_s},
-        {u'C', programFolder() + u"/Chip.mdb"_s, u"Copia incorrecta"_s},
-        {u'G', dato(u"Pal26.mdb"_s), u"Copia de Pal26.mdb incorrecta"_s},
+        {u'C', dato(u"Reloj.mdb"_s), u"Copia de Reloj.mdb incorrecta"_s, damaged},
+        {u'C', programFolder() + u"/Tirsel.exe"_s, u"Copia  de Tirsel.exe Incorrecta"_s,
+         u"No existe el archivo "_s + programFolder() + u"/Tirsel.exe"_s},
+        {u'C', programFolder() + u"/Chip.mdb"_s, u"Copia incorrecta"_s, damaged},
+        {u'G', dato(u"Pal26.mdb"_s), u"Copia de Pal26.mdb incorrecta"_s, damaged},
     };
     for (const Case& k : cases) {
         const QString folder = k.drive == u'C' ? programFolder() + u"/Copia/15122026"_s
@@ -137,11 +140,13 @@ TEST_F(BackupTest, EachFailedCopyIsSaidNamedAndKeepsTheEarlierCopy) {
             touch(k.source);
         }
         Backup backup(state(), k.drive, u"26"_s);
-        dialogs().expectMessage(k.message).title(QString());
+        // The Part's words, then why.
+        dialogs().expectMessage(k.message + u": "_s + k.why).title(QString());
         const Backup::Result r = backup.run(day);
         EXPECT_EQ(r.failed, QStringList{name});
         dialogs()
-            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s + name)
+            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s + name + u" ("_s +
+                           k.why + u')')
             .icon(ui::Icon::Exclamation);
         backup.report(r);
         EXPECT_TRUE(db::Database::checkFile(kept).isEmpty() || name.endsWith(u".exe"_s));
@@ -161,12 +166,13 @@ TEST_F(BackupTest, NoDisketteEveryCopyIsSaidAndTheCopyIsNotCalledRight) {
     // A disk elsewhere that is not in: its folder is not the program's to make.
     state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     Backup backup(state(), u'A', u"26"_s);
-    dialogs().expectMessage(u"Copia de pal26.mdb incorrecta"_s);
-    dialogs().expectMessage(u"Copia  de Configuracion incorrecta"_s);
-    dialogs().expectMessage(u"Copia  de Relojes incorrecta"_s);
+    dialogs().expectMessage(u"Copia de pal26.mdb incorrecta: la carpeta no existe"_s);
+    dialogs().expectMessage(u"Copia  de Configuracion incorrecta: la carpeta no existe"_s);
+    dialogs().expectMessage(u"Copia  de Relojes incorrecta: la carpeta no existe"_s);
     const Backup::Result r = backup.run(day);
-    dialogs().expectMessage(
-        u"Copia incorrecta. No se han podido copiar: pal26.mdb, config.mdb, Reloj.mdb"_s);
+    dialogs().expectMessage(u"Copia incorrecta. No se han podido copiar: pal26.mdb (la carpeta no "
+                            u"existe), config.mdb (la carpeta no existe), Reloj.mdb (la carpeta "
+                            u"no existe)"_s);
     backup.report(r);
 }
 

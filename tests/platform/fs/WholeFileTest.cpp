@@ -262,16 +262,23 @@ TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
         const QString said = failure([&] { w.write(path, true); });
         EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path)))
             << w.kind << ": " << said.toStdString();
-        // The workbook is first made whole in the temporary folder, which the
-        // size limit reaches too: the library then says it its own way.
-        if (tmpfs || QLatin1String(w.kind) != "workbook"_L1) {
-            EXPECT_TRUE(said.endsWith(reason)) << w.kind << ": " << said.toStdString();
-        }
+        EXPECT_TRUE(said.endsWith(reason)) << w.kind << ": " << said.toStdString();
         EXPECT_EQ(bytesOf(path), before[w.name]) << w.kind;
         EXPECT_EQ(temporaries(folder), QStringList()) << w.kind;
     }
-    if (tmpfs)
+    if (tmpfs) {
+        // A full temporary folder is no matter to a workbook saved where
+        // there is room: it is made beside its file.
+        const QString aparte = folder + u"-aparte"_s;
+        ASSERT_TRUE(QDir().mkpath(aparte));
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        const QString book = aparte + u"/Clasificacion.xlsx"_s;
+        EXPECT_EQ(failure([&] { all[1].write(book, true); }), QString());
+        EXPECT_EQ(sheet::Workbook::open(book).sheet(0).value(u"A3000"_s),
+                  sheet::Value::text(u"paloma 3000"_s));
+        QDir(aparte).removeRecursively();
         ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    }
 }
 
 // Runs the child above with `mode` over a new folder, through `launcher`
