@@ -787,8 +787,11 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
             // while they are the same.
             const Socio* m = nombres.socio(c.texto(cSocio));
             if (n == 0 || nombres.socio.cambiado()) {
-                l.setText(4, m && !recortado(m->licnac).isEmpty() ? m->numeroNacional().left(8)
-                                                                  : QString());
+                // Cut to its column as every value is, and named when it is.
+                const QString numero =
+                    m && !recortado(m->licnac).isEmpty() ? m->numeroNacional() : QString();
+                l.setText(4, numero);
+                recortes.numero(w3, 4, numero);
                 l.setText(6, m ? m->nombre() : QString());
             }
             const QString* cf = nombres.federacion(c.texto(cClub));

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "exchange/common/Regional.h"
+#include "exchange/export/Salida.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Destino.h"
 #include "platform/fs/Files.h"
@@ -292,6 +293,7 @@ void MCcclub::ExportarPlanVuelo() {
     ListView1->selectLastRow();
     Text1->setText(u"Proceso Terminado"_s);
     ProgressBar1->hide();
+    avisarRecortes(*d, x.mensajes);
     d->aviso(u"El Archivo "_s + x.nombre + u" Ha sido Grabado en "_s +
              s.files().shownFolder(p.destino));
 }

@@ -250,6 +250,7 @@ bool Mclub::ExportarClubes() {
         return false;
     }
     ProgressBar1->setValue(static_cast<int>(x.registros));
+    List1->addItems(x.recortes);
     List1->addItem(u"1 Archivos copiados"_s);
     Text3->setText(u"Proceso Terminado"_s);
     Text3->show();

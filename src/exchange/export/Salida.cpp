@@ -2,6 +2,7 @@
 
 #include "exchange/export/ExportarConcurso.h"
 #include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +85,13 @@ QString mensajeFichero(const text::FileError& e) {
                               ? u"No se ha podido grabar el archivo en "_s
                               : u"No se ha podido grabar el archivo "_s;
     return forma + donde + tras + e.problem();
+}
+
+void avisarRecortes(ui::Dialogs& d, const QStringList& recortes) {
+    if (recortes.isEmpty())
+        return;
+    d.message(u"Valores recortados a su columna:\n"_s + recortes.join(u'\n'), ui::Buttons::Ok,
+              ui::Icon::Information, u"Aviso"_s);
 }
 
 } // namespace exportar

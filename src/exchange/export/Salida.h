@@ -15,6 +15,9 @@
 namespace fs {
 class Files;
 }
+namespace ui {
+class Dialogs;
+}
 
 namespace exportar {
 
@@ -91,5 +94,9 @@ inline constexpr char16_t kSinDisco[] = u"Unidad A sin Disco";
 // The one message of a file or folder that could not be written: its path,
 // then why (after a drive letter alone, "Z: la unidad...", one colon).
 QString mensajeFichero(const text::FileError& e);
+
+// The numbers a file written had cut to their columns (Recortes), said in
+// one message by a window with no list of closing words; nothing when none.
+void avisarRecortes(ui::Dialogs& d, const QStringList& recortes);
 
 } // namespace exportar
