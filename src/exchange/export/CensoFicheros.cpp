@@ -41,13 +41,15 @@ struct Despacho {
     Escritor escritor;
 };
 
-// CSV beats workbook beats the text files; an empty code box writes nothing.
-constexpr std::array<Despacho, 11> kDespacho{{
+// CSV beats workbook beats the text files; an empty code box writes nothing,
+// save in pigeon mode, where it stands for every club as its label says.
+constexpr std::array<Despacho, 12> kDespacho{{
     {true, false, false, C::Si, C::Igual, C::Igual, C::Igual, Escritor::CensoPalomasCsv},
     {false, true, true, C::Si, C::Igual, C::Igual, C::Igual, Escritor::SociosCsv},
     {true, false, false, C::No, C::Si, C::Igual, C::Igual, Escritor::CensoExcel},
     {false, true, true, C::No, C::Si, C::Si, C::Igual, Escritor::LicenciasExcel},
     {false, true, true, C::No, C::Si, C::No, C::Igual, Escritor::SociosExcel},
+    {true, false, false, C::No, C::No, C::No, C::No, Escritor::CensoPalomas},
     {true, true, true, C::No, C::No, C::Igual, C::No, Escritor::Ninguno},
     {true, false, false, C::No, C::No, C::Si, C::Si, Escritor::CensoRfce},
     {true, false, false, C::No, C::No, C::No, C::Si, Escritor::CensoPalomas},
@@ -315,7 +317,8 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
     const QString sello = vb::Left(e.version, 6);
     const Dueno nadie;
     QStringList lineas{w.captionLine()};
-    const QString codigo = vb::UCase(p.codigo);
+    // An empty box is every club, named as "T" names them.
+    const QString codigo = !csv && vb::Trim(p.codigo).isEmpty() ? u"T"_s : vb::UCase(p.codigo);
     const Consulta c = palomasElegidas(e, p.palomas,
                                        csv                        ? codigo
                                        : vb::Trim(codigo) == u"T" ? QString()
@@ -384,9 +387,9 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
         recortes.anotar(x.recortes, [&] { return deLaAnilla(rd.text(u"panilla"_s)); });
     }
     terminar(x, lineas, kSinPalomas,
-             csv ? rutaCenso(p.destino, u"CENSOS"_s, e.confano, vb::UCase(p.codigo),
+             csv ? rutaCenso(p.destino, u"CENSOS"_s, e.confano, codigo,
                              sufijoPalomas(p.palomas) + u".csv"_s)
-                 : rutaCenso(p.destino, u"PALOMAS"_s, e.confano, vb::UCase(p.codigo),
+                 : rutaCenso(p.destino, u"PALOMAS"_s, e.confano, codigo,
                              sufijoPalomas(p.palomas) + u".TIR"_s),
              csv);
     return x;

@@ -77,6 +77,7 @@ TEST(CensoDespacho, TheExportButtonRunsOneWriterByTheTable) {
         {M::Tanden, false, true, true, true, E::LicenciasExcel},
         {M::Socios, false, true, false, true, E::SociosExcel},
         {M::Palomas, false, false, true, false, E::Ninguno},
+        {M::Palomas, false, false, false, false, E::CensoPalomas},
         {M::Socios, false, false, false, false, E::Ninguno},
         {M::Tanden, false, false, false, false, E::Ninguno},
         {M::Palomas, false, false, true, true, E::CensoRfce},
