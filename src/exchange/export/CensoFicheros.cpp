@@ -701,8 +701,7 @@ bool escribirCenso(ProgramState& s, const QString& destino, const FicheroCenso& 
         if (destino == u"A:")
             s.services.dialogs->aviso(u"No Hay Disco en la Unidad A"_s);
         else
-            s.services.dialogs->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                                            QDir::toNativeSeparators(e.path()), e.problem()),
+            s.services.dialogs->message(text::notWrittenMessage(e.path(), e.problem()),
                                         ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return false;
     }

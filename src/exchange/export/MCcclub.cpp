@@ -284,9 +284,8 @@ void MCcclub::ExportarPlanVuelo() {
         escribir(s, x);
     } catch (const text::FileError& e) {
         ProgressBar1->hide();
-        d->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                       QDir::toNativeSeparators(e.path()), e.problem()),
-                   ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        d->message(text::notWrittenMessage(e.path(), e.problem()), ui::Buttons::Ok,
+                   ui::Icon::Critical, u"Aviso"_s);
         return;
     }
     ProgressBar1->setValue(filas);

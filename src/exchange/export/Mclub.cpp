@@ -243,9 +243,8 @@ bool Mclub::ExportarClubes() {
         if (p.destino.startsWith(u"A:"))
             d->aviso(u"Unidad A sin Disco"_s);
         else
-            d->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                           QDir::toNativeSeparators(f.path()), f.problem()),
-                       ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+            d->message(text::notWrittenMessage(f.path(), f.problem()), ui::Buttons::Ok,
+                       ui::Icon::Critical, u"Aviso"_s);
         Text1->setFocus();
         return false;
     }

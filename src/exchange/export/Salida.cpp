@@ -78,13 +78,8 @@ bool sinDisco(const fs::Files& files, const QString& destino, const QString& rut
 }
 
 QString mensajeFichero(const text::FileError& e) {
-    const QString donde = nativa(e.path());
-    // A drive letter alone has its colon already.
-    const QString tras = donde.endsWith(u':') ? u" "_s : u": "_s;
-    const QString forma = dynamic_cast<const ErrorCarpeta*>(&e)
-                              ? u"No se ha podido grabar el archivo en "_s
-                              : u"No se ha podido grabar el archivo "_s;
-    return forma + donde + tras + e.problem();
+    return text::notWrittenMessage(e.path(), e.problem(),
+                                   dynamic_cast<const ErrorCarpeta*>(&e) != nullptr);
 }
 
 void avisarRecortes(ui::Dialogs& d, const QStringList& recortes) {
