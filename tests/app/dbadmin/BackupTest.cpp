@@ -88,6 +88,32 @@ TEST_F(BackupTest, OtherDrivesGroupTheDaysByYear) {
     EXPECT_TRUE(QFile::exists(folder + u"Otro.exe"_s)); // every executable
 }
 
+// On a full disk each copy is said, named with the lack of room, and that
+// day's earlier copy stays as it was.
+TEST_F(BackupTest, OnAFullDiskEveryCopyIsNamedAndTheEarlierCopyStays) {
+    QTemporaryDir drive;
+    state().settings().setText(Setting::UnidadE, drive.path());
+    Backup backup(state(), u'E', u"26"_s);
+    ASSERT_TRUE(backup.run(day).failed.isEmpty());
+    const QString espacio = u"no queda espacio en el disco"_s;
+    const QStringList names{u"Config.mdb"_s, u"Pal26.mdb"_s, u"Reloj.mdb"_s,
+                            u"Chip.mdb"_s,   u"Otro.exe"_s,  u"Tirsel.exe"_s};
+    const QString kept = drive.path() + u"/CTirsel2026/15122026/Datos/Pal26.mdb"_s;
+    testenv::enDiscoLleno(dialogs(), kept, [&] {
+        for (const QString& name : names)
+            dialogs().expectMessage(u"Copia de "_s + name + u" incorrecta: "_s + espacio);
+        const Backup::Result r = backup.run(day);
+        EXPECT_EQ(r.failed, names);
+        QStringList named;
+        for (const QString& name : names)
+            named << name + u" ("_s + espacio + u')';
+        dialogs().expectMessage(u"Copia incorrecta. No se han podido copiar: "_s +
+                                named.join(u", "_s));
+        backup.report(r);
+    });
+    EXPECT_FALSE(QFileInfo::exists(drive.path() + u"/CTirsel2026/15122026.parcial"_s));
+}
+
 TEST_F(BackupTest, DriveWhoseFoldersCannotBeMadeIsSaidOnceAndEveryFileNamed) {
     // Drive F: stands for a folder that cannot be made (a file is in the way).
     state().settings().setText(Setting::UnidadF, programFolder() + u"/Chip.mdb/F"_s);

@@ -324,6 +324,26 @@ TEST_F(VentanaCenso, AnEmptyCodeListsEveryPigeonAndExportsThemAll) {
     EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
 }
 
+TEST_F(VentanaCenso, OnAFullDiskTheEarlierFileStaysAndTheFileIsNamed) {
+    socio(u"1"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s);
+    auto w = abrir(u"Exportar Censo"_s);
+    destino(*w, salida());
+    const QString archivo = salida() + u"PALOMAS26T.TIR"_s;
+    const auto exportar = [&](const QString& aviso) {
+        boton(*w, u"Command3"_s)->click();
+        dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s,
+                                ui::Answer::Yes);
+        if (!aviso.isEmpty())
+            dialogs().expectMessage(aviso);
+        boton(*w, u"Command1"_s)->click();
+    };
+    exportar(QString());
+    testenv::enDiscoLleno(dialogs(), archivo, [&] {
+        exportar(text::notWrittenMessage(archivo, u"no queda espacio en el disco"_s));
+    });
+}
+
 TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     socio(u"1"_s, u"0001"_s);
     paloma(u"26-1"_s, u"1"_s, u"0001"_s);

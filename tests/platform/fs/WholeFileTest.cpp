@@ -213,7 +213,8 @@ QString failure(const std::function<void()>& run) {
 
 #ifdef Q_OS_UNIX
 // Run in a child: "tmpfs:<folder>" mounts a 64 KB file system there and
-// fills it; "limit:<folder>" limits every file of the process to 600 bytes.
+// fills it; "limit:<folder>" limits every file of the process to 600 bytes;
+// "room:<folder>" leaves the program no room (setRoomLeft).
 // Each writer then finds its earlier file as it was and no temporary left,
 // and says why in one message that names its file.
 TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
@@ -248,6 +249,10 @@ TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
         while (filler.write(block.left(1)) > 0) {
         }
         filler.close();
+        reason = u"no queda espacio en el disco"_s;
+    } else if (mode == u"room"_s) {
+        // The program's own stand-in for a full disk, as the windows' tests use it.
+        fs::setRoomLeft(0);
         reason = u"no queda espacio en el disco"_s;
     } else {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -315,6 +320,10 @@ TEST(FullDisk, EveryWriterOnAFullFileSystemLeavesTheEarlierFileWhole) {
 
 TEST(FullDisk, EveryWriterOverTheFileSizeLimitLeavesTheEarlierFileWhole) {
     runFullDiskChild(u"limit"_s);
+}
+
+TEST(FullDisk, EveryWriterWithNoRoomLeftLeavesTheEarlierFileWhole) {
+    runFullDiskChild(u"room"_s);
 }
 #endif
 
