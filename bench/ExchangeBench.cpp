@@ -18,13 +18,13 @@
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Files.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
 #include "races/racelist/TotalesConcurso.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 #include <sqlite3.h>
@@ -58,26 +58,26 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
 }
 
 // The floor's file: each line in CP1252 with CR LF, written beside its
-// destination, put on the disc and renamed over it at the end (QSaveFile),
-// as a file that is whole or not there at all is written.
+// destination, put on the disc and renamed over it at the end (the one
+// whole-file writer), as a file that is whole or not there at all is written.
 class Fichero {
 public:
-    explicit Fichero(const QString& ruta) : f_(ruta) { f_.open(QIODevice::WriteOnly); }
+    explicit Fichero(const QString& ruta) : f_(ruta) {}
     void operator<<(const QString& l) {
         buffer_ += text::encodeCp1252(l);
         buffer_ += "\r\n";
         if (buffer_.size() >= (1 << 16)) {
-            f_.write(buffer_);
+            f_.put(buffer_);
             buffer_.clear();
         }
     }
     ~Fichero() {
-        f_.write(buffer_);
+        f_.put(buffer_);
         f_.commit();
     }
 
 private:
-    QSaveFile f_;
+    fs::WholeFile f_;
     QByteArray buffer_;
 };
 

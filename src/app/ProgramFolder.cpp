@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -76,14 +75,9 @@ public:
         if (!changed_) {
             return true;
         }
-        QSaveFile f(to_ + u'/' + kStagedList);
-        if (!f.open(QIODevice::WriteOnly)) {
-            return false;
-        }
         QStringList lines(staged_.begin(), staged_.end());
         lines.sort();
-        f.write(lines.join(u'\n').toUtf8() + '\n');
-        return f.commit();
+        return fs::writeWhole(to_ + u'/' + kStagedList, lines.join(u'\n').toUtf8() + '\n');
     }
 
 private:

@@ -1,12 +1,12 @@
 #include "core/InstallSettings.h"
 
 #include "platform/fs/Files.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -78,8 +78,7 @@ QString inUtf8(const QString& iniPath, std::unique_ptr<QTemporaryFile>& copy) {
         return iniPath;
     }
     const QByteArray recoded = text::decodeCp1252(bytes).toUtf8();
-    QSaveFile out(iniPath);
-    if (out.open(QIODevice::WriteOnly) && out.write(recoded) == recoded.size() && out.commit()) {
+    if (fs::writeWhole(iniPath, recoded)) {
         fs::restrictToOwner(iniPath);
         return iniPath;
     }

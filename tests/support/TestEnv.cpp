@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryFile>
@@ -52,6 +53,25 @@ QString fixture(const QString& relativePath) {
 QString sharedTestData() {
     const QString path = QDir::cleanPath(sourceDir() + u"/../shared/testdata"_s);
     return QFileInfo(path).isDir() ? path : QString();
+}
+
+void enDiscoLleno(const ui::ScriptedDialogs& dialogos, const QString& archivo,
+                  const std::function<void()>& accion) {
+    const auto bytes = [&] {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray antes = bytes();
+    ASSERT_FALSE(antes.isEmpty()) << archivo.toStdString() << " is not there to be kept";
+    {
+        const DiscoLleno lleno;
+        accion();
+    }
+    EXPECT_EQ(dialogos.pending(), 0) << "a dialog queued did not come";
+    EXPECT_EQ(bytes(), antes) << archivo.toStdString();
+    EXPECT_EQ(QFileInfo(archivo).dir().entryList({QStringLiteral(".~*")},
+                                                 QDir::Files | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 void otraCopia(const QString& archivo, const char* sql) {

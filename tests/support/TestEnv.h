@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProgramState.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/sys/RecordingProcessLauncher.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/ScriptedWindowOpener.h"
@@ -10,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,6 +37,23 @@ QString fixture(const QString& relativePath);
 // Another copy of the program working on the same database file meanwhile:
 // runs `sql` through a connection of its own.
 void otraCopia(const QString& archivo, const char* sql);
+
+// A full disk for as long as the object lives: every file the program
+// writes meanwhile fails as on a disk with `bytes` left ("no queda espacio
+// en el disco").
+class DiscoLleno {
+public:
+    explicit DiscoLleno(qint64 bytes = 0) { fs::setRoomLeft(bytes); }
+    ~DiscoLleno() { fs::setRoomLeft(-1); }
+    DiscoLleno(const DiscoLleno&) = delete;
+    DiscoLleno& operator=(const DiscoLleno&) = delete;
+};
+
+// Does `accion`, a write over the earlier file `archivo`, on a full disk: the
+// earlier file (which must be there) stays byte for byte and no temporary of
+// the write is left beside it. The dialogs the test queued must all come.
+void enDiscoLleno(const ui::ScriptedDialogs& dialogos, const QString& archivo,
+                  const std::function<void()>& accion);
 
 // Base of every test that needs the program's environment: a fresh temporary
 // program folder (with Datos/ and reportes/), the program clock fixed at

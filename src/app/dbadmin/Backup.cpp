@@ -32,6 +32,10 @@ bool renameFolder(const fs::Files& files, const QString& from, const QString& to
 
 } // namespace
 
+QString Backup::withReason(const QString& failure, const QString& why) {
+    return why.isEmpty() ? failure : failure + u": "_s + why;
+}
+
 Backup::Backup(ProgramState& state, QChar drive, QString anoTrabajo)
     : state_(state), drive_(drive.toUpper()), anoTrabajo_(std::move(anoTrabajo)) {}
 
@@ -61,16 +65,23 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
     // Set when the backup folders cannot be made: said once, and every file
     // is then left out without a message of its own.
     bool noDestination = false;
-    // Each database copied is checked whole on the copy before it counts.
-    auto copied = [&](const QString& from, const QString& to) {
-        if (!copiarBase(files, from, to)) {
+    // Each database copied is checked whole on the copy before it counts;
+    // `why` says what failed.
+    auto copied = [&](const QString& from, const QString& to, QString& why) {
+        if (!copiarBase(files, from, to, &why)) {
             return false;
         }
         if (to.endsWith(u"config.mdb"_s, Qt::CaseInsensitive)) {
             fs::restrictToOwner(files.resolve(to)); // it holds the password hash
         }
-        return !to.endsWith(u".mdb"_s, Qt::CaseInsensitive) ||
-               db::Database::checkFile(files.resolve(to)).isEmpty();
+        if (!to.endsWith(u".mdb"_s, Qt::CaseInsensitive)) {
+            return true;
+        }
+        if (db::Database::checkFile(files.resolve(to)).isEmpty()) {
+            return true;
+        }
+        why = u"la copia no es una base de datos entera"_s;
+        return false;
     };
     // The day's copy is made in a folder of its own and takes the day's name
     // only when every file is in and whole: an earlier copy of the same day
@@ -83,7 +94,8 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
     };
     auto copy = [&](const QString& from, const QString& folder, const QString& name,
                     const QString& failure) {
-        if (!noDestination && copied(from, into(folder) + u'\\' + name)) {
+        QString why;
+        if (!noDestination && copied(from, into(folder) + u'\\' + name, why)) {
             result.copied << name;
             if (progress) {
                 progress(name);
@@ -92,7 +104,8 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
         }
         result.failed << name;
         if (!noDestination) {
-            dialogs.message(failure);
+            result.reasons[name] = why;
+            dialogs.message(withReason(failure, why));
         }
     };
     auto failedCopy = [](const QString& name) -> QString {
@@ -166,15 +179,20 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
     return result;
 }
 
-QString Backup::failureText(const QStringList& failed) {
-    return u"Copia incorrecta. No se han podido copiar: "_s + failed.join(u", "_s);
+QString Backup::failureText(const QStringList& failed, const QHash<QString, QString>& reasons) {
+    QStringList named;
+    for (const QString& name : failed) {
+        const QString why = reasons.value(name);
+        named << (why.isEmpty() ? name : name + u" ("_s + why + u')');
+    }
+    return u"Copia incorrecta. No se han podido copiar: "_s + named.join(u", "_s);
 }
 
 void Backup::report(const Result& result) const {
     ui::Dialogs& dialogs = *state_.services.dialogs;
     if (!result.failed.isEmpty()) {
-        dialogs.message(failureText(result.failed), ui::Buttons::Ok, ui::Icon::Exclamation,
-                        u"Aviso"_s);
+        dialogs.message(failureText(result.failed, result.reasons), ui::Buttons::Ok,
+                        ui::Icon::Exclamation, u"Aviso"_s);
     } else if (drive_ == u'C') {
         dialogs.message(u"Copia  Correcta"_s);
     } else {

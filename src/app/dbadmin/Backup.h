@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -17,7 +18,8 @@ class Backup {
 public:
     struct Result {
         QStringList copied;
-        QStringList failed; // file names that could not be copied
+        QStringList failed;              // file names that could not be copied
+        QHash<QString, QString> reasons; // why, by file name, where known
     };
 
     // `drive` is the option chosen ('A', 'C', 'E'...'K'); `anoTrabajo` the
@@ -40,8 +42,13 @@ public:
     // The closing message: the copy is called right only when every file was
     // copied; otherwise the files left out are named.
     void report(const Result& result) const;
-    // The closing text of a copy that left files out, naming them.
-    static QString failureText(const QStringList& failed);
+    // The closing text of a copy that left files out, naming them, each
+    // with why where known.
+    static QString failureText(const QStringList& failed,
+                               const QHash<QString, QString>& reasons = {});
+    // A failed copy's own message followed by why ("...incorrecta: no queda
+    // espacio en el disco").
+    static QString withReason(const QString& failure, const QString& why);
 
 private:
     ProgramState& state_;

@@ -101,11 +101,14 @@ void CierreAno::CopiarBasesDatos() {
     files.createFolder(copia);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList failed;
+    QHash<QString, QString> reasons;
     for (const QString& name : files.list(state_.RutaDatos, u"*.mdb"_s)) {
-        if (!copiarBase(files, state_.RutaDatos + name, copia + name)) {
+        QString why;
+        if (!copiarBase(files, state_.RutaDatos + name, copia + name, &why)) {
             failed << name;
+            reasons[name] = why;
             QApplication::restoreOverrideCursor();
-            dialogs.message(u"Copia incorrecta"_s);
+            dialogs.message(Backup::withReason(u"Copia incorrecta"_s, why));
             QApplication::setOverrideCursor(Qt::WaitCursor);
             continue;
         }
@@ -117,8 +120,8 @@ void CierreAno::CopiarBasesDatos() {
     if (failed.isEmpty()) {
         dialogs.message(u"Copia  Correcta"_s);
     } else {
-        dialogs.message(Backup::failureText(failed), ui::Buttons::Ok, ui::Icon::Exclamation,
-                        u"Aviso"_s);
+        dialogs.message(Backup::failureText(failed, reasons), ui::Buttons::Ok,
+                        ui::Icon::Exclamation, u"Aviso"_s);
     }
 }
 

@@ -5,13 +5,13 @@
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FileCheck.h"
+#include "platform/fs/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -175,9 +175,7 @@ void savePassStamps(ProgramState& state) {
         return;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(identidadPrograma() + '\n' + body) >= 0 &&
-        file.commit()) {
+    if (fs::writeWhole(path, identidadPrograma() + '\n' + body)) {
         stamps.insert(kGuardadas, body);
     }
 }

@@ -9,10 +9,10 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -183,9 +183,9 @@ YearClose::Outcome YearClose::make(const QString& target, const QString& working
     const bool made = copiarBase(files, source, partial) &&
                       emptyNewSeason(localPath(state_, partial), deleteMembers, error) &&
                       files.syncFile(partial);
-    QSaveFile mark(localPath(state_, pendingMark(target)));
-    if (!made || !mark.open(QIODevice::WriteOnly) ||
-        mark.write(writeCount(localPath(state_, partial))) < 0 || !mark.commit() ||
+    if (!made ||
+        !fs::writeWhole(localPath(state_, pendingMark(target)),
+                        writeCount(localPath(state_, partial))) ||
         !files.renameToNew(partial, target)) {
         removeDatabase(files, partial);
         files.removeFile(pendingMark(target));

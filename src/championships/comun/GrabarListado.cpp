@@ -24,9 +24,8 @@ bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, con
     try {
         escribirListado(s, ruta, lineas);
     } catch (const text::FileError& e) {
-        s.services.dialogs->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                                        QDir::toNativeSeparators(e.path()), e.problem()),
-                                    ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        s.services.dialogs->message(text::notWrittenMessage(e.path(), e.problem()), ui::Buttons::Ok,
+                                    ui::Icon::Critical, u"Aviso"_s);
         return false;
     }
     s.services.dialogs->message(fs::archivoGrabado(s.files(), ruta.nombre, ruta.carpeta),

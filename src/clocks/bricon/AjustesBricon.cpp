@@ -1,7 +1,8 @@
 #include "clocks/bricon/AjustesBricon.h"
 
+#include "platform/fs/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
@@ -71,12 +72,9 @@ bool grabarAjustesBricon(const QString& ruta, const AjustesBricon& ajustes, QStr
     qToLittleEndian<qint16>(ajustes.Delay, b.data() + 4);
     // Written whole beside the file and put in its place: a failure leaves
     // the earlier settings as they were.
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b + resto) != b.size() + resto.size()) {
-        return fallo(error, f.errorString());
-    }
-    if (!f.commit()) {
-        return fallo(error, f.errorString());
+    QString why;
+    if (!fs::writeWhole(ruta, b + resto, &why)) {
+        return fallo(error, why);
     }
     return true;
 }

@@ -1,11 +1,11 @@
 #include "clocks/bricon/LanzadorBricon.h"
 
 #include "platform/fs/Files.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/sys/ProcessLauncher.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -53,9 +53,9 @@ QByteArray loteBricon(int puerto) {
 }
 
 std::optional<QString> crearBriconBat(const fs::Files& files, int puerto) {
-    QSaveFile f(files.resolve(kLoteBricon));
-    if (!f.open(QIODevice::WriteOnly) || f.write(loteBricon(puerto)) < 0 || !f.commit()) {
-        return f.errorString();
+    QString why;
+    if (!fs::writeWhole(files.resolve(kLoteBricon), loteBricon(puerto), &why)) {
+        return why;
     }
     return std::nullopt;
 }

@@ -38,8 +38,7 @@ ArchivoEscrito grabarArchivo(const fs::Files& files, const QString& carpeta,
     try {
         text::writeLines(r.ruta, lineas);
     } catch (const text::FileError& e) {
-        r.mensaje = u"No se ha podido grabar el archivo "_s + QDir::toNativeSeparators(r.ruta) +
-                    u": "_s + e.problem();
+        r.mensaje = text::notWrittenMessage(r.ruta, e.problem());
         return r;
     }
     r.grabado = true;

@@ -340,8 +340,8 @@ void Ppaltipe::TipesDos(const QList<PalomaTraspaso>& palomas) {
     try {
         escribirTraspaso(s.files(), ruta, lineasTraspaso(a, palomas, chips));
     } catch (const text::FileError& f) {
-        d->message(u"No se ha podido grabar el archivo %1: %2. El archivo que hubiera sigue "
-                   u"como estaba."_s.arg(ruta, f.problem()),
+        d->message(text::notWrittenMessage(ruta, f.problem()) +
+                       u". El archivo que hubiera sigue como estaba."_s,
                    ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return;
     }

@@ -3,7 +3,9 @@
 #include "core/ProgramState.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/export/ExportarConcurso.h"
+#include "exchange/export/Recortes.h"
 #include "exchange/export/RegistroPalomar.h"
+#include "exchange/export/Salida.h"
 #include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -39,13 +41,15 @@ struct Despacho {
     Escritor escritor;
 };
 
-// CSV beats workbook beats the text files; an empty code box writes nothing.
-constexpr std::array<Despacho, 11> kDespacho{{
+// CSV beats workbook beats the text files; an empty code box writes nothing,
+// save in pigeon mode, where it stands for every club as its label says.
+constexpr std::array<Despacho, 12> kDespacho{{
     {true, false, false, C::Si, C::Igual, C::Igual, C::Igual, Escritor::CensoPalomasCsv},
     {false, true, true, C::Si, C::Igual, C::Igual, C::Igual, Escritor::SociosCsv},
     {true, false, false, C::No, C::Si, C::Igual, C::Igual, Escritor::CensoExcel},
     {false, true, true, C::No, C::Si, C::Si, C::Igual, Escritor::LicenciasExcel},
     {false, true, true, C::No, C::Si, C::No, C::Igual, Escritor::SociosExcel},
+    {true, false, false, C::No, C::No, C::No, C::No, Escritor::CensoPalomas},
     {true, true, true, C::No, C::No, C::Igual, C::No, Escritor::Ninguno},
     {true, false, false, C::No, C::No, C::Si, C::Si, Escritor::CensoRfce},
     {true, false, false, C::No, C::No, C::No, C::Si, Escritor::CensoPalomas},
@@ -148,9 +152,12 @@ QString seleccion(const PeticionFichero& p, db::Params& valores, const QString& 
            orden;
 }
 
-text::WriteOptions opciones(const EntornoCenso& e, bool csv) {
+// The options of every census file: a number wider than its column is cut
+// and noted in `recortes`.
+text::WriteOptions opciones(const EntornoCenso& e, bool csv, Recortes& recortes) {
     text::WriteOptions o;
     o.regional = e.regional;
+    o.cutNumbers = recortes.lista();
     if (csv) {
         o.style = text::RecordStyle::Csv;
         o.separatorAfterLast = false;
@@ -260,6 +267,15 @@ void terminar(FicheroCenso& x, QStringList& lineas, const char16_t* vacio, const
     x.ruta = ruta;
 }
 
+// The record a cut came from, as the closing words name it.
+QString delSocio(const QString& licencia) {
+    return u"socio "_s + vb::Trim(licencia);
+}
+
+QString deLaAnilla(const QString& anilla) {
+    return u"anilla "_s + vb::Trim(anilla);
+}
+
 QString sufijoPalomas(SeleccionPalomas s) {
     switch (s) {
     case SeleccionPalomas::Adultas:
@@ -293,14 +309,16 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
                                   const PeticionFichero& p, bool csv, const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = csv ? formatos::ficheroPalomasCsv() : formatos::ficheroPalomas();
-    const text::RecordWriter w(l, opciones(e, csv));
+    Recortes recortes;
+    const text::RecordWriter w(l, opciones(e, csv, recortes));
     text::LineWriter lw(w);
     const QHash<QString, Dueno> socios = duenos(pal);
     const QHash<QString, Club> club = csv ? QHash<QString, Club>() : clubes(pal);
     const QString sello = vb::Left(e.version, 6);
     const Dueno nadie;
     QStringList lineas{w.captionLine()};
-    const QString codigo = vb::UCase(p.codigo);
+    // An empty box is every club, named as "T" names them.
+    const QString codigo = !csv && vb::Trim(p.codigo).isEmpty() ? u"T"_s : vb::UCase(p.codigo);
     const Consulta c = palomasElegidas(e, p.palomas,
                                        csv                        ? codigo
                                        : vb::Trim(codigo) == u"T" ? QString()
@@ -324,6 +342,7 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
             r.set(u"snombre"_s, d.snombre);
             r.set(u"ano"_s, vb::Left(e.confano, 4));
             lineas << linea(lw, r, lineas.size() + 1);
+            recortes.anotar(x.recortes, [&] { return deLaAnilla(rd.text(u"panilla"_s)); });
             continue;
         }
         const QString psnombre = rd.text(u"psnombre"_s);
@@ -365,11 +384,12 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
         r.set(u"psocio2"_s, socio2);
         r.set(u"letral"_s, letra);
         lineas << linea(lw, r, lineas.size() + 1);
+        recortes.anotar(x.recortes, [&] { return deLaAnilla(rd.text(u"panilla"_s)); });
     }
     terminar(x, lineas, kSinPalomas,
-             csv ? rutaCenso(p.destino, u"CENSOS"_s, e.confano, vb::UCase(p.codigo),
+             csv ? rutaCenso(p.destino, u"CENSOS"_s, e.confano, codigo,
                              sufijoPalomas(p.palomas) + u".csv"_s)
-                 : rutaCenso(p.destino, u"PALOMAS"_s, e.confano, vb::UCase(p.codigo),
+                 : rutaCenso(p.destino, u"PALOMAS"_s, e.confano, codigo,
                              sufijoPalomas(p.palomas) + u".TIR"_s),
              csv);
     return x;
@@ -379,7 +399,8 @@ FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const P
                                const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroCensoRfce();
-    const text::RecordWriter w(l, opciones(e, false));
+    Recortes recortes;
+    const text::RecordWriter w(l, opciones(e, false, recortes));
     text::LineWriter lw(w);
     const QHash<QString, Dueno> socios = duenos(pal);
     const QHash<QString, Club> club = clubes(pal);
@@ -411,6 +432,7 @@ FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const P
             r.set(u"sordenada"_s, comaFija(it->sordenada));
         }
         lineas << linea(lw, r, lineas.size() + 1);
+        recortes.anotar(x.recortes, [&] { return deLaAnilla(anilla); });
     }
     terminar(
         x, lineas, kSinPalomas,
@@ -461,7 +483,8 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
         }
     }
     const QHash<QString, Club> club = clubes(pal);
-    const text::RecordWriter w(l, opciones(e, csv));
+    Recortes recortes;
+    const text::RecordWriter w(l, opciones(e, csv, recortes));
     const QString sello = intercambio::selloVersion(e.version);
     // Each member's line made as his row is read, kept by licence until the
     // ticked rows ask for it; a value that does not fit is told at the line
@@ -469,6 +492,7 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
     struct Hecha {
         QString linea;
         std::optional<text::RecordError> error;
+        QStringList recortes;
     };
     QHash<QString, Hecha> elegidos;
     {
@@ -528,6 +552,7 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
                 for (qsizetype i = 0; i < l.size(); ++i)
                     lw.set(i, valor[size_t(i)]);
                 h.linea = lw.line();
+                recortes.anotar(h.recortes, [&] { return delSocio(lic); });
             } catch (const text::RecordError& err) {
                 h.error = err;
             }
@@ -550,6 +575,7 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
             throw text::RecordError(x.lineas.size() + 1, it->error->fieldName(),
                                     it->error->problem());
         x.lineas << it->linea;
+        x.recortes << it->recortes;
         ++x.registros;
     }
     return x;
@@ -559,7 +585,8 @@ FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const Peti
                             const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroTanden();
-    const text::RecordWriter w(l, opciones(e, false));
+    Recortes recortes;
+    const text::RecordWriter w(l, opciones(e, false, recortes));
     text::LineWriter lw(w);
     Consulta c;
     c.sql = seleccion(p, c.valores, u" order by slicencia"_s);
@@ -585,6 +612,7 @@ FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const Peti
         }
         porLconc.insert(lconc, lic);
         lineas << linea(lw, r, lineas.size() + 1);
+        recortes.anotar(x.recortes, [&] { return delSocio(lic); });
     }
     terminar(x, lineas, kSinSocios,
              rutaCenso(p.destino, u"Tanden"_s, e.confano, p.codigo, u".TIR"_s));
@@ -595,7 +623,8 @@ FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const 
                                 const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroSociosRfce();
-    const text::RecordWriter w(l, opciones(e, false));
+    Recortes recortes;
+    const text::RecordWriter w(l, opciones(e, false, recortes));
     text::LineWriter lw(w);
     const QHash<QString, Club> club = clubes(pal);
     const QString fed = vb::Trim(p.codigo).left(3);
@@ -612,6 +641,7 @@ FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const 
         const auto c = club.constFind(vb::Trim(rd.text(sclub)));
         r.set(u"ccodfed"_s, c == club.cend() ? QVariant() : QVariant(vb::Trim(c->ccodfed)));
         lineas << linea(lw, r, lineas.size() + 1);
+        recortes.anotar(x.recortes, [&] { return delSocio(rd.text(u"slicencia"_s)); });
     }
     terminar(x, lineas, kSinSocios,
              rutaCenso(p.destino, u"SOCIOS"_s, e.confano, p.codigo, u".TIR"_s));
@@ -641,7 +671,8 @@ FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const Pe
         x.rechazo = QString::fromUtf16(kSinSocios);
         return x;
     }
-    const text::RecordWriter w(l, opciones(e, false));
+    Recortes recortes;
+    const text::RecordWriter w(l, opciones(e, false, recortes));
     text::LineWriter lw(w);
     x.lineas << w.captionLine();
     const QString club = vb::Trim(p.registroClub);
@@ -654,6 +685,7 @@ FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const Pe
         text::Record r = *it;
         r.set(u"cregistro"_s, club);
         x.lineas << linea(lw, r, x.lineas.size() + 1);
+        recortes.anotar(x.recortes, [&] { return delSocio(clave); });
     }
     x.registros = p.claves.size();
     x.ruta = rutaCenso(p.destino, u"Registro"_s, e.confano, p.codigo, u".TIR"_s);
@@ -663,13 +695,13 @@ FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const Pe
 bool escribirCenso(ProgramState& s, const QString& destino, const FicheroCenso& x) {
     try {
         escribir(s, x.ruta, x.lineas);
+        avisarRecortes(*s.services.dialogs, x.recortes);
         return true;
     } catch (const text::FileError& e) {
         if (destino == u"A:")
             s.services.dialogs->aviso(u"No Hay Disco en la Unidad A"_s);
         else
-            s.services.dialogs->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                                            QDir::toNativeSeparators(e.path()), e.problem()),
+            s.services.dialogs->message(text::notWrittenMessage(e.path(), e.problem()),
                                         ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return false;
     }

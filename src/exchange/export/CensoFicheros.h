@@ -76,6 +76,7 @@ struct FicheroCenso {
     QStringList lineas;
     QString rechazo; // why nothing is written ("No Hay Socios que mandar", ...)
     qsizetype registros = 0;
+    QStringList recortes; // each number cut to its column, named (Recortes)
 };
 
 inline constexpr char16_t kSinSocios[] = u"No Hay Socios que mandar";

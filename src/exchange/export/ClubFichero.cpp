@@ -1,5 +1,6 @@
 #include "exchange/export/ClubFichero.h"
 
+#include "exchange/export/Recortes.h"
 #include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -50,8 +51,10 @@ FicheroCenso exportarClubes(db::Database& pal, const EntornoCenso& e, const Peti
         valores = {codigo};
     }
     const text::RecordLayout& l = formatos::ficheroClubes();
+    Recortes recortes;
     text::WriteOptions o;
     o.regional = e.regional;
+    o.cutNumbers = recortes.lista();
     const text::RecordWriter w(l, o);
     const bool conRegistro = vb::Val(e.confano) > 2020;
     QStringList lineas{w.captionLine()};
@@ -77,6 +80,8 @@ FicheroCenso exportarClubes(db::Database& pal, const EntornoCenso& e, const Peti
         } catch (const text::RecordError& err) {
             throw text::RecordError(lineas.size() + 1, err.fieldName(), err.problem());
         }
+        recortes.anotar(x.recortes,
+                        [&]() -> QString { return u"club "_s + vb::Trim(rd.text(u"ccodigo"_s)); });
     }
     if (lineas.size() == 1) {
         x.rechazo = QString::fromUtf16(kSinClubes);

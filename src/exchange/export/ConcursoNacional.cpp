@@ -422,13 +422,16 @@ qint64 cuantas(db::Database& pal, const QString& tabla, const QString& columna,
     return r.next() ? static_cast<qint64>(r.number(0)) : 0;
 }
 
-// The opening of every file of this window: its name and path, and
-// sinConcurso when no race has the code of the box (an empty one none).
+// The opening of every file of this window: its name and path (given to
+// `salida`), and sinConcurso when no race has the code of the box (an empty
+// one none).
 Exportacion empezar(db::Database& pal, const Entorno& e, const QString& destino,
-                    const QString& nombre, const QString& codigo) {
+                    const QString& nombre, const QString& codigo, Salida* salida) {
     Exportacion x;
     x.nombre = nombre;
     x.ruta = rutaDestino(destino, e.rutaPrograma, nombre);
+    if (salida)
+        salida->nombrar(x.ruta);
     x.sinConcurso =
         clave(codigo).isEmpty() || cuantas(pal, u"concurso"_s, u"cocodigo"_s, codigo) == 0;
     return x;
@@ -571,7 +574,7 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
                                      const Progreso& p, Salida* salida) {
     const QString nombre = u"AConc"_s + fs::nombreSeguro(ranura(clave(v.codigo), 6)) + u"F"_s +
                            fs::nombreSeguro(v.codfed.trimmed()) + u".Txt"_s;
-    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo);
+    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo, salida);
     if (x.sinConcurso)
         return x;
     Lineas lineas(salida, x.lineas);
@@ -698,7 +701,7 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
     const QString codigo6 = ranura(clave(v.codigo), 6);
     const QString fed = v.codfed.trimmed();
     const QString nombre = u"Nac"_s + fs::nombreSeguro(fed) + fs::nombreSeguro(codigo6) + u".Txt"_s;
-    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo);
+    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo, salida);
     if (x.sinConcurso)
         return x;
     Lineas lineas(salida, x.lineas);
@@ -784,8 +787,11 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
             // while they are the same.
             const Socio* m = nombres.socio(c.texto(cSocio));
             if (n == 0 || nombres.socio.cambiado()) {
-                l.setText(4, m && !recortado(m->licnac).isEmpty() ? m->numeroNacional().left(8)
-                                                                  : QString());
+                // Cut to its column as every value is, and named when it is.
+                const QString numero =
+                    m && !recortado(m->licnac).isEmpty() ? m->numeroNacional() : QString();
+                l.setText(4, numero);
+                recortes.numero(w3, 4, numero);
                 l.setText(6, m ? m->nombre() : QString());
             }
             const QString* cf = nombres.federacion(c.texto(cClub));
@@ -876,7 +882,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
     const bool todos = v.socio == u"T"_s;
     const QString nombre = u"Conc"_s + fs::nombreSeguro(ranura(v.codigo, 6)) +
                            (todos ? u"Todos.Pal"_s : fs::nombreSeguro(v.socio) + u".Pal"_s);
-    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo);
+    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo, salida);
     if (x.sinConcurso) {
         x.mensajes << QString::fromUtf16(kNoHayFichero);
         return x;

@@ -452,10 +452,13 @@ QString claveNombre(const Valores& v) {
     return ranura((carrera + v.club).toUpper(), 10);
 }
 
-Exportacion empezar(const Entorno& e, const Valores& v, const QString& nombre) {
+// The file's name and path, given to `salida`.
+Exportacion empezar(const Entorno& e, const Valores& v, const QString& nombre, Salida* salida) {
     Exportacion x;
     x.nombre = nombre;
     x.ruta = rutaDestino(v.destino, e.rutaPrograma, nombre);
+    if (salida)
+        salida->nombrar(x.ruta);
     return x;
 }
 
@@ -753,7 +756,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
         }
     }
     const QString nombre = prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".Tir"_s;
-    Exportacion x = empezar(e, v, nombre);
+    Exportacion x = empezar(e, v, nombre, salida);
     if (conPalomas) {
         mensajes << nombre;
         x.escritos = 1;
@@ -802,7 +805,7 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
     const QString parte =
         ranura((ranura(todos(v) ? u"T"_s : clave(v.codigo), 5) + v.club).toUpper(), 9);
     const QString nombre = u"AConc"_s + fs::nombreSeguro(parte) + u".Tir"_s;
-    Exportacion x = empezar(e, v, nombre);
+    Exportacion x = empezar(e, v, nombre, salida);
     Lineas lineas(salida, x.lineas);
 
     // The window's options do not apply to this set.
@@ -861,7 +864,7 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
     for (const FilaVista& fila : vista.palomas)
         llegadas = llegadas || flight::hayLlegada(fila.columnas.value(6));
     Exportacion x =
-        empezar(e, v, prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".csv"_s);
+        empezar(e, v, prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".csv"_s, salida);
     Lineas lineas(salida, x.lineas);
     const text::RecordWriter w(formatos::concursoCsv(), formatos::opcionesConcursoCsv(e.regional));
     if (!vista.palomas.empty()) {

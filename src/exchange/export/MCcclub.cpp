@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "exchange/common/Regional.h"
+#include "exchange/export/Salida.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Destino.h"
 #include "platform/fs/Files.h"
@@ -283,15 +284,15 @@ void MCcclub::ExportarPlanVuelo() {
         escribir(s, x);
     } catch (const text::FileError& e) {
         ProgressBar1->hide();
-        d->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                       QDir::toNativeSeparators(e.path()), e.problem()),
-                   ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        d->message(text::notWrittenMessage(e.path(), e.problem()), ui::Buttons::Ok,
+                   ui::Icon::Critical, u"Aviso"_s);
         return;
     }
     ProgressBar1->setValue(filas);
     ListView1->selectLastRow();
     Text1->setText(u"Proceso Terminado"_s);
     ProgressBar1->hide();
+    avisarRecortes(*d, x.mensajes);
     d->aviso(u"El Archivo "_s + x.nombre + u" Ha sido Grabado en "_s +
              s.files().shownFolder(p.destino));
 }

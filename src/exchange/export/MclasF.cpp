@@ -311,10 +311,9 @@ void MclasF::Command1_Click() {
     Exportacion x;
     // A value that does not fit names the folder the file was going to.
     const auto registro = [&](const text::RecordError& e) {
-        return u"No se ha podido grabar el archivo en %1: %2"_s.arg(
-            QDir::toNativeSeparators(QDir::cleanPath(
-                s.files().resolve(rutaDestino(v.destino, entorno_.rutaPrograma, QString())))),
-            e.message());
+        return text::notWrittenMessage(QDir::cleanPath(s.files().resolve(rutaDestino(
+                                           v.destino, entorno_.rutaPrograma, QString()))),
+                                       e.message(), true);
     };
     const bool escrito = grabarConAviso(
         [&] {

@@ -243,13 +243,13 @@ bool Mclub::ExportarClubes() {
         if (p.destino.startsWith(u"A:"))
             d->aviso(u"Unidad A sin Disco"_s);
         else
-            d->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                           QDir::toNativeSeparators(f.path()), f.problem()),
-                       ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+            d->message(text::notWrittenMessage(f.path(), f.problem()), ui::Buttons::Ok,
+                       ui::Icon::Critical, u"Aviso"_s);
         Text1->setFocus();
         return false;
     }
     ProgressBar1->setValue(static_cast<int>(x.registros));
+    List1->addItems(x.recortes);
     List1->addItem(u"1 Archivos copiados"_s);
     Text3->setText(u"Proceso Terminado"_s);
     Text3->show();

@@ -1,5 +1,7 @@
 #include "exchange/export/PlanVuelo.h"
 
+#include "exchange/export/Recortes.h"
+
 #include "exchange/formatos/ConcursoCsv.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Database.h"
@@ -133,15 +135,19 @@ Exportacion exportarPlanVuelo(db::Database& pal, const Entorno& e, const Peticio
     Exportacion x;
     x.nombre = nombrePlan(p.zona, e.confano, p.csv);
     x.ruta = fs::destino(p.destino, x.nombre);
-    const text::RecordWriter w(p.csv ? formatos::planVueloCsv() : formatos::planVuelo(),
-                               p.csv ? formatos::opcionesConcursoCsv(e.regional)
-                                     : text::WriteOptions{.regional = e.regional});
+    // A number wider than its column is cut and named with its race.
+    Recortes recortes;
+    text::WriteOptions o = p.csv ? formatos::opcionesConcursoCsv(e.regional)
+                                 : text::WriteOptions{.regional = e.regional};
+    o.cutNumbers = recortes.lista();
+    const text::RecordWriter w(p.csv ? formatos::planVueloCsv() : formatos::planVuelo(), o);
     // Each ticked code's line from the first race of that code, built only
     // for the races ticked.
     QSet<QString> buscadas;
     for (const QString& k : p.marcadas)
         buscadas.insert(clave(k));
     QHash<QString, QString> lineas;
+    QHash<QString, QStringList> recortados;
     db::Params valores;
     db::Reader rd = pal.read(consulta(p.relleno, valores), valores);
     while (rd.next()) {
@@ -155,12 +161,15 @@ Exportacion exportarPlanVuelo(db::Database& pal, const Entorno& e, const Peticio
             // rows before it.
             throw text::RecordError(p.marcadas.indexOf(k) + 2, err.fieldName(), err.problem());
         }
+        recortes.anotar(recortados[k], [&]() -> QString { return u"concurso "_s + k; });
     }
     x.lineas << w.captionLine();
     for (const QString& k : p.marcadas) {
         auto it = lineas.constFind(clave(k));
-        if (it != lineas.cend())
+        if (it != lineas.cend()) {
             x.lineas << *it;
+            x.mensajes << recortados.value(clave(k));
+        }
     }
     if (x.lineas.size() == 1) {
         x.sinConcurso = true;

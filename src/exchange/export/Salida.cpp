@@ -2,6 +2,7 @@
 
 #include "exchange/export/ExportarConcurso.h"
 #include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,8 @@ QString nativa(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
 
+constexpr char16_t kSinCarpeta[] = u"la unidad no tiene carpeta en este equipo";
+
 } // namespace
 
 SalidaFichero::SalidaFichero(const fs::Files& files, const QString& destino,
@@ -29,7 +32,7 @@ SalidaFichero::SalidaFichero(const fs::Files& files, const QString& destino,
     const QString carpeta =
         QDir::cleanPath(files.resolve(rutaDestino(destino, rutaPrograma, QString())));
     if (provisional_.isEmpty())
-        throw ErrorCarpeta(nativa(destino), u"La unidad no tiene carpeta en este equipo"_s);
+        throw ErrorCarpeta(nativa(destino), QString::fromUtf16(kSinCarpeta));
     if (!QFileInfo(QFileInfo(provisional_).absolutePath()).isDir())
         throw ErrorCarpeta(nativa(carpeta), u"La carpeta no existe"_s);
     try {
@@ -45,14 +48,18 @@ void SalidaFichero::linea(const QString& l) {
     try {
         w_->writeLine(l);
     } catch (const text::FileError& e) {
-        throw ErrorCarpeta(nativa(QFileInfo(provisional_).absolutePath()), e.problem());
+        throw text::FileError(nativa(final_.isEmpty() ? provisional_ : final_), e.problem());
     }
+}
+
+void SalidaFichero::nombrar(const QString& ruta) {
+    final_ = files_.resolve(ruta);
 }
 
 void SalidaFichero::terminar(const QString& ruta) {
     const QString final = files_.resolve(ruta);
     if (final.isEmpty())
-        throw text::FileError(nativa(ruta), u"La unidad no tiene carpeta en este equipo"_s);
+        throw text::FileError(nativa(ruta), QString::fromUtf16(kSinCarpeta));
     try {
         w_->closeAs(final);
     } catch (const text::FileError& e) {
@@ -71,10 +78,15 @@ bool sinDisco(const fs::Files& files, const QString& destino, const QString& rut
 }
 
 QString mensajeFichero(const text::FileError& e) {
-    const QString forma = dynamic_cast<const ErrorCarpeta*>(&e)
-                              ? u"No se ha podido grabar el archivo en %1: %2"_s
-                              : u"No se ha podido grabar el archivo %1: %2"_s;
-    return forma.arg(nativa(e.path()), e.problem());
+    return text::notWrittenMessage(e.path(), e.problem(),
+                                   dynamic_cast<const ErrorCarpeta*>(&e) != nullptr);
+}
+
+void avisarRecortes(ui::Dialogs& d, const QStringList& recortes) {
+    if (recortes.isEmpty())
+        return;
+    d.message(u"Valores recortados a su columna:\n"_s + recortes.join(u'\n'), ui::Buttons::Ok,
+              ui::Icon::Information, u"Aviso"_s);
 }
 
 } // namespace exportar

@@ -15,6 +15,9 @@
 namespace fs {
 class Files;
 }
+namespace ui {
+class Dialogs;
+}
 
 namespace exportar {
 
@@ -22,6 +25,10 @@ class Salida {
 public:
     virtual ~Salida() = default;
     virtual void linea(const QString& l) = 0;
+    // The file's name (`ruta` in the program's form of paths), where the
+    // writer knows it before its last line: a line that cannot be written
+    // then names it.
+    virtual void nombrar(const QString& ruta) { Q_UNUSED(ruta); }
 };
 
 // The lines of a writer: passed on to `salida` when there is one, else kept
@@ -62,7 +69,10 @@ public:
     SalidaFichero(const SalidaFichero&) = delete;
     SalidaFichero& operator=(const SalidaFichero&) = delete;
 
+    // A line that cannot be written names the file: by its name once
+    // nombrar() gave it, else by the provisional one in its folder.
     void linea(const QString& l) override;
+    void nombrar(const QString& ruta) override;
     // The file given its name, `ruta` in the program's form of paths, in
     // place of any file of that name. text::FileError naming the path.
     void terminar(const QString& ruta);
@@ -70,6 +80,7 @@ public:
 private:
     const fs::Files& files_;
     QString provisional_;
+    QString final_;
     std::unique_ptr<text::TextFileWriter> w_;
 };
 
@@ -81,7 +92,11 @@ bool sinDisco(const fs::Files& files, const QString& destino, const QString& rut
 inline constexpr char16_t kSinDisco[] = u"Unidad A sin Disco";
 
 // The one message of a file or folder that could not be written: its path,
-// then why.
+// then why (after a drive letter alone, "Z: la unidad...", one colon).
 QString mensajeFichero(const text::FileError& e);
+
+// The numbers a file written had cut to their columns (Recortes), said in
+// one message by a window with no list of closing words; nothing when none.
+void avisarRecortes(ui::Dialogs& d, const QStringList& recortes);
 
 } // namespace exportar

@@ -37,6 +37,18 @@ VentanaExportacion::VentanaExportacion(ProgramState& state, QLatin1String nombre
     entorno_ = entorno(s);
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
+    // Closing words longer than the list is wide (a cut value named whole)
+    // are read by its bar, there from the start, or whole in their tip; the
+    // list is never narrower than its shortest words ("1 Archivos copiados").
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(u"ConcXXXXXX Todos.Pal"_s) +
+                           List1->frameWidth() * 2 + 8);
+    connect(List1->model(), &QAbstractItemModel::rowsInserted, List1,
+            [l = List1](const QModelIndex&, int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    if (QListWidgetItem* it = l->item(i))
+                        it->setToolTip(it->text());
+            });
     Text3 = ui::shownBox(this, u"Text3"_s);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);

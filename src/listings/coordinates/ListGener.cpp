@@ -315,9 +315,8 @@ void ListGener::GrabarArchivoGrupo() {
         const ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
         text::writeLines(aqui, lineasArchivoGrupo(lineas));
     } catch (const text::FileError& e) {
-        s.services.dialogs->message(
-            u"No se ha podido grabar el archivo %1: %2"_s.arg(ruta, e.problem()), ui::Buttons::Ok,
-            ui::Icon::Critical, u"Aviso"_s);
+        s.services.dialogs->message(text::notWrittenMessage(ruta, e.problem()), ui::Buttons::Ok,
+                                    ui::Icon::Critical, u"Aviso"_s);
         return;
     }
     ListView1->selectLastRow();

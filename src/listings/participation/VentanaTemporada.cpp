@@ -155,9 +155,8 @@ bool VentanaTemporada::grabarOAvisar(ProgramState& s, const QString& carpeta, co
     try {
         impresion::grabarDocumento(s.files(), carpeta, ruta, lineas);
     } catch (const text::FileError& e) {
-        s.services.dialogs->message(
-            u"No se ha podido grabar el archivo %1: %2"_s.arg(e.path(), e.problem()),
-            ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        s.services.dialogs->message(text::notWrittenMessage(e.path(), e.problem()), ui::Buttons::Ok,
+                                    ui::Icon::Critical, u"Aviso"_s);
         return false;
     }
     return true;

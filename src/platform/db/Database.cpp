@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,43 @@ QString Database::checkFile(const QString& path, bool thorough) {
     }
 }
 
+namespace {
+
+// Why a copy through the engine failed, as a message says it: the system's
+// own reason where a call of it failed.
+QString copyProblem(int rc, sqlite3* handle) {
+    switch (rc & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return u"el archivo no es una base de datos o está dañado"_s;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return u"el archivo está en uso"_s;
+    case SQLITE_NOMEM:
+        return u"no hay memoria"_s;
+    default:
+        break;
+    }
+    if (const int sys = handle ? sqlite3_system_errno(handle) : 0)
+        return fs::writeProblem(sys);
+    switch (rc & 0xFF) {
+    case SQLITE_FULL:
+        return fs::writeProblem(ENOSPC);
+    case SQLITE_IOERR:
+        return fs::writeProblem(EIO);
+    case SQLITE_READONLY:
+        return fs::writeProblem(EROFS);
+    case SQLITE_PERM:
+        return fs::writeProblem(EACCES);
+    case SQLITE_CANTOPEN:
+        return u"no se puede abrir el archivo"_s;
+    default:
+        return u"error %1 de la base de datos"_s.arg(rc);
+    }
+}
+
+} // namespace
+
 bool Database::copyOpenFile(const QString& source, const QString& target, bool& wasOpen,
                             QString* error) {
     const std::shared_ptr<Connection> c = Connection::findOpen(source);
@@ -121,7 +159,7 @@ bool Database::copyOpenFile(const QString& source, const QString& target, bool& 
             rc = sqlite3_errcode(out);
         }
     }
-    const QString why = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString why = rc == SQLITE_OK ? QString() : copyProblem(rc, out ? out : in);
     sqlite3_close_v2(out);
     sqlite3_close_v2(in);
     if (rc != SQLITE_OK) {
@@ -133,7 +171,7 @@ bool Database::copyOpenFile(const QString& source, const QString& target, bool& 
     try {
         fs::putInPlace(partial, target);
     } catch (const fs::WriteError& e) {
-        return fail(e.text());
+        return fail(e.reason());
     }
     return true;
 }

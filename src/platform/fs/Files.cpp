@@ -126,7 +126,7 @@ bool Files::copyFile(const QString& from, const QString& to, QString* error) con
     }
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        return failWith(error, in.errorString());
+        return failWith(error, u"no se puede leer el archivo "_s + source);
     }
     try {
         WholeFile out(target);
@@ -135,13 +135,13 @@ bool Files::copyFile(const QString& from, const QString& to, QString* error) con
         while (!in.atEnd()) {
             buffer = in.read(chunk);
             if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
-                return failWith(error, in.errorString());
+                return failWith(error, u"no se puede leer el archivo "_s + source);
             }
             out.put(buffer);
         }
         out.commit();
     } catch (const WriteError& e) {
-        return failWith(error, e.text());
+        return failWith(error, e.reason());
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -81,7 +82,28 @@ int renameOver(const QString& from, const QString& to) {
     return ec ? (ec.value() ? ec.value() : EIO) : 0;
 }
 
+// What a test leaves of every disk (setRoomLeft); negative, no limit.
+std::atomic<qint64> roomLeft{-1};
+
+// Takes `size` bytes of the room a test left; false when they are not there.
+bool takeRoom(qint64 size) {
+    qint64 left = roomLeft.load();
+    while (left >= 0) {
+        if (left < size) {
+            roomLeft.store(0);
+            return false;
+        }
+        if (roomLeft.compare_exchange_weak(left, left - size))
+            return true;
+    }
+    return true;
+}
+
 } // namespace
+
+void setRoomLeft(qint64 bytes) {
+    roomLeft.store(bytes < 0 ? -1 : bytes);
+}
 
 WriteError::WriteError(const QString& path, const QString& reason)
     : std::runtime_error(QString(path + u": "_s + reason).toStdString()), path_(path),
@@ -184,6 +206,10 @@ void WholeFile::fail(const QString& path, const QString& reason) {
 bool WholeFile::append(const char* data, qint64 size) {
     if (error_ != 0 || done_)
         return false;
+    if (!takeRoom(size)) {
+        error_ = ENOSPC;
+        return false;
+    }
     qint64 left = size;
     while (left > 0) {
 #ifdef Q_OS_UNIX
@@ -267,6 +293,8 @@ void putInPlace(const QString& temporary, const QString& path) {
         QFile::remove(temporary);
         throw WriteError(native(path), writeProblem(why));
     };
+    if (!takeRoom(QFileInfo(temporary).size()))
+        failed(ENOSPC);
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(temporary).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -280,6 +308,19 @@ void putInPlace(const QString& temporary, const QString& path) {
         failed(why);
     forgetListings();
     syncFolder(QFileInfo(path).absolutePath());
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* why) {
+    try {
+        WholeFile f(path);
+        f.put(bytes);
+        f.commit();
+        return true;
+    } catch (const WriteError& e) {
+        if (why)
+            *why = e.text();
+        return false;
+    }
 }
 
 void removeLeftovers(const QString& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
@@ -84,6 +85,17 @@ private:
     [[noreturn]] void fail(const QString& path, const QString& reason);
     void discard();
 };
+
+// `bytes` as the whole of the file `path`, through a WholeFile. False when
+// they could not be written, the earlier file as it was and `why` (when
+// given) the WriteError's text.
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+// For tests: the room left on every disk the program writes to, in bytes.
+// Each byte a WholeFile writes and each file put in place takes its share;
+// once it is spent a write fails as on a full disk. Negative (the start):
+// the disks' own room.
+void setRoomLeft(qint64 bytes);
 
 // A name beside `path` for a file a library writes by its name (a database
 // copy): the same kind of name a WholeFile's temporary has, so that what a

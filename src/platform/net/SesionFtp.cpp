@@ -1,11 +1,11 @@
 #include "platform/net/SesionFtp.h"
 
+#include "platform/fs/WholeFile.h"
 #include "platform/net/Aparte.h"
 #include "platform/net/Curl.h"
 #include "platform/net/FtpComun.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -30,7 +30,8 @@ struct SesionFtp::Datos {
     QString rechazo;
     QByteArray recibido;
     QFile* origen = nullptr;
-    QSaveFile* destino = nullptr;
+    fs::WholeFile* destino = nullptr;
+    bool destinoFallo = false; // the disk refused a write of the download
 };
 
 namespace {
@@ -62,7 +63,10 @@ size_t recibir(char* datos, size_t tam, size_t n, void* p) {
     auto* d = static_cast<SesionFtp::Datos*>(p);
     const auto bytes = static_cast<qsizetype>(tam * n);
     if (d->destino) {
-        return d->destino->write(datos, bytes) == bytes ? tam * n : 0;
+        if (d->destino->write(datos, bytes) == bytes)
+            return tam * n;
+        d->destinoFallo = true;
+        return 0;
     }
     d->recibido.append(datos, bytes);
     return tam * n;
@@ -298,22 +302,31 @@ bool SesionFtp::bajar(const QString& remoto, const QString& local, bool fallarSi
         d_->error = u"el archivo %1 ya existe"_s.arg(local);
         return false;
     }
-    QSaveFile f(local);
-    if (!valido(remoto) || !f.open(QIODevice::WriteOnly)) {
+    if (!valido(remoto)) {
         d_->error = u"no se pudo escribir el archivo %1"_s.arg(local);
         return false;
     }
-    d_->destino = &f;
-    const bool ok = hacer(*d_, remoto, [&](CURL* c) {
-        curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, tipo == Ascii ? 1L : 0L);
-    });
-    d_->destino = nullptr;
-    if (!ok) {
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        d_->error = u"no se pudo escribir el archivo %1"_s.arg(local);
+    // Dropped unless the whole download reaches the disk: an earlier file
+    // of the name stays as it was.
+    try {
+        fs::WholeFile f(local);
+        d_->destino = &f;
+        d_->destinoFallo = false;
+        const bool ok = hacer(*d_, remoto, [&](CURL* c) {
+            curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, tipo == Ascii ? 1L : 0L);
+        });
+        d_->destino = nullptr;
+        if (!ok) {
+            // A write the disk refused stopped the transfer: the disk's
+            // reason is the one to give (commit() throws it).
+            if (d_->destinoFallo)
+                f.commit();
+            return false;
+        }
+        f.commit();
+    } catch (const fs::WriteError& e) {
+        d_->destino = nullptr;
+        d_->error = u"no se pudo escribir el archivo %1"_s.arg(e.text());
         return false;
     }
     return true;

@@ -10,10 +10,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
+#include <new>
 #include <string>
 #include <xlsxwriter.h>
 
@@ -415,10 +419,38 @@ private:
                                                   QDir::toNativeSeparators(path), why));
 }
 
+// Why the library failed, in the program's words: for a file it could not
+// write, the system's reason (`systemError`, its errno then).
+QString libraryProblem(lxw_error err, int systemError) {
+    switch (err) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return u"no hay memoria"_s;
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return fs::writeProblem(systemError != 0 ? systemError : EIO);
+    default:
+        return u"el libro no admite un valor (error %1)"_s.arg(static_cast<int>(err));
+    }
+}
+
 void check(lxw_error err, const QString& path) {
     if (err != LXW_NO_ERROR) {
-        failWrite(path, QString::fromUtf8(lxw_strerror(err)));
+        failWrite(path, libraryProblem(err, errno));
     }
+}
+
+// The library's closing, which writes the whole file: errno is cleared
+// first so that what it holds after a failure is the failure's own.
+void closeWorkbook(lxw_workbook* wb, const QString& path) {
+    errno = 0;
+    check(workbook_close(wb), path);
 }
 
 void writeCell(lxw_worksheet* ws, Formats& formats, lxw_row_t r, lxw_col_t col, const auto& c,
@@ -546,27 +578,25 @@ private:
 #endif
 };
 
-// Copies the workbook the library wrote to `scratch` to its folder, each
-// byte checked, so a full disk never leaves half a workbook under its name.
+// The workbook the library wrote whole to `scratch`, beside its target,
+// made durable and put in its place in one step.
 void putWorkbook(const QString& scratch, const QFileInfo& target, const QString& path) {
-    QFile in(scratch);
-    if (!in.open(QIODevice::ReadOnly)) {
-        failWrite(path, in.errorString());
-    }
     try {
-        fs::WholeFile out(target.absoluteFilePath());
-        constexpr qint64 kChunk = 1 << 20;
-        while (!in.atEnd()) {
-            const QByteArray bytes = in.read(kChunk);
-            if (bytes.isEmpty() && in.error() != QFileDevice::NoError) {
-                failWrite(path, in.errorString());
-            }
-            out.put(bytes);
-        }
-        out.commit();
+        fs::putInPlace(scratch, target.absoluteFilePath());
     } catch (const fs::WriteError& e) {
         failWrite(path, e.reason());
     }
+}
+
+// A text the library keeps and frees itself, replaced.
+void replaceLibraryText(char*& kept, const QByteArray& text) {
+    char* copy = static_cast<char*>(malloc(static_cast<size_t>(text.size()) + 1));
+    if (!copy) {
+        throw std::bad_alloc();
+    }
+    memcpy(copy, text.constData(), static_cast<size_t>(text.size()) + 1);
+    free(kept);
+    kept = copy;
 }
 
 } // namespace
@@ -733,19 +763,24 @@ void WorkbookWriter::save(const QString& path) const {
             for (const auto& s : sheets_) {
                 setUp(s->out_, *s, s->widths_, path);
             }
+            // The file is made where it goes, now that that is known.
+            fs::removeLeftovers(target.absolutePath());
+            stream_->scratch = fs::temporaryBeside(target.absoluteFilePath());
+            replaceLibraryText(stream_->wb->filename, QFile::encodeName(stream_->scratch));
+            replaceLibraryText(stream_->wb->options.tmpdir,
+                               QFile::encodeName(target.absolutePath()));
             stream_->closed = true;
-            check(workbook_close(stream_->wb), path);
+            closeWorkbook(stream_->wb, path);
         }
         putWorkbook(stream_->scratch, target, path);
         return;
     }
-    // The library writes the workbook by its name into a scratch file of
-    // the temporary folder; from there it goes to its folder as every file
-    // does, each byte checked, so a full disk never leaves half a workbook
-    // under its name.
-    const QString scratchFolder = QDir::tempPath();
+    // The library writes the workbook by its name into a scratch file beside
+    // its target, as every file is written, so a full disk never leaves half
+    // a workbook under its name; it then takes the name in one step.
+    const QString scratchFolder = target.absolutePath();
     fs::removeLeftovers(scratchFolder);
-    const QString scratch = fs::temporaryBeside(scratchFolder + u'/' + target.fileName());
+    const QString scratch = fs::temporaryBeside(target.absoluteFilePath());
     struct Cleanup {
         QString file;
         ~Cleanup() { QFile::remove(file); }
@@ -754,7 +789,7 @@ void WorkbookWriter::save(const QString& path) const {
     {
         const CNumbersOnThisThread cNumbers;
         lxw_workbook_options options{};
-        const QByteArray tempFolder = scratchFolder.toUtf8();
+        const QByteArray tempFolder = QFile::encodeName(scratchFolder);
         options.tmpdir = const_cast<char*>(tempFolder.constData());
         lxw_workbook* wb = workbook_new_opt(QFile::encodeName(scratch).constData(), &options);
         if (!wb) {
@@ -772,7 +807,7 @@ void WorkbookWriter::save(const QString& path) const {
             workbook_close(wb);
             throw;
         }
-        check(workbook_close(wb), path);
+        closeWorkbook(wb, path);
     }
 
     putWorkbook(scratch, target, path);

@@ -136,7 +136,7 @@ namespace {
 
 // A field's text as the line holds it, before padding: line ends (and in CSV
 // records ";") replaced, cut to the field or, when it is a number, refused
-// unless `cuts` takes it.
+// unless `cuts` takes it (every number cut is noted there).
 void fitToField(QString& t, const Field& f, bool csv, QList<CutNumber>* cuts) {
     const bool breaks = std::any_of(t.cbegin(), t.cend(), [csv](QChar c) {
         return c == u'\r' || c == u'\n' || (csv && c == u';');
@@ -153,7 +153,9 @@ void fitToField(QString& t, const Field& f, bool csv, QList<CutNumber>* cuts) {
             throw RecordError(0, f.name,
                               u'"' + t + u"\" no cabe en "_s + QString::number(f.width) +
                                   u" caracteres"_s);
-        if (!cut)
+        // A number in its plain text form is cut without a refusal, but
+        // where cuts are noted it is noted as every number is.
+        if (cuts && (!cut || f.kind == FieldKind::Decimal))
             cuts->append({f.name, t, t.left(f.width)});
         t.truncate(f.width);
     }

@@ -26,7 +26,8 @@ struct WriteOptions {
     bool separatorAfterLast = true;
     Regional regional;
     // Where given, a number too wide for its field is cut to the field as a
-    // text is, and noted here, instead of refused.
+    // text is, and noted here, instead of refused (one in its plain text
+    // form, cut in any case, is noted too).
     QList<CutNumber>* cutNumbers = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +90,13 @@ QString utf16(const QByteArray& bytes, bool littleEndian, const QString& path) {
 
 FileError::FileError(const QString& path, const QString& problem)
     : std::runtime_error(describe(path, problem)), path_(path), problem_(problem) {}
+
+QString notWrittenMessage(const QString& path, const QString& problem, bool enCarpeta) {
+    const QString donde = QDir::toNativeSeparators(path);
+    return (enCarpeta ? u"No se ha podido grabar el archivo en "_s
+                      : u"No se ha podido grabar el archivo "_s) +
+           donde + (donde.endsWith(u':') ? u" "_s : u": "_s) + problem;
+}
 
 NotTextError::NotTextError(const QString& path, const QString& problem, qsizetype line)
     : FileError(path, problem), line_(line) {}

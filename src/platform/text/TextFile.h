@@ -27,6 +27,12 @@ private:
     QString problem_;
 };
 
+// The one message of a file that could not be written: "No se ha podido
+// grabar el archivo <path>: <problem>", the path in the system's form; with
+// `enCarpeta`, `path` is the folder the file was to go to ("... el archivo
+// en <folder>: ..."). After a drive letter alone ("Z:") no second colon.
+QString notWrittenMessage(const QString& path, const QString& problem, bool enCarpeta = false);
+
 // A file refused because it holds what no text holds: a control character
 // (line() is its line, from 1) or a UTF-8/UTF-16 text broken off (line() 0).
 class NotTextError : public FileError {

@@ -88,6 +88,32 @@ TEST_F(BackupTest, OtherDrivesGroupTheDaysByYear) {
     EXPECT_TRUE(QFile::exists(folder + u"Otro.exe"_s)); // every executable
 }
 
+// On a full disk each copy is said, named with the lack of room, and that
+// day's earlier copy stays as it was.
+TEST_F(BackupTest, OnAFullDiskEveryCopyIsNamedAndTheEarlierCopyStays) {
+    QTemporaryDir drive;
+    state().settings().setText(Setting::UnidadE, drive.path());
+    Backup backup(state(), u'E', u"26"_s);
+    ASSERT_TRUE(backup.run(day).failed.isEmpty());
+    const QString espacio = u"no queda espacio en el disco"_s;
+    const QStringList names{u"Config.mdb"_s, u"Pal26.mdb"_s, u"Reloj.mdb"_s,
+                            u"Chip.mdb"_s,   u"Otro.exe"_s,  u"Tirsel.exe"_s};
+    const QString kept = drive.path() + u"/CTirsel2026/15122026/Datos/Pal26.mdb"_s;
+    testenv::enDiscoLleno(dialogs(), kept, [&] {
+        for (const QString& name : names)
+            dialogs().expectMessage(u"Copia de "_s + name + u" incorrecta: "_s + espacio);
+        const Backup::Result r = backup.run(day);
+        EXPECT_EQ(r.failed, names);
+        QStringList named;
+        for (const QString& name : names)
+            named << name + u" ("_s + espacio + u')';
+        dialogs().expectMessage(u"Copia incorrecta. No se han podido copiar: "_s +
+                                named.join(u", "_s));
+        backup.report(r);
+    });
+    EXPECT_FALSE(QFileInfo::exists(drive.path() + u"/CTirsel2026/15122026.parcial"_s));
+}
+
 TEST_F(BackupTest, DriveWhoseFoldersCannotBeMadeIsSaidOnceAndEveryFileNamed) {
     // Drive F: stands for a folder that cannot be made (a file is in the way).
     state().settings().setText(Setting::UnidadF, programFolder() + u"/Chip.mdb/F"_s);
@@ -111,14 +137,17 @@ TEST_F(BackupTest, EachFailedCopyIsSaidNamedAndKeepsTheEarlierCopy) {
         QChar drive;
         QString source; // damaged for the case
         QString message;
+        QString why;
     };
     QTemporaryDir drive;
     state().settings().setText(Setting::UnidadG, drive.path());
+    const QString damaged = u"la copia no es una base de datos entera"_s;
     const QList<Case> cases = {
-        {u'C', dato(u"Reloj.mdb"_s), u"Copia de Reloj.mdb incorrecta"_s},
-        {u'C', programFolder() + u"/Tirsel.exe"_s, u"Copia  de Tirsel.exe Incorrecta"_s},
-        {u'C', programFolder() + u"/Chip.mdb"_s, u"Copia incorrecta"_s},
-        {u'G', dato(u"Pal26.mdb"_s), u"Copia de Pal26.mdb incorrecta"_s},
+        {u'C', dato(u"Reloj.mdb"_s), u"Copia de Reloj.mdb incorrecta"_s, damaged},
+        {u'C', programFolder() + u"/Tirsel.exe"_s, u"Copia  de Tirsel.exe Incorrecta"_s,
+         u"No existe el archivo "_s + programFolder() + u"/Tirsel.exe"_s},
+        {u'C', programFolder() + u"/Chip.mdb"_s, u"Copia incorrecta"_s, damaged},
+        {u'G', dato(u"Pal26.mdb"_s), u"Copia de Pal26.mdb incorrecta"_s, damaged},
     };
     for (const Case& k : cases) {
         const QString folder = k.drive == u'C' ? programFolder() + u"/Copia/15122026"_s
@@ -137,11 +166,13 @@ TEST_F(BackupTest, EachFailedCopyIsSaidNamedAndKeepsTheEarlierCopy) {
             touch(k.source);
         }
         Backup backup(state(), k.drive, u"26"_s);
-        dialogs().expectMessage(k.message).title(QString());
+        // The Part's words, then why.
+        dialogs().expectMessage(k.message + u": "_s + k.why).title(QString());
         const Backup::Result r = backup.run(day);
         EXPECT_EQ(r.failed, QStringList{name});
         dialogs()
-            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s + name)
+            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s + name + u" ("_s +
+                           k.why + u')')
             .icon(ui::Icon::Exclamation);
         backup.report(r);
         EXPECT_TRUE(db::Database::checkFile(kept).isEmpty() || name.endsWith(u".exe"_s));
@@ -161,12 +192,13 @@ TEST_F(BackupTest, NoDisketteEveryCopyIsSaidAndTheCopyIsNotCalledRight) {
     // A disk elsewhere that is not in: its folder is not the program's to make.
     state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     Backup backup(state(), u'A', u"26"_s);
-    dialogs().expectMessage(u"Copia de pal26.mdb incorrecta"_s);
-    dialogs().expectMessage(u"Copia  de Configuracion incorrecta"_s);
-    dialogs().expectMessage(u"Copia  de Relojes incorrecta"_s);
+    dialogs().expectMessage(u"Copia de pal26.mdb incorrecta: la carpeta no existe"_s);
+    dialogs().expectMessage(u"Copia  de Configuracion incorrecta: la carpeta no existe"_s);
+    dialogs().expectMessage(u"Copia  de Relojes incorrecta: la carpeta no existe"_s);
     const Backup::Result r = backup.run(day);
-    dialogs().expectMessage(
-        u"Copia incorrecta. No se han podido copiar: pal26.mdb, config.mdb, Reloj.mdb"_s);
+    dialogs().expectMessage(u"Copia incorrecta. No se han podido copiar: pal26.mdb (la carpeta no "
+                            u"existe), config.mdb (la carpeta no existe), Reloj.mdb (la carpeta "
+                            u"no existe)"_s);
     backup.report(r);
 }
 

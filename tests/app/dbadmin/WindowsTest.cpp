@@ -156,8 +156,9 @@ TEST_F(YearCloseWindow, DatabaseCopyGoesIntoCopiaAndSaysCorrectOnlyWhenAllWent) 
     QFile::remove(programFolder() + u"/Copia/Reloj.mdb"_s);
     QFile::remove(programFolder() + u"/Copia/Pal25.mdb"_s);
     ASSERT_TRUE(QDir(programFolder()).mkpath(u"Copia/Pal25.mdb/x"_s));
-    dialogs().expectMessage(u"Copia incorrecta"_s);
-    dialogs().expectMessage(u"Copia incorrecta. No se han podido copiar: Pal25.mdb"_s);
+    dialogs().expectMessage(u"Copia incorrecta: hay una carpeta con ese nombre"_s);
+    dialogs().expectMessage(
+        u"Copia incorrecta. No se han podido copiar: Pal25.mdb (hay una carpeta con ese nombre)"_s);
     w.CopiarBasesDatos();
     EXPECT_TRUE(QFile::exists(programFolder() + u"/Copia/Reloj.mdb"_s));
 }

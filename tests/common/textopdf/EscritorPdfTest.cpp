@@ -253,6 +253,24 @@ TEST_F(Escritor, APdfThatCannotBeWrittenIsReportedAndLeavesNothing) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"l.txt"_s});
 }
 
+// On a full disk the earlier PDF stays and the message names the file and
+// the lack of room.
+TEST_F(Escritor, OnAFullDiskTheEarlierPdfStaysAndTheFileIsNamed) {
+    const QString origen = escribirListado(u"l.txt"_s, lineas(300));
+    const QString destino = ruta(u"l.pdf"_s);
+    ASSERT_EQ(escritor_.ConvertToPDF(peticion(origen, destino)), QString());
+    const QByteArray antes = leer(destino);
+    QString mensaje;
+    {
+        const testenv::DiscoLleno lleno;
+        mensaje = escritor_.ConvertToPDF(peticion(origen, destino));
+    }
+    EXPECT_EQ(mensaje,
+              u"No se puede grabar el archivo "_s + destino + u": no queda espacio en el disco"_s);
+    EXPECT_EQ(leer(destino), antes);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), (QStringList{u"l.pdf"_s, u"l.txt"_s}));
+}
+
 #ifdef Q_OS_UNIX
 // The disk fills up halfway through: the first failed write stops the
 // conversion, which leaves neither a partial PDF nor its temporary file.

@@ -6,6 +6,7 @@
 #include "tests/exchange/export/CensoFixture.h"
 
 #include <QFile>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace exportar;
@@ -76,6 +77,7 @@ TEST(CensoDespacho, TheExportButtonRunsOneWriterByTheTable) {
         {M::Tanden, false, true, true, true, E::LicenciasExcel},
         {M::Socios, false, true, false, true, E::SociosExcel},
         {M::Palomas, false, false, true, false, E::Ninguno},
+        {M::Palomas, false, false, false, false, E::CensoPalomas},
         {M::Socios, false, false, false, false, E::Ninguno},
         {M::Tanden, false, false, false, false, E::Ninguno},
         {M::Palomas, false, false, true, true, E::CensoRfce},
@@ -193,21 +195,38 @@ TEST_F(CensoFicheros, TheMemberCensusWritesTheTickedMembersColumnByColumn) {
     EXPECT_EQ(col(x.lineas[1], 1, 10), u"20        "_s);
 }
 
-// A member's value too wide for its column stops the file at the line he
-// would have had, and only when he is ticked.
-TEST_F(CensoFicheros, AValueThatDoesNotFitNamesTheTickedMembersLine) {
+// A member's number one digit too wide for its column is cut to it in every
+// census file and named in the closing words, once and only when he is in
+// the file.
+TEST_F(CensoFicheros, ANumberTooWideIsCutAndNamed) {
     socio(u"10"_s, u"0001"_s);
     socio(u"11"_s, u"0001"_s, {{u"sordenada"_s, 123456789.5}});
     socio(u"12"_s, u"0001"_s);
-    EXPECT_EQ(exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"12"_s, u"10"_s}), false)
-                  .lineas.size(),
-              3);
-    try {
-        exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"12"_s, u"10"_s, u"11"_s}), false);
-        ADD_FAILURE() << "the file was written";
-    } catch (const text::RecordError& e) {
-        EXPECT_EQ(e.lineNumber(), 4);
-        EXPECT_EQ(e.fieldName(), u"sordenada"_s);
+    const QString nombrado =
+        u"Recortado en socio 11, campo sordenada: \"123456789,50\" escrito \"123456789,\""_s;
+    EXPECT_EQ(
+        exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"12"_s, u"10"_s}), false).recortes,
+        QStringList());
+    const struct {
+        const char* que;
+        std::function<FicheroCenso()> escribir;
+    } casos[] = {
+        {"members",
+         [&] {
+             return exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"12"_s, u"11"_s}), false);
+         }},
+        {"register",
+         [&] {
+             return exportarRegistro(pal(), entorno,
+                                     PeticionRegistro{u"0001"_s, datos(), u"R"_s, {u"11"_s}});
+         }},
+    };
+    for (const auto& c : casos) {
+        const FicheroCenso x = c.escribir();
+        EXPECT_TRUE(x.rechazo.isEmpty()) << c.que;
+        EXPECT_EQ(x.recortes, QStringList{nombrado}) << c.que;
+        EXPECT_TRUE(x.lineas.join(u'\n').contains(u"123456789,"_s)) << c.que;
+        EXPECT_FALSE(x.lineas.join(u'\n').contains(u"123456789,5"_s)) << c.que;
     }
 }
 

@@ -88,6 +88,20 @@ TEST_F(ClubFichero, ALongerNameIsCutTo50) {
     EXPECT_EQ(col(l, 5, 51), QString(50, u'n') + u' ');
 }
 
+// A coordinate one digit too wide for its column is cut to it and named.
+TEST_F(ClubFichero, ACoordinateTooWideIsCutAndNamed) {
+    pal().execute(u"update club set abcisa = 46123450.5 where ccodigo = '0000'"_s);
+    const FicheroCenso x = exportar(u"0000"_s);
+    ASSERT_EQ(x.lineas.size(), 2);
+    EXPECT_EQ(col(x.lineas[1], 397, 10), u"46123450,5"_s);
+    pal().execute(u"update club set abcisa = 461234501.5 where ccodigo = '0000'"_s);
+    const FicheroCenso y = exportar(u"0000"_s);
+    ASSERT_EQ(y.lineas.size(), 2);
+    EXPECT_EQ(col(y.lineas[1], 397, 10), u"461234501,"_s);
+    EXPECT_EQ(y.recortes, QStringList{u"Recortado en club 0000, campo abcisa: \"461234501,5\" "
+                                      u"escrito \"461234501,\""_s});
+}
+
 TEST_F(ClubFichero, ThePointMarkWritesThePoint) {
     entorno.regional = {u'.', u'/'};
     EXPECT_EQ(col(exportar(u"0000"_s).lineas[1], 387, 10), u"345678.5  "_s);

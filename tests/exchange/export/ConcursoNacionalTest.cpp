@@ -291,6 +291,7 @@ TEST_F(NacionalTest, ThePreviewWarnsOnceOfAMemberWithTooManyPigeons) {
 TEST_F(NacionalTest, ANumberWiderThanItsColumnIsCutAndNamed) {
     pal().execute(u"update concurso set copalomas = 123456"_s);
     pal().execute(u"update coldeta set distancia = 123456789 where anilla = '24-0000001'"_s);
+    pal().execute(u"update socios set licnac = '123456789' where slicencia = 'A75'"_s);
     const QString palomas = u"Recortado en concurso R1, campo %1: \"123456\" escrito \"%2\""_s;
     const QString distancia =
         u"Recortado en concurso R1, licencia A75, anilla 24-0000001, campo Distanc: "
@@ -302,7 +303,11 @@ TEST_F(NacionalTest, ANumberWiderThanItsColumnIsCutAndNamed) {
     };
     const Caso casos[] = {
         {"national race file", nacional(), {palomas.arg(u"TPal", u"1234"), distancia}},
-        {"summary file", resumen(), {palomas.arg(u"TPal-", u"12345"), distancia}},
+        {"summary file",
+         resumen(),
+         {palomas.arg(u"TPal-", u"12345"), distancia,
+          u"Recortado en concurso R1, licencia A75, anilla 24-0000001, campo licnac: "
+          u"\"123456789\" escrito \"12345678\""_s}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.escritor);

@@ -309,6 +309,22 @@ TEST_F(VentanaPlan, NothingTickedOrNoPlaceToWriteLeavesNoFile) {
     EXPECT_TRUE(findControl<QLineEdit>(w.get(), u"Text1"_s)->text().isEmpty());
 }
 
+TEST_F(VentanaPlan, OnAFullDiskTheEarlierFileStaysAndTheFileIsNamed) {
+    auto w = abrir();
+    clic(*w, u"Check4"_s);
+    findControl<QComboBox>(w.get(), u"Combo2"_s)->setEditText(salida());
+    const QString archivo = salida() + u"VCONCTodo2025.Tir"_s;
+    const auto grabar = [&](const QString& aviso) {
+        dialogs().expectMessage(u"\u00bfDesea Grabar el archivo Plan de Vuelo?"_s, ui::Answer::Yes);
+        dialogs().expectMessage(aviso);
+        clic(*w, u"Command2"_s);
+    };
+    grabar(u"El Archivo VCONCTodo2025.Tir Ha sido Grabado en "_s + salida());
+    testenv::enDiscoLleno(dialogs(), archivo, [&] {
+        grabar(text::notWrittenMessage(archivo, u"no queda espacio en el disco"_s));
+    });
+}
+
 TEST_F(VentanaPlan, AnotherRegionsFederationListsWithoutZonesOrColumns) {
     state().dbConfig.execute(u"update config set comunidad = 'kordia'"_s);
     state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);

@@ -243,6 +243,47 @@ TEST_F(VentanaCensoRegistro, ExportarWritesTheRegistryFileOrTheWorkbook) {
     EXPECT_EQ(t.value(u"B10"_s).toText(), u"El Pinar"_s);
 }
 
+// On a full disk the registry file and its workbook leave the earlier ones
+// as they were and say so, naming them.
+TEST_F(VentanaCensoRegistro, OnAFullDiskTheEarlierFilesStayAndAreNamed) {
+    socios();
+    QDir().mkpath(programFolder() + u"/Plantillas"_s);
+    QFile::copy(testenv::sourceDir() + u"/resources/plantillas/REGISTRO DE PALOMAR.json"_s,
+                programFolder() + u"/Plantillas/REGISTRO DE PALOMAR.json"_s);
+    processes().installDocumentHandler();
+    auto w = abrir(u"Exportar N\u00ba de Registro"_s);
+    findControl<QComboBox>(w.get(), u"Combo1"_s)->setEditText(salida());
+    const QString espacio = u"no queda espacio en el disco"_s;
+    const QString archivo = salida() + u"Registro26t.TIR"_s;
+    const QString libro = salida() + u"registro.xlsx"_s;
+    const struct {
+        const char* escrito;
+        bool enLibro;
+        QString ruta;
+        QString sinSitio;
+    } casos[] = {
+        {"registry file", false, archivo, text::notWrittenMessage(archivo, espacio)},
+        {"workbook", true, libro,
+         u"No se puede grabar el libro '"_s + QDir::toNativeSeparators(libro) + u"': "_s + espacio},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.escrito);
+        findControl<QCheckBox>(w.get(), u"Check1"_s)->setChecked(k.enLibro);
+        const auto exportar = [&](const QString& aviso) {
+            teclear(*w, u"t"_s);
+            if (k.enLibro)
+                dialogs().expectSaveFile(u"Exportar a Excel"_s, libro);
+            else
+                dialogs().expectMessage(u"\u00bfDeseas Empezar?"_s, ui::Answer::Yes);
+            if (!aviso.isEmpty())
+                dialogs().expectMessage(aviso);
+            boton(*w, u"Command3"_s)->click();
+        };
+        exportar(QString());
+        testenv::enDiscoLleno(dialogs(), k.ruta, [&] { exportar(k.sinSitio); });
+    }
+}
+
 // The registry file and workbook move the bar from their start under the
 // busy pointer, the window kept painted, and take it to its end.
 TEST_F(VentanaCensoRegistro, TheFileAndTheWorkbookMoveTheBarUnderTheBusyPointer) {

@@ -301,16 +301,47 @@ TEST_F(VentanaCenso, TheBarMovesWhileAWholeCensusIsListed) {
 }
 
 // The empty code box stands for every club: once the pigeons are listed,
-// "Exportar" may run without a code typed.
-TEST_F(VentanaCenso, AnEmptyCodeListsEveryPigeonAndLetsTheExportRun) {
+// "Exportar" writes every club's pigeons as "T" does, and says it ended.
+TEST_F(VentanaCenso, AnEmptyCodeListsEveryPigeonAndExportsThemAll) {
     socio(u"1"_s, u"0001"_s);
     paloma(u"26-1"_s, u"1"_s, u"0001"_s);
     paloma(u"26-7"_s, u"1"_s, u"0009"_s);
     auto w = abrir(u"Exportar Censo"_s);
+    destino(*w, salida());
     EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
     boton(*w, u"Command3"_s)->click();
     EXPECT_EQ(filas(*w), 2);
     EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
+    // By the keyboard, as a secretary goes: the button focused and Space.
+    dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s,
+                            ui::Answer::Yes);
+    boton(*w, u"Command1"_s)->setFocus();
+    QTest::keyClick(boton(*w, u"Command1"_s), Qt::Key_Space);
+    const QStringList l = text::readLines(salida() + u"PALOMAS26T.TIR"_s);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_TRUE(l.join(u'\n').contains(u"26-1 "_s));
+    EXPECT_TRUE(l.join(u'\n').contains(u"26-7 "_s));
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+}
+
+TEST_F(VentanaCenso, OnAFullDiskTheEarlierFileStaysAndTheFileIsNamed) {
+    socio(u"1"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s);
+    auto w = abrir(u"Exportar Censo"_s);
+    destino(*w, salida());
+    const QString archivo = salida() + u"PALOMAS26T.TIR"_s;
+    const auto exportar = [&](const QString& aviso) {
+        boton(*w, u"Command3"_s)->click();
+        dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s,
+                                ui::Answer::Yes);
+        if (!aviso.isEmpty())
+            dialogs().expectMessage(aviso);
+        boton(*w, u"Command1"_s)->click();
+    };
+    exportar(QString());
+    testenv::enDiscoLleno(dialogs(), archivo, [&] {
+        exportar(text::notWrittenMessage(archivo, u"no queda espacio en el disco"_s));
+    });
 }
 
 TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {

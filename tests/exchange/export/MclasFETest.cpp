@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using testenv::findControl;
@@ -77,6 +78,19 @@ protected:
     void pulsar(const QString& boton, ui::Answer respuesta = ui::Answer::Yes) {
         dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, respuesta).title(u"Aviso"_s);
         c<QPushButton>(boton)->click();
+        QCoreApplication::processEvents();
+    }
+    // The fancier window's file of every member of race R1 into Datos; what
+    // follows the question is answered with `aviso`.
+    void todosLosSocios(const QString& aviso = {}) {
+        abrir<exportar::Mconsoc>();
+        teclear(c(u"Text4"_s), u"T"_s);
+        teclear(c(u"Text1"_s), u"r1"_s);
+        c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+        dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+        if (!aviso.isEmpty())
+            dialogs().expectMessage(aviso);
+        c<QPushButton>(u"Command1"_s)->click();
         QCoreApplication::processEvents();
     }
     QStringList mensajes() {
@@ -271,6 +285,62 @@ TEST_F(MclasFETest, TheSavedWorkbookIsNamedWithItsFolder) {
     EXPECT_TRUE(mensajes().isEmpty());
 }
 
+// On a full disk each file of these windows leaves the earlier one as it
+// was and says so, naming the file.
+TEST_F(VentanaNacional, OnAFullDiskEachFileKeepsTheEarlierOneAndSaysSo) {
+    QDir().mkpath(programFolder() + u"/Plantillas"_s);
+    QFile::copy(testenv::sourceDir() + u"/resources/plantillas/Clasificaciones Nacionales.json"_s,
+                programFolder() + u"/Plantillas/Clasificaciones Nacionales.json"_s);
+    const QString espacio = u"no queda espacio en el disco"_s;
+    const QString libro = datos() + u"Nacional R1.xlsx"_s;
+    // Opens the window, asks for the file and answers what follows the
+    // question with `aviso`.
+    const auto nacional = [&](bool enLibro, const char* boton) {
+        return [=, this](const QString& aviso) {
+            abrir<exportar::MclasFE>();
+            c<QCheckBox>(u"Check1"_s)->setChecked(enLibro);
+            teclear(c(u"Text1"_s), u"r1"_s);
+            c<QPushButton>(u"Command3"_s)->click();
+            c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+            dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+            if (enLibro)
+                dialogs().expectSaveFile(u"Exportar a Excel"_s, libro);
+            if (!aviso.isEmpty())
+                dialogs().expectMessage(aviso);
+            c<QPushButton>(QString::fromLatin1(boton))->click();
+            QCoreApplication::processEvents();
+        };
+    };
+    struct Caso {
+        const char* escritor;
+        QString archivo;
+        QString escrito;  // what follows a write that went well
+        QString sinSitio; // what follows one on a full disk
+        std::function<void(const QString&)> grabar;
+    };
+    const Caso casos[] = {
+        {"national race file", datos() + u"AConcR1    F15.Txt"_s, QString(),
+         text::notWrittenMessage(datos() + u"AConcR1    F15.Txt"_s, espacio),
+         nacional(false, "Command4")},
+        {"summary file", datos() + u"Nac15R1    .Txt"_s, QString(),
+         text::notWrittenMessage(datos() + u"Nac15R1    .Txt"_s, espacio),
+         nacional(false, "Command1")},
+        {"workbook", libro,
+         u"No hay ning\u00fan programa para abrir el libro "_s + QDir::toNativeSeparators(libro) +
+             u". El libro est\u00e1 grabado."_s,
+         u"No se puede grabar el libro '"_s + QDir::toNativeSeparators(libro) + u"': "_s + espacio,
+         nacional(true, "Command1")},
+        {"fancier file", datos() + u"ConcR1    Todos.Pal"_s, QString(),
+         text::notWrittenMessage(datos() + u"ConcR1    Todos.Pal"_s, espacio),
+         [this](const QString& aviso) { todosLosSocios(aviso); }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.escritor);
+        k.grabar(k.escrito);
+        testenv::enDiscoLleno(dialogs(), k.archivo, [&] { k.grabar(k.sinSitio); });
+    }
+}
+
 TEST_F(MclasFETest, ThePreviewWarnsOfAMemberOverTenPigeons) {
     for (int i = 0; i < 11; ++i)
         entrada(u"A75"_s, u"12"_s, u"X"_s + QString::number(i));
@@ -390,6 +460,24 @@ TEST_F(MclasFETest, OpensInTheRaceBoxAndEnterNeverPressesGrabar) {
     EXPECT_TRUE(QFile::exists(datos() + u"Nac15R1    .Txt"_s));
 }
 
+// The closing words are read whole at the size the window opens with: the
+// short ones in the list, a long one by the bar below it or in its tip.
+TEST_F(MconsocTest, TheClosingWordsShowWhole) {
+    pal().execute(u"update palclub set pcpaloma = 98765"_s);
+    todosLosSocios();
+    auto* l = c<QListWidget>(u"List1"_s);
+    ASSERT_GE(l->count(), 3);
+    EXPECT_TRUE(l->item(0)->text().startsWith(u"Recortado en concurso R1"_s));
+    EXPECT_EQ(l->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    for (int i = 0; i < l->count(); ++i)
+        EXPECT_EQ(l->item(i)->toolTip(), l->item(i)->text()) << i;
+    for (const QString& corta : {u"ConcR1    Todos.Pal"_s, u"1 Archivos copiados"_s}) {
+        ASSERT_FALSE(l->findItems(corta, Qt::MatchExactly).isEmpty()) << corta.toStdString();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(corta), l->viewport()->width())
+            << corta.toStdString();
+    }
+}
+
 TEST_F(MconsocTest, ADriveWithoutItsDiscIsSaidAndNothingWritten) {
     state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     abrir<exportar::Mconsoc>();
@@ -434,7 +522,6 @@ TEST_F(VentanaNacional, Render) {
 
     socio(u"F1"_s, {{u"snombre"_s, u"FERNANDEZ PEREZ FRANCISCO"_s}});
     abrir<exportar::Mconsoc>();
-    w_->resize(1024, 768);
     // Back round the chain to the folder, then the boxes in their order.
     teclas(QString(), Qt::Key_Backtab);
     ASSERT_TRUE(c<QComboBox>(u"Combo1"_s)->hasFocus());
@@ -447,7 +534,21 @@ TEST_F(VentanaNacional, Render) {
     dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
     teclas(QString());
     EXPECT_EQ(mensajes().value(0), u"ConcR1    F1.Pal"_s);
+    // At the size it opens with, then at the screen's.
+    w_->grab().save(carpeta + u"/Mconsoc-abierta.png"_s);
+    w_->resize(1024, 768);
+    QCoreApplication::processEvents();
     w_->grab().save(carpeta + u"/Mconsoc.png"_s);
+
+    // Every member, a count cut among the closing words: at the size it
+    // opens with and at the screen's.
+    pal().execute(u"update palclub set pcpaloma = 98765"_s);
+    todosLosSocios();
+    EXPECT_TRUE(mensajes().value(0).startsWith(u"Recortado"_s));
+    w_->grab().save(carpeta + u"/Mconsoc-recortes-abierta.png"_s);
+    w_->resize(1024, 768);
+    QCoreApplication::processEvents();
+    w_->grab().save(carpeta + u"/Mconsoc-recortes.png"_s);
 }
 
 } // namespace

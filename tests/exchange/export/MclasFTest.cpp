@@ -308,6 +308,33 @@ TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
     EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
 }
 
+// On a full disk the race file of either form leaves the earlier one as it
+// was and says so, naming the file.
+TEST_F(MclasFTest, OnAFullDiskTheEarlierFileStaysAndTheFileIsNamed) {
+    const struct {
+        const char* ano;
+        QString archivo;
+    } casos[] = {{"2024", u"AConcR1    12  .Tir"_s}, {"2013", u"AConcR1   12  .Tir"_s}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.ano);
+        configurar(u"Dalmia"_s, QString::fromLatin1(k.ano));
+        const QString archivo = datos() + k.archivo;
+        QFile::remove(archivo);
+        abrir();
+        c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+        carrera(u"R1"_s);
+        grabar();
+        testenv::enDiscoLleno(dialogs(), archivo, [&] {
+            c<QPushButton>(u"Command1"_s)->setEnabled(true);
+            dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+            dialogs().expectMessage(
+                text::notWrittenMessage(archivo, u"no queda espacio en el disco"_s));
+            c<QPushButton>(u"Command1"_s)->click();
+            QCoreApplication::processEvents();
+        });
+    }
+}
+
 TEST_F(MclasFTest, TheCsvFileHoldsTheRaceInTheBoxes) {
     configurar(u"Kordia"_s, u"2024"_s);
     insertar(u"concurso"_s, {{u"cocodigo"_s, u"R2"_s}, {u"conombre"_s, u"OTRA"_s}});

@@ -155,6 +155,23 @@ TEST_F(VentanaClub, RefusedCodesAndUnwritablePlacesWriteNothing) {
     EXPECT_EQ(lista(*w)->count(), 0);
 }
 
+TEST_F(VentanaClub, OnAFullDiskTheEarlierFileStaysAndTheFileIsNamed) {
+    auto w = abrir();
+    destino(*w, salida());
+    const QString archivo = salida() + u"AClubT.Tir"_s;
+    const auto exportar = [&](const QString& aviso) {
+        teclear(*w, u"T"_s);
+        dialogs().expectMessage(u"¿Desea Comenzar Ahora?"_s, ui::Answer::Yes);
+        if (!aviso.isEmpty())
+            dialogs().expectMessage(aviso);
+        boton(*w, u"Command1"_s)->click();
+    };
+    exportar(QString());
+    testenv::enDiscoLleno(dialogs(), archivo, [&] {
+        exportar(text::notWrittenMessage(archivo, u"no queda espacio en el disco"_s));
+    });
+}
+
 TEST_F(VentanaClub, TheFederationTickRenamesTheFrameAndF1OpensTheLookup) {
     auto w = abrir();
     findControl<QCheckBox>(w.get(), u"Check1"_s)->click();

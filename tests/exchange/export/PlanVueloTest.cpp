@@ -189,6 +189,20 @@ TEST_F(PlanVuelo, TheFixedColumnFileCarriesTheRaceLinesOfTheRaceFile) {
     EXPECT_DOUBLE_EQ(formatos::coeficienteConcurso(leer.read(otra, 3)), 1);
 }
 
+// A coordinate one digit too wide for its column is cut to it and named
+// with its race, in both forms of the file.
+TEST_F(PlanVuelo, ACoordinateTooWideIsCutAndNamedWithItsRace) {
+    pal().execute(u"update concurso set coordenada = 46123450.5"_s);
+    for (const bool csv : {false, true}) {
+        const Exportacion x = plan({u"R1"_s}, csv);
+        ASSERT_FALSE(x.sinConcurso) << csv;
+        EXPECT_TRUE(x.lineas[1].contains(u"46123450,5"_s)) << csv;
+        EXPECT_EQ(x.mensajes, QStringList{u"Recortado en concurso R1, campo coordenada: "
+                                          u"\"46123450,50\" escrito \"46123450,5\""_s})
+            << csv;
+    }
+}
+
 TEST_F(PlanVuelo, TheCsvFileKeepsTheWholeCodeAndTheYearOfWriting) {
     concurso(u"ABCDEFGH"_s, {{u"conombre"_s, u"OCHO"_s},
                              {u"cofecha"_s, QDate(2025, 5, 4)},

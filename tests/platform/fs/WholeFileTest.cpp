@@ -213,7 +213,8 @@ QString failure(const std::function<void()>& run) {
 
 #ifdef Q_OS_UNIX
 // Run in a child: "tmpfs:<folder>" mounts a 64 KB file system there and
-// fills it; "limit:<folder>" limits every file of the process to 600 bytes.
+// fills it; "limit:<folder>" limits every file of the process to 600 bytes;
+// "room:<folder>" leaves the program no room (setRoomLeft).
 // Each writer then finds its earlier file as it was and no temporary left,
 // and says why in one message that names its file.
 TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
@@ -249,6 +250,10 @@ TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
         }
         filler.close();
         reason = u"no queda espacio en el disco"_s;
+    } else if (mode == u"room"_s) {
+        // The program's own stand-in for a full disk, as the windows' tests use it.
+        fs::setRoomLeft(0);
+        reason = u"no queda espacio en el disco"_s;
     } else {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
@@ -262,16 +267,23 @@ TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
         const QString said = failure([&] { w.write(path, true); });
         EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path)))
             << w.kind << ": " << said.toStdString();
-        // The workbook is first made whole in the temporary folder, which the
-        // size limit reaches too: the library then says it its own way.
-        if (tmpfs || QLatin1String(w.kind) != "workbook"_L1) {
-            EXPECT_TRUE(said.endsWith(reason)) << w.kind << ": " << said.toStdString();
-        }
+        EXPECT_TRUE(said.endsWith(reason)) << w.kind << ": " << said.toStdString();
         EXPECT_EQ(bytesOf(path), before[w.name]) << w.kind;
         EXPECT_EQ(temporaries(folder), QStringList()) << w.kind;
     }
-    if (tmpfs)
+    if (tmpfs) {
+        // A full temporary folder is no matter to a workbook saved where
+        // there is room: it is made beside its file.
+        const QString aparte = folder + u"-aparte"_s;
+        ASSERT_TRUE(QDir().mkpath(aparte));
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        const QString book = aparte + u"/Clasificacion.xlsx"_s;
+        EXPECT_EQ(failure([&] { all[1].write(book, true); }), QString());
+        EXPECT_EQ(sheet::Workbook::open(book).sheet(0).value(u"A3000"_s),
+                  sheet::Value::text(u"paloma 3000"_s));
+        QDir(aparte).removeRecursively();
         ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    }
 }
 
 // Runs the child above with `mode` over a new folder, through `launcher`
@@ -308,6 +320,10 @@ TEST(FullDisk, EveryWriterOnAFullFileSystemLeavesTheEarlierFileWhole) {
 
 TEST(FullDisk, EveryWriterOverTheFileSizeLimitLeavesTheEarlierFileWhole) {
     runFullDiskChild(u"limit"_s);
+}
+
+TEST(FullDisk, EveryWriterWithNoRoomLeftLeavesTheEarlierFileWhole) {
+    runFullDiskChild(u"room"_s);
 }
 #endif
 

@@ -38,6 +38,25 @@ TEST(TextLines, LineEndsAreCrlfLfOrALoneCrAndTheLastMayHaveNone) {
             << QString::fromUtf16(c.content).toStdString();
 }
 
+// The message of a file not written: the path, then why; after a drive
+// letter alone, one colon.
+TEST(TextFile, TheMessageOfAFileNotWrittenNamesItAndSaysWhy) {
+    const QString por = u"no queda espacio en el disco"_s;
+    const struct {
+        QString ruta;
+        bool enCarpeta;
+        QString mensaje;
+    } casos[] = {
+        {u"/datos/Nac15R1.Txt"_s, false,
+         u"No se ha podido grabar el archivo /datos/Nac15R1.Txt: "_s + por},
+        {u"/datos"_s, true, u"No se ha podido grabar el archivo en /datos: "_s + por},
+        {u"Z:"_s, true, u"No se ha podido grabar el archivo en Z: "_s + por},
+        {u"Z:"_s, false, u"No se ha podido grabar el archivo Z: "_s + por},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(text::notWrittenMessage(k.ruta, por, k.enCarpeta), k.mensaje);
+}
+
 TEST(TextFile, ReadsACp1252FileWithEnyeAndEuro) {
     const QStringList lines = text::readLines(testenv::fixture(u"text/lineas.txt"_s));
     EXPECT_EQ(lines, (QStringList{u"Año"_s, u"Peña Ñandú 5 €"_s, u"Señal"_s, u"última"_s}));

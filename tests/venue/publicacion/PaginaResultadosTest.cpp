@@ -96,6 +96,27 @@ TEST_F(PaginaResultados, WritesTheGoldenPageOfEachChoice) {
     }
 }
 
+// On a full disk the earlier page stays; the error names the page and the
+// lack of room.
+TEST_F(PaginaResultados, OnAFullDiskTheEarlierPageStays) {
+    const QByteArray antes = escribir(lectura(), datos());
+    ASSERT_FALSE(antes.isEmpty());
+    const QString ruta = dir.path() + u"/pagina.html"_s;
+    ListaLlegadas mas = lectura();
+    mas.filas << mas.filas.first();
+    try {
+        const testenv::DiscoLleno lleno;
+        GenerarPaginaResultados(ruta, mas, datos());
+        ADD_FAILURE() << "written";
+    } catch (const text::FileError& e) {
+        EXPECT_EQ(e.path(), ruta);
+        EXPECT_EQ(e.problem(), u"no queda espacio en el disco"_s);
+    }
+    EXPECT_EQ(leer(ruta), antes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"pagina.html"_s});
+}
+
 TEST_F(PaginaResultados, TheCheckingChoiceAlonePicksTheCells) {
     DatosPagina d = datos();
     ListaLlegadas l = lectura();
