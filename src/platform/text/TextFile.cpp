@@ -23,7 +23,7 @@ std::string describe(const QString& path, const QString& problem) {
 
 // Length of the well-formed UTF-8 sequence at bytes[i] (no overlong form, no
 // surrogate, nothing above U+10FFFF), 0 when there is none.
-int utf8Sequence(const QByteArray& bytes, qsizetype i) {
+int utf8Sequence(QByteArrayView bytes, qsizetype i) {
     const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char b = at(i);
     if (b < 0x80)
@@ -59,7 +59,7 @@ int utf8Sequence(const QByteArray& bytes, qsizetype i) {
 
 // 0 when every byte from `from` is ASCII, 1 when they form valid UTF-8 with
 // at least one sequence above ASCII, -1 when they are not UTF-8.
-int utf8Kind(const QByteArray& bytes, qsizetype from) {
+int utf8Kind(QByteArrayView bytes, qsizetype from = 0) {
     bool high = false;
     for (qsizetype i = from; i < bytes.size();) {
         const int n = utf8Sequence(bytes, i);
@@ -69,6 +69,32 @@ int utf8Kind(const QByteArray& bytes, qsizetype from) {
         i += n;
     }
     return high ? 1 : 0;
+}
+
+// One line of a file that is not UTF-8 as a whole: a line left in CP1252
+// in a file an editor saved in UTF-8, or the other way round. Each line is
+// read by its own bytes, so that no line's characters are misread and the
+// columns after them moved.
+QString decodeLine(QByteArrayView line) {
+    if (utf8Kind(line) > 0)
+        return QString::fromUtf8(line);
+    return decodeCp1252(QByteArray::fromRawData(line.data(), line.size()));
+}
+
+// The same over a whole text, line ends kept.
+QString decodeByLines(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        out += decodeLine(QByteArrayView(bytes).sliced(start, i - start));
+        if (i < bytes.size())
+            out += QChar(static_cast<char16_t>(bytes[i]));
+        start = i + 1;
+    }
+    return out;
 }
 
 QString utf16(const QByteArray& bytes, bool littleEndian, const QString& path) {
@@ -145,11 +171,13 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
         const bool le = bytes[0] == '\xFF';
         e = le ? Encoding::Utf16LE : Encoding::Utf16BE;
         content = utf16(bytes, le, path);
-    } else if (utf8Kind(bytes, 0) > 0) {
+    } else if (const int kind = utf8Kind(bytes); kind > 0) {
         e = Encoding::Utf8;
         content = QString::fromUtf8(bytes);
-    } else {
+    } else if (kind == 0) {
         content = decodeCp1252(bytes);
+    } else {
+        content = decodeByLines(bytes);
     }
     if (content.endsWith(QChar(0x1A)))
         content.chop(1);
@@ -291,8 +319,10 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     }
     if (bom8 && !utf8)
         notText(path, u"UTF-8 no válido"_s);
-    if (!bom8 && unit == 1)
+    if (!bom8 && unit == 1) {
         encoding_ = utf8 && high ? Encoding::Utf8 : Encoding::Cp1252;
+        byLines_ = !utf8;
+    }
     if (controlLine > 0)
         notText(path, u"la línea %1 tiene un carácter de control"_s.arg(controlLine), controlLine);
     // A last line without its end still counts.
@@ -384,7 +414,7 @@ QString TextIndex::line(qsizetype i) const {
     QString s;
     switch (encoding_) {
     case Encoding::Cp1252:
-        s = decodeCp1252(QByteArray::fromRawData(b.data(), b.size()));
+        s = byLines_ ? decodeLine(b) : decodeCp1252(QByteArray::fromRawData(b.data(), b.size()));
         break;
     case Encoding::Utf8:
         s = QString::fromUtf8(b);

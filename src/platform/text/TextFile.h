@@ -72,7 +72,9 @@ struct TextOptions {
 
 // The text of a file an outside program or the other side wrote: a UTF-8
 // or UTF-16 byte-order mark, or bytes above 0x7F that all form UTF-8, read
-// as that; otherwise CP1252. A last Ctrl-Z is dropped. FileError when it
+// as that; otherwise each line by itself, as UTF-8 when its bytes form it
+// and CP1252 when not (encoding Cp1252), so that a line left in the other
+// encoding is read right and moves no column. A last Ctrl-Z is dropped. FileError when it
 // cannot be read or holds control characters (no text file); `path` names
 // the file in the error.
 TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
@@ -121,6 +123,7 @@ private:
     Encoding encoding_ = Encoding::Cp1252;
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
+    bool byLines_ = false; // no UTF-8 as a whole: each line decoded by itself
     TextOptions options_;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;

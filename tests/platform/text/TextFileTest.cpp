@@ -106,6 +106,13 @@ TEST(TextFile, TheBytesTellTheEncodingSoColumnsCountCharacters) {
                     "a\xC3"),
          text::Encoding::Cp1252,
          {u"PeÃ±aÃ"_s}},
+        // A UTF-8 file with a line left in CP1252: each line read by its own
+        // bytes, so neither the accents nor the columns after them move.
+        {"one line in cp1252 among utf-8",
+         QByteArray("Pe\xC3\xB1"
+                    "a  07\r\nMU\xD1OZ  08\r\nNi\xC3\xB1o  09\r\n"),
+         text::Encoding::Cp1252,
+         {u"Peña  07"_s, u"MUÑOZ  08"_s, u"Niño  09"_s}},
         {"ascii", QByteArray("abc\tdef\r\n"), text::Encoding::Cp1252, {u"abc\tdef"_s}},
         {"last ctrl-z", QByteArray("a\r\nb\r\n\x1A"), text::Encoding::Cp1252, {u"a"_s, u"b"_s}},
     };
@@ -301,6 +308,9 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
         "\xEF\xBB\xBFNi\xF1o\r\n",
         "Ni\xC3\xB1o\r\n",
         "Ni\xF1o \x80\r\n",
+        "Ni\xC3\xB1o\r\nMU\xD1"
+        "OZ\rPe\xC3\xB1"
+        "a",
         QByteArray("\xFF\xFEN\0i\0\xF1\0o\0\r\0\n\0b\0", 18),
         QByteArray("\xFE\xFF\0N\0\r\0\n\0\x1A", 10),
         QByteArray("\xFF\xFEN\0i", 5),
