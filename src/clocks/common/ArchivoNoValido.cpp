@@ -59,7 +59,8 @@ QStringList lineasDe(const QByteArray& contenido) {
 
 namespace {
 
-const QString kDemasiadasLineas = u"el archivo tiene más líneas que las de ningún reloj"_s;
+const QString kDemasiadasLineas = motivoDemasiadasLineas();
+const QString kLineaLarga = motivoLineaLarga();
 
 // The index of a file whose lines a clock's file may have; throws what
 // `refusa` makes of the line refused and its reason.
@@ -68,6 +69,8 @@ std::shared_ptr<const text::TextIndex> indice(const QString& rutaLocal, Refusa r
     std::shared_ptr<const text::TextIndex> i;
     try {
         i = std::make_shared<const text::TextIndex>(rutaLocal);
+    } catch (const text::LineTooLongError& e) {
+        refusa(e.line(), kLineaLarga);
     } catch (const text::NotTextError& e) {
         refusa(std::max<qsizetype>(e.line(), 1), kNoEsTexto);
     }
@@ -90,13 +93,23 @@ Lineas lineasDeArchivo(const QString& rutaLocal) {
 std::shared_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal) {
     return indice(rutaLocal, [&](qsizetype linea, const QString& motivo) {
         const QString que = motivo == kNoEsTexto ? u"No es un archivo de texto"_s
-                                                 : u"Tiene más líneas que las de ningún reloj"_s;
+                            : motivo == kLineaLarga
+                                ? u"Tiene una línea más larga que cualquier registro de un reloj"_s
+                                : u"Tiene más líneas que las de ningún reloj"_s;
         throw text::FileError(rutaLocal, u"%1 (línea %2)"_s.arg(que).arg(linea));
     });
 }
 
 Lineas leerLineasDeTexto(const QString& rutaLocal) {
     return Lineas(indiceDeTexto(rutaLocal));
+}
+
+QString motivoLineaLarga() {
+    return u"la línea es más larga que cualquier registro de un reloj"_s;
+}
+
+QString motivoDemasiadasLineas() {
+    return u"el archivo tiene más líneas que las de ningún reloj"_s;
 }
 
 bool soloCifras(const QString& texto) {

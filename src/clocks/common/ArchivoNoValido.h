@@ -93,12 +93,14 @@ void comprobarTexto(const Lineas& lineas);
 QString textoDe(const QByteArray& contenido);
 QStringList lineasDe(const QByteArray& contenido);
 // The lines of a file, walked through its index; LineaNoValida when it is no
-// text or holds more lines than kMaxLineasReloj, text::FileError when it
-// cannot be read.
+// text, holds a line longer than any record (the index's bound, found before
+// the line is held) or more lines than kMaxLineasReloj; text::FileError when
+// it cannot be read.
 Lineas lineasDeArchivo(const QString& rutaLocal);
 
 // The same, refused as text::FileError when it cannot be read, is no text
-// ("No es un archivo de texto (línea 1)") or holds too many lines.
+// ("No es un archivo de texto (línea 1)"), holds too long a line or too many
+// lines.
 Lineas leerLineasDeTexto(const QString& rutaLocal);
 // The file's index itself (the same refusals as leerLineasDeTexto).
 std::shared_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal);
@@ -110,5 +112,7 @@ bool soloCifras(const QString& texto);
 QString motivoCorta(int columnas);          // the line ends before column `columnas`
 QString motivoHora(const QString& valor);   // the arrival time is of no form the file uses
 QString motivoAnilla(const QString& valor); // the ring is of no form the file uses
+QString motivoLineaLarga();       // the line is longer than any record, and not read whole
+QString motivoDemasiadasLineas(); // the file holds more lines than kMaxLineasReloj
 
 } // namespace relojes

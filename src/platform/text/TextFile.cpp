@@ -205,13 +205,15 @@ TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions o
 }
 
 TextLines readText(const QString& path, TextOptions options) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(path, u"No se puede abrir el archivo"_s);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(path, u"No se puede leer el archivo"_s);
-    return decodeText(bytes, path, options);
+    const TextIndex index(path, options);
+    TextLines t;
+    t.lines.reserve(index.size());
+    for (qsizetype i = 0; i < index.size(); ++i)
+        t.lines << index.line(i);
+    t.lastLineEnded = index.lastLineEnded();
+    t.lastLineCrLf = index.lastLineCrLf();
+    t.encoding = index.encoding();
+    return t;
 }
 
 QStringList readLines(const QString& path) {
@@ -312,7 +314,10 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                     !(options.pageBreaks && c == 0x0C))
                     controlLine = line;
                 if (pos - lineStart >= kMaxLineBytes)
-                    notText(path, u"la línea %1 es demasiado larga"_s.arg(line), line);
+                    throw LineTooLongError(
+                        path,
+                        u"No es un archivo de texto (la línea %1 es demasiado larga)"_s.arg(line),
+                        line);
             }
         }
         at = pieceEnd;

@@ -38,6 +38,13 @@ private:
     qsizetype line_;
 };
 
+// A file refused at a line longer than any line of an exchange file, found
+// before the line is read whole.
+class LineTooLongError : public NotTextError {
+public:
+    using NotTextError::NotTextError;
+};
+
 // A character no line of a text file holds: the controls but tab, and DEL
 // (line ends are split off before).
 bool isControlCharacter(QChar c);
@@ -81,18 +88,21 @@ TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions o
 // The same as one text, line ends kept.
 QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr,
                       TextOptions options = {});
+// The file's lines as TextIndex finds them, so that a line longer than its
+// kMaxLineBytes refuses the file before it is held.
 TextLines readText(const QString& path, TextOptions options = {});
 
 // The lines of readText().
 QStringList readLines(const QString& path);
 
 // A text file's lines found in one pass over its bytes by the rules of
-// readText (encoding, control characters, a last Ctrl-Z), the place of every
+// decodeText (encoding, control characters, a last Ctrl-Z), the place of every
 // kLinesPerMark-th line kept instead of the texts: line(i) reads it from the
 // file again. For files of any size: what it holds is a small part of the
 // file whatever its lines, and a line longer than kMaxLineBytes (which no
-// exchange file has) refuses the file rather than be read whole. Throws as
-// readText does; `options` as readText takes them.
+// exchange file has) refuses the file rather than be read whole
+// (LineTooLongError, naming the line). Otherwise throws as decodeText does;
+// `options` as it takes them.
 class TextIndex {
 public:
     static constexpr qsizetype kLinesPerMark = 64;

@@ -272,8 +272,9 @@ TEST(TextFile, AFileThatCannotBeCreatedIsReported) {
 
 } // namespace
 
-// The index reads every file as readText does, or refuses it with the same
-// words: each case written to disk and read both ways.
+// The index reads every file as its bytes decoded in memory read, or
+// refuses it with the same words: each case written to disk and read both
+// ways.
 TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
     // A long file whose pieces end inside a line, one of them inside a
     // two-byte UTF-8 character.
@@ -332,7 +333,7 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
         std::optional<text::TextLines> entero;
         QString error;
         try {
-            entero = text::readText(ruta);
+            entero = text::decodeText(bytes, ruta);
         } catch (const text::FileError& e) {
             error = e.problem();
         }
@@ -360,7 +361,8 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
 }
 
 // A line no exchange file has refuses the file before it is read whole,
-// naming the line; one just under the bound is read.
+// naming the line, by the index and by readText; one just under the bound
+// is read.
 TEST(TextIndex, RefusesALineTooLongToRead) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"f.txt"_s);
@@ -373,12 +375,19 @@ TEST(TextIndex, RefusesALineTooLongToRead) {
     };
     escribir(text::TextIndex::kMaxLineBytes);
     EXPECT_EQ(text::TextIndex(ruta).line(1).size(), text::TextIndex::kMaxLineBytes);
+    EXPECT_EQ(text::readLines(ruta).value(1).size(), text::TextIndex::kMaxLineBytes);
     escribir(text::TextIndex::kMaxLineBytes + 1);
-    try {
-        text::TextIndex indice(ruta);
-        ADD_FAILURE() << "read";
-    } catch (const text::NotTextError& e) {
-        EXPECT_EQ(e.line(), 2);
-        EXPECT_EQ(e.problem(), u"No es un archivo de texto (la línea 2 es demasiado larga)"_s);
+    for (const bool indice : {true, false}) {
+        SCOPED_TRACE(indice);
+        try {
+            if (indice)
+                text::TextIndex{ruta};
+            else
+                text::readLines(ruta);
+            ADD_FAILURE() << "read";
+        } catch (const text::LineTooLongError& e) {
+            EXPECT_EQ(e.line(), 2);
+            EXPECT_EQ(e.problem(), u"No es un archivo de texto (la línea 2 es demasiado larga)"_s);
+        }
     }
 }
