@@ -46,10 +46,9 @@ using Lector =
 
 struct Marca {
     std::string nombre;
-    QString fichero;         // under the reading's folder
-    QStringList cabecera;    // the lines before the records
-    QString registro;        // one well-formed record line
-    QByteArray fin = "\r\n"; // its line end
+    QString fichero;      // under the reading's folder
+    QStringList cabecera; // the lines before the records
+    QString registro;     // one well-formed record line
     Lector leer;
 };
 
@@ -84,6 +83,17 @@ QString tipesPaloma() {
            u"091530"_s + u"28"_s + u"0003"_s + u"1"_s + u"    "_s + u" "_s + u"    "_s + u"!"_s;
 }
 
+QString liveRegistro() {
+    return pruebas_live::registroCsv({.orden = u"1"_s,
+                                      .pais = u"ES"_s,
+                                      .ano = u"26"_s,
+                                      .media = u"0"_s,
+                                      .numero = u"12345"_s,
+                                      .rosor = u"CHIP1"_s,
+                                      .sx = u"H"_s,
+                                      .llegada = u"12.05.2026 10:11:12"_s});
+}
+
 QString briconRegistro() {
     QString r = u"PCHIP0001ES 21-0000520"_s.leftJustified(51, u' ');
     r[30] = u'3';
@@ -99,7 +109,6 @@ const std::vector<Marca>& marcas() {
          u"benzing.txt"_s,
          {u"0000321   "_s + u"GARCIA PEREZ"_s.leftJustified(30) + u"012315/05/201015/05/2010"_s},
          benzingPaloma(),
-         "\r\n",
          [](db::Database& pal, const QString&, const QString& ruta) -> QString {
              return refusado([&] {
                  return leidas(
@@ -111,7 +120,6 @@ const std::vector<Marca>& marcas() {
          u"mega.txt"_s,
          {pruebas_mega::cabeceraCarrera(u"000000123"_s, u"GARCIA PEREZ"_s, u"1205"_s, u"1405"_s)},
          pruebas_mega::lineaCarrera(u"ES0900012"_s, u"12"_s, u"140530"_s),
-         "\r\n",
          [](db::Database& pal, const QString&, const QString& ruta) -> QString {
              const relojes::CarreraMega r =
                  relojes::leerArchivoCarreraMega(ruta, pal, u"123"_s, u"12/05/26"_s);
@@ -123,15 +131,7 @@ const std::vector<Marca>& marcas() {
         {"Live CSV reading",
          u"live.csv"_s,
          {pruebas_live::cabeceraCsv()},
-         pruebas_live::registroCsv({.orden = u"1"_s,
-                                    .pais = u"ES"_s,
-                                    .ano = u"26"_s,
-                                    .media = u"0"_s,
-                                    .numero = u"12345"_s,
-                                    .rosor = u"CHIP1"_s,
-                                    .sx = u"H"_s,
-                                    .llegada = u"12.05.2026 10:11:12"_s}),
-         "\r\n",
+         liveRegistro(),
          [](db::Database&, const QString&, const QString& ruta) -> QString {
              return refusado([&] {
                  return leidas(
@@ -142,15 +142,7 @@ const std::vector<Marca>& marcas() {
         {"Live CSV staging",
          u"live.csv"_s,
          {pruebas_live::cabeceraCsv()},
-         pruebas_live::registroCsv({.orden = u"1"_s,
-                                    .pais = u"ES"_s,
-                                    .ano = u"26"_s,
-                                    .media = u"0"_s,
-                                    .numero = u"12345"_s,
-                                    .rosor = u"CHIP1"_s,
-                                    .sx = u"H"_s,
-                                    .llegada = u"12.05.2026 10:11:12"_s}),
-         "\r\n",
+         liveRegistro(),
          [](db::Database& pal, const QString&, const QString& ruta) -> QString {
              return refusado([&] {
                  return leidas(importacion::CargarArchivoBenzingLive(relojes::lineasDeArchivo(ruta),
@@ -162,7 +154,6 @@ const std::vector<Marca>& marcas() {
          u"tauris.txt"_s,
          {u"1BLOQUE18 "_s, u"SOC 7     NOMBRE DEL SOCIO"_s},
          taurisPaloma(),
-         "\r\n",
          [](db::Database& pal, const QString&, const QString& ruta) -> QString {
              return refusado([&] {
                  return leidas(importacion::leerTauris(relojes::lineasDeArchivo(ruta), u"T"_s, pal,
@@ -174,7 +165,6 @@ const std::vector<Marca>& marcas() {
          u"A/03010712.055"_s,
          {u"cabecera"_s, u"        055Socio"_s},
          tipesPaloma(),
-         "\r\n",
          [](db::Database&, const QString& carpeta, const QString&) -> QString {
              const fs::Files files{fs::PathResolver(carpeta, [carpeta](QChar d) {
                  return d == u'A' ? carpeta + u"/A"_s : QString();
@@ -195,7 +185,6 @@ const std::vector<Marca>& marcas() {
          u"lectura.Bri"_s,
          {u"HNombre del reloj,x,LIC 555"_s, u"skipped"_s},
          briconRegistro(),
-         "\r\n",
          [](db::Database&, const QString&, const QString& ruta) -> QString {
              QFile f(ruta);
              if (!f.open(QIODevice::ReadOnly))
@@ -235,7 +224,7 @@ void escribir(const QString& ruta, const Marca& m, bool larga) {
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qUtf8Printable(ruta));
     for (const QString& l : m.cabecera)
-        out.write(text::encodeCp1252(l) + m.fin);
+        out.write(text::encodeCp1252(l) + "\r\n");
     if (larga) {
         const QByteArray trozo(1 << 20, '7');
         for (qint64 n = 0; n < kTamano; n += trozo.size())
@@ -244,7 +233,7 @@ void escribir(const QString& ruta, const Marca& m, bool larga) {
     }
     // Written a block of lines at a time.
     QByteArray bloque;
-    const QByteArray linea = text::encodeCp1252(m.registro) + m.fin;
+    const QByteArray linea = text::encodeCp1252(m.registro) + "\r\n";
     while (bloque.size() < (1 << 20))
         bloque += linea;
     while (out.pos() < kTamano)
