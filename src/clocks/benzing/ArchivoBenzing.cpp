@@ -25,7 +25,7 @@ bool anillaBenzing(const QString& anilla) {
 
 // The header must give the holder's licence, a pigeon line its ring, its
 // time (or none) and its race at their columns.
-void comprobarLineas(const QStringList& lineas) {
+void comprobarLineas(const Lineas& lineas) {
     if (lineas.isEmpty()) {
         throw LineaNoValida{1, u"el archivo está vacío"_s};
     }
@@ -72,7 +72,7 @@ QString rutaArchivoBenzing(const QString& rutaPrograma, const QString& fechaConc
            licenciaReloj.trimmed() + u".txt"_s;
 }
 
-LecturaArchivoBenzing leerLineasBenzing(const QStringList& lineas, db::Database& pal,
+LecturaArchivoBenzing leerLineasBenzing(const Lineas& lineas, db::Database& pal,
                                         const QStringList& carreras, const QString& fechaConcurso,
                                         const std::function<void(int)>& avance) {
     comprobarLineas(lineas);

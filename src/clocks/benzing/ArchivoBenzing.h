@@ -5,6 +5,7 @@
 // for the races named in its race-number boxes.
 
 #include "clocks/benzing/RelojBenzing.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/Fwd.h"
 
 #include <QList>
@@ -33,7 +34,7 @@ struct LecturaArchivoBenzing {
 // layout lists nothing: LineaNoValida names its first line that is no text,
 // a header without the holder's licence, or a pigeon line cut short or whose
 // ring, time or race is of another form.
-LecturaArchivoBenzing leerLineasBenzing(const QStringList& lineas, db::Database& pal,
+LecturaArchivoBenzing leerLineasBenzing(const Lineas& lineas, db::Database& pal,
                                         const QStringList& carreras, const QString& fechaConcurso,
                                         const std::function<void(int)>& avance = {});
 

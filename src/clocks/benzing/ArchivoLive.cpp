@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -127,28 +128,24 @@ ResultadoLive leerArchivoLive(db::Database& pal, ui::Dialogs& dialogos, const Pe
     if (!coincide && !preguntarArchivoLive(dialogos, tipo)) {
         return {};
     }
-    QFile archivo(p.ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        return mensaje(u"No se puede abrir el archivo"_s, p.ruta);
-    }
-    const QByteArray contenido = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) {
-        return mensaje(u"No se puede leer el archivo"_s, p.ruta);
-    }
     const QDate concurso = fechaConcurso(p.fechaConcurso);
     ResultadoLive r;
     try {
+        // Walked through its index, never held whole.
+        const Lineas lineas = lineasDeArchivo(p.ruta);
         switch (tipo) {
         case TipoLive::Csv:
-            r.lectura = leerCsvLive(contenido, concurso, avance);
+            r.lectura = leerCsvLive(lineas, concurso, avance);
             break;
         case TipoLive::D00:
-            r.lectura = leerD00Live(contenido, *parte, coincide, concurso, p.caja, avance);
+            r.lectura = leerD00Live(lineas, *parte, coincide, concurso, p.caja, avance);
             break;
         default:
-            r.lectura = leerD61Live(contenido, concurso, avance);
+            r.lectura = leerD61Live(lineas, concurso, avance);
             break;
         }
+    } catch (const text::FileError& e) {
+        return mensaje(e.problem(), p.ruta);
     } catch (const LineaNoValida& e) {
         r.fin = ResultadoLive::Fin::Mensaje;
         r.lectura = {};

@@ -8,6 +8,7 @@
 // what a reading gives back to the tab, and the one entry over a chosen file.
 
 #include "clocks/benzing/RelojBenzing.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/Fwd.h"
 
 #include <QDate>

@@ -75,53 +75,44 @@ void comprobarRegistroCsv(const QStringList& v, int n) {
     }
 }
 
-QStringList valoresCsv(const QString& texto, QList<int>* lineas) {
-    QStringList valores;
-    int n = 0;
-    for (const QString& linea : text::splitLines(texto)) {
-        ++n;
-        if (!linea.trimmed().isEmpty()) {
-            valoresLinea(linea, valores);
-        }
-        if (lineas) {
-            while (lineas->size() < valores.size()) {
-                lineas->append(n);
+bool ValoresCsv::tomar(qsizetype n, QStringList& valores) {
+    valores.clear();
+    while (valores.size() < n) {
+        if (tomados_ == pendientes_.size()) {
+            pendientes_.clear();
+            tomados_ = 0;
+            while (pendientes_.isEmpty() && siguiente_ < lineas_.size()) {
+                const QString linea = lineas_[siguiente_++];
+                if (!linea.trimmed().isEmpty()) {
+                    valoresLinea(linea, pendientes_);
+                    lineaPendientes_ = static_cast<int>(siguiente_);
+                }
+            }
+            if (pendientes_.isEmpty()) {
+                return false;
             }
         }
+        if (valores.isEmpty()) {
+            linea_ = lineaPendientes_;
+        }
+        valores << pendientes_[tomados_++];
     }
-    return valores;
+    return true;
 }
 
-RegistrosCsv registrosCsv(const QStringList& valores, int cabecera, int porRegistro) {
-    RegistrosCsv r;
-    r.cabecera = valores.size() >= cabecera;
-    if (!r.cabecera) {
-        return r;
-    }
-    qsizetype i = cabecera;
-    for (; i + porRegistro <= valores.size(); i += porRegistro) {
-        r.registros << valores.mid(i, porRegistro);
-    }
-    r.incompleto = i < valores.size();
-    return r;
-}
-
-LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
+LecturaLive leerCsvLive(const Lineas& lineas, const QDate& concurso,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
-    const QString texto = textoDe(contenido);
-    QList<int> lineas; // the line each value stands on
-    const RegistrosCsv r = registrosCsv(valoresCsv(texto, &lineas));
-    if (!r.cabecera || r.registros.isEmpty()) {
+    ValoresCsv valores(lineas);
+    QStringList v;
+    if (!valores.tomar(kValoresCabeceraCsv, v) || !valores.tomar(kValoresRegistroCsv, v)) {
         l.error = u"El archivo es más corto que su cabecera y una paloma"_s;
         return l;
     }
     int contador = 1;
-    qsizetype primero = kValoresCabeceraCsv; // the record's first value
     bool fin = false;
-    for (const QStringList& v : r.registros) {
-        const int n = lineas.value(primero);
-        primero += kValoresRegistroCsv;
+    do {
+        const int n = valores.linea();
         l.titular = v[10].trimmed() + u" "_s + v[11].trimmed();
         const QString& orden = v[0];
         if (orden.isEmpty()) {
@@ -156,14 +147,19 @@ LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
         f.rosor = v[5].trimmed();
         l.filas << f;
         if (avance) {
-            avance(progresoBenzing(contador, n, lineas.isEmpty() ? 0 : lineas.last()));
+            avance(progresoBenzing(contador, n, static_cast<int>(valores.lineas())));
         }
         ++contador;
-    }
-    if (r.incompleto && !fin) {
-        throw LineaNoValida{lineas.value(primero), u"el último registro está incompleto"_s};
+    } while (valores.tomar(kValoresRegistroCsv, v));
+    if (!fin && !v.isEmpty()) {
+        throw LineaNoValida{valores.linea(), u"el último registro está incompleto"_s};
     }
     return l;
+}
+
+LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
+                        const std::function<void(int)>& avance) {
+    return leerCsvLive(lineasDe(contenido), concurso, avance);
 }
 
 } // namespace relojes

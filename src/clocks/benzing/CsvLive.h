@@ -16,19 +16,32 @@ namespace relojes {
 inline constexpr int kValoresCabeceraCsv = 20;
 inline constexpr int kValoresRegistroCsv = 22;
 
-// The values of a CSV text, in order. A comma or a line end ends a value; an
-// empty line gives none. Blanks before a quoted value are not part of it (an
-// unquoted value keeps them, its columns counting from there); a value
-// in double quotes is what stands between them (commas included), up to the
-// line's end when the closing quote is missing, and what follows the closing
-// quote up to the comma is passed over.
-// `lineas`, when given, gets the line (from 1) each value stands on.
-QStringList valoresCsv(const QString& texto, QList<int>* lineas = nullptr);
+// The values of a CSV file, walked in order a few at a time, so that no
+// more of it is held than the line being read. A comma or a line end ends a
+// value; an empty line gives none. Blanks before a quoted value are not part
+// of it (an unquoted value keeps them, its columns counting from there); a
+// value in double quotes is what stands between them (commas included), up
+// to the line's end when the closing quote is missing, and what follows the
+// closing quote up to the comma is passed over.
+class ValoresCsv {
+public:
+    explicit ValoresCsv(Lineas lineas) : lineas_(std::move(lineas)) {}
 
-struct RegistrosCsv {
-    QList<QStringList> registros; // the records after the heading, each whole
-    bool cabecera = false;        // the heading is whole
-    bool incompleto = false;      // values were left over: the last record is cut short
+    // The next `n` values into `valores`; false when the file ends before
+    // them, `valores` then holding the values left (none at its end).
+    bool tomar(qsizetype n, QStringList& valores);
+    // The line (from 1) of the first value last taken.
+    int linea() const { return linea_; }
+    // The file's lines, for a progress bar.
+    qsizetype lineas() const { return lineas_.size(); }
+
+private:
+    Lineas lineas_;
+    qsizetype siguiente_ = 0; // the next line to read
+    QStringList pendientes_;  // the values of the line read last
+    qsizetype tomados_ = 0;   // ... of which taken
+    int lineaPendientes_ = 0;
+    int linea_ = 0;
 };
 
 // Throws LineaNoValida (`linea`: where the record begins) for a pigeon
@@ -37,17 +50,15 @@ struct RegistrosCsv {
 // none ("Not..." or no time) or " dd.mm.yyyy hh:mm:ss" at its characters.
 void comprobarRegistroCsv(const QStringList& registro, int linea);
 
-// The values counted into a heading of `cabecera` values, passed over, and
-// records of `porRegistro` values each.
-RegistrosCsv registrosCsv(const QStringList& valores, int cabecera = kValoresCabeceraCsv,
-                          int porRegistro = kValoresRegistroCsv);
-
 // The export's pigeons into list rows, up to the first record without an
 // order number; a record numbered "0" is not listed. The holder label is
 // that of the last record read. `concurso` is the race date. Throws
 // LineaNoValida for a file that is no text, for the first record (up to the
 // one without an order number) whose order, ring or arrival is of another
 // form, and for a last record cut short.
+LecturaLive leerCsvLive(const Lineas& lineas, const QDate& concurso,
+                        const std::function<void(int)>& avance = {});
+// The same of a text in memory.
 LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance = {});
 

@@ -106,11 +106,10 @@ int horaD61(const QString& linea, int n) {
 
 } // namespace
 
-LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool coincide,
+LecturaLive leerD00Live(const Lineas& lineas, const QString& serie, bool coincide,
                         const QDate& concurso, const QString& caja,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
-    const QStringList lineas = lineasDe(contenido);
     if (lineas.size() < 3) {
         l.error = u"El archivo tiene menos de tres líneas"_s;
         return l;
@@ -200,10 +199,9 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
     return l;
 }
 
-LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
+LecturaLive leerD61Live(const Lineas& lineas, const QDate& concurso,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
-    const QStringList lineas = lineasDe(contenido);
     if (lineas.size() < 5) {
         l.error = u"El archivo tiene menos de cinco líneas"_s;
         return l;
@@ -245,6 +243,17 @@ LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
         avanzar(avance, l.filas.size(), i + 1, lineas.size());
     }
     return l;
+}
+
+LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool coincide,
+                        const QDate& concurso, const QString& caja,
+                        const std::function<void(int)>& avance) {
+    return leerD00Live(lineasDe(contenido), serie, coincide, concurso, caja, avance);
+}
+
+LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
+                        const std::function<void(int)>& avance) {
+    return leerD61Live(lineasDe(contenido), concurso, avance);
 }
 
 } // namespace relojes

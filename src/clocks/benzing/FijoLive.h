@@ -19,6 +19,10 @@ namespace relojes {
 // stands; a race line of a number above 0 puts its number there. Throws
 // LineaNoValida for a file that is no text and for the first pigeon line
 // cut short or whose ring or time is of another form.
+LecturaLive leerD00Live(const Lineas& lineas, const QString& serie, bool coincide,
+                        const QDate& concurso, const QString& caja,
+                        const std::function<void(int)>& avance = {});
+// The same of a text in memory.
 LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool coincide,
                         const QDate& concurso, const QString& caja,
                         const std::function<void(int)>& avance = {});
@@ -26,6 +30,8 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
 // A d61 file: lines 4 to the last but one are pigeons, whose arrival is
 // given by its day of the month and its time. Throws LineaNoValida as the
 // D00 reading does; a time is up to six digits making a time of the day.
+LecturaLive leerD61Live(const Lineas& lineas, const QDate& concurso,
+                        const std::function<void(int)>& avance = {});
 LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance = {});
 

@@ -1,10 +1,13 @@
 #include "clocks/bricon/ArchivoRelojBricon.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "common/anillas/Anillas.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Cp1252.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -131,13 +134,13 @@ ListaArchivoBricon filasArchivoBricon(const ArchivoRelojBricon& a, const QDate& 
         f.dia = u" "_s;
         if (estado == u'1') {
             if (!concurso.isValid()) {
-                l.problema = {ProblemaBricon::Tipo::FechaConcurso, numero};
+                l.problema = {ProblemaBricon::Tipo::FechaConcurso, numero, {}};
                 l.filas.clear();
                 return l;
             }
             if (!llegada(f, r.fecha(), r.hora(), concurso,
                          a.bri ? std::nullopt : std::optional<int>(concurso.year()))) {
-                l.problema = {ProblemaBricon::Tipo::Registro, numero};
+                l.problema = {ProblemaBricon::Tipo::Registro, numero, {}};
                 l.filas.clear();
                 return l;
             }
@@ -158,55 +161,63 @@ QString rutaArchivoBri(const QString& concurso, const QString& licencia) {
     return u"Bricon\\"_s + limpio(concurso) + u'\\' + limpio(licencia) + u".Bri"_s;
 }
 
-ArchivoBri leerArchivoBri(const QByteArray& bytes, const QString& version, const QDate& concurso,
+namespace {
+
+// The longest line of a ".Bri" file: its signature form, the header and
+// 300 records of 128 bytes in one line, with room to spare.
+constexpr qint64 kLineaBri = 64 * 1024;
+
+// The file's next line as text, 0x00 as a blank, without its LF (and a CR
+// before it); nullopt at the end. A line longer than kLineaBri is read no
+// further: *larga is set.
+std::optional<QString> lineaBri(QIODevice& f, bool* larga) {
+    if (f.atEnd()) {
+        return std::nullopt;
+    }
+    QByteArray b = f.readLine(kLineaBri + 2);
+    if (b.endsWith('\n')) {
+        b.chop(1);
+    } else if (!f.atEnd()) {
+        *larga = true;
+        return std::nullopt;
+    }
+    if (b.endsWith('\r')) {
+        b.chop(1);
+    }
+    b.replace('\0', ' ');
+    return text::decodeCp1252(b);
+}
+
+} // namespace
+
+ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDate& concurso,
                           const QList<double>& carreras) {
     ArchivoBri a;
-    QByteArray limpio = bytes;
-    limpio.replace('\0', ' ');
-    QStringList lineas = text::decodeCp1252(limpio).split(u'\n');
-    for (QString& l : lineas) {
-        if (l.endsWith(u'\r')) {
-            l.chop(1);
-        }
+    bool larga = false;
+    qsizetype linea = 1;
+    const auto refusar = [&](const QString& motivo) {
+        a.problema = {ProblemaBricon::Tipo::Linea, static_cast<int>(linea), motivo};
+        a.filas.clear();
+        return a;
+    };
+    const QString primera = lineaBri(archivo, &larga).value_or(QString());
+    if (larga) {
+        return refusar(motivoLineaLarga());
     }
-    const QString primera = lineas.value(0);
     a.firma = primera.mid(1, 3).compare(u"BRI"_s, Qt::CaseInsensitive) == 0;
-
-    QStringList registros;
-    int posCarrera = 0;
-    if (a.firma) {
-        a.nombre = primera.mid(0, 20);
-        a.version = primera.mid(126, 5);
-        a.licencia = primera.mid(131, 25);
-        posCarrera = 22;
-        if (const qsizetype marca = primera.indexOf(QChar(0xDF)); marca >= 0) {
-            for (int i = 0; i < 300; ++i) {
-                registros << primera.mid(marca + 1 + qsizetype(i) * kRegistro, 51);
-            }
-        }
-    } else {
-        a.nombre = primera.mid(1, 15);
-        a.version = version;
-        const qsizetype coma = primera.indexOf(u',', primera.indexOf(u',') + 1);
-        a.licencia = coma >= 0 ? primera.mid(coma + 1, 25) : QString();
-        posCarrera = 30;
-        for (qsizetype i = 2; i < lineas.size(); ++i) {
-            if (lineas[i].startsWith(u'P')) {
-                registros << lineas[i];
-            }
-        }
-    }
 
     int orden = 1;
     int numero = 0;
-    for (const QString& r : registros) {
+    int posCarrera = 0;
+    // One record; false when it stops the reading.
+    const auto registro = [&](const QString& r) {
         ++numero;
         QString carrera = r.mid(posCarrera, 1);
         if (carrera.isEmpty() || carrera == u" "_s) {
             carrera = u"A"_s;
         }
         if (r.trimmed().isEmpty() || !enCarreras(valorCampoBricon(carrera), carreras)) {
-            continue;
+            return true;
         }
         FilaBricon f;
         f.pais = r.mid(9, 2) == u"ES"_s ? u"ESP"_s : u" "_s;
@@ -215,14 +226,12 @@ ArchivoBri leerArchivoBri(const QByteArray& bytes, const QString& version, const
         f.conc = carrera;
         if (r.mid(50, 1) == u"1"_s) {
             if (!concurso.isValid()) {
-                a.problema = {ProblemaBricon::Tipo::FechaConcurso, numero};
-                a.filas.clear();
-                return a;
+                a.problema = {ProblemaBricon::Tipo::FechaConcurso, numero, {}};
+                return false;
             }
             if (!llegada(f, r.mid(38, 6), r.mid(44, 6), concurso, std::nullopt)) {
-                a.problema = {ProblemaBricon::Tipo::Registro, numero};
-                a.filas.clear();
-                return a;
+                a.problema = {ProblemaBricon::Tipo::Registro, numero, {}};
+                return false;
             }
         } else {
             f.hora = u"00:00:00"_s;
@@ -230,8 +239,73 @@ ArchivoBri leerArchivoBri(const QByteArray& bytes, const QString& version, const
         }
         f.orden = QString::number(orden++);
         a.filas << f;
+        return true;
+    };
+
+    if (a.firma) {
+        a.nombre = primera.mid(0, 20);
+        a.version = primera.mid(126, 5);
+        a.licencia = primera.mid(131, 25);
+        posCarrera = 22;
+        if (const qsizetype marca = primera.indexOf(QChar(0xDF)); marca >= 0) {
+            for (int i = 0; i < 300; ++i) {
+                if (!registro(primera.mid(marca + 1 + qsizetype(i) * kRegistro, 51))) {
+                    a.filas.clear();
+                    return a;
+                }
+            }
+        }
+        return a;
+    }
+    a.nombre = primera.mid(1, 15);
+    a.version = version;
+    const qsizetype coma = primera.indexOf(u',', primera.indexOf(u',') + 1);
+    a.licencia = coma >= 0 ? primera.mid(coma + 1, 25) : QString();
+    posCarrera = 30;
+    while (true) {
+        ++linea;
+        const std::optional<QString> l = lineaBri(archivo, &larga);
+        if (larga) {
+            return refusar(motivoLineaLarga());
+        }
+        if (!l) {
+            break;
+        }
+        if (linea > kMaxLineasReloj) {
+            return refusar(motivoDemasiadasLineas());
+        }
+        if (linea > 2 && l->startsWith(u'P') && !registro(*l)) {
+            a.filas.clear();
+            return a;
+        }
     }
     return a;
+}
+
+ArchivoBri leerArchivoBri(const QByteArray& bytes, const QString& version, const QDate& concurso,
+                          const QList<double>& carreras) {
+    QBuffer b;
+    b.setData(bytes);
+    b.open(QIODevice::ReadOnly);
+    return leerArchivoBri(b, version, concurso, carreras);
+}
+
+std::optional<QByteArray> bytesRelojBricon(const QString& ruta, QString* error) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return std::nullopt;
+    }
+    if (f.size() > kMaxBytesRelojBricon) {
+        *error = u"es mayor que el archivo de cualquier reloj"_s;
+        return std::nullopt;
+    }
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        *error = f.errorString();
+        return std::nullopt;
+    }
+    return b;
 }
 
 } // namespace relojes

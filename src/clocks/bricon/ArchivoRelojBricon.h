@@ -15,9 +15,11 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QIODevice>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 namespace relojes {
 
@@ -55,8 +57,9 @@ double valorCampoBricon(const QString& campo);
 // What stopped a reading: a status "1" record whose date or time is none,
 // or the race date itself is none.
 struct ProblemaBricon {
-    enum class Tipo { Ninguno, FechaConcurso, Registro } tipo = Tipo::Ninguno;
-    int registro = 0; // the record, from 1 in the file's order
+    enum class Tipo { Ninguno, FechaConcurso, Registro, Linea } tipo = Tipo::Ninguno;
+    int registro = 0; // the record, from 1 in the file's order (Linea: the line)
+    QString motivo;   // Linea: what is wrong with it
     explicit operator bool() const { return tipo != Tipo::Ninguno; }
 };
 
@@ -93,8 +96,21 @@ struct ArchivoBri {
 
 // `version` is the program's, shown for the comma form; a record is listed
 // when its race character (a blank reads "A") is a race number among
-// `carreras` and the record is not blank.
+// `carreras` and the record is not blank. Read a line at a time, never held
+// whole: a line longer than either form writes, or more lines than any
+// clock keeps, is refused (problem Linea) at that line, nothing listed.
+ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDate& concurso,
+                          const QList<double>& carreras);
+// The same of a file's bytes in memory.
 ArchivoBri leerArchivoBri(const QByteArray& bytes, const QString& version, const QDate& concurso,
                           const QList<double>& carreras);
+
+// No clock's file is larger: its records of 128 bytes would be more than
+// any clock keeps.
+inline constexpr qint64 kMaxBytesRelojBricon = 16 * 1024 * 1024;
+
+// The bytes of a clock file; nullopt with `error` (the reason) when it
+// cannot be read or is larger than kMaxBytesRelojBricon.
+std::optional<QByteArray> bytesRelojBricon(const QString& ruta, QString* error);
 
 } // namespace relojes

@@ -4,6 +4,7 @@
 #include "clocks/bricon/GrabarBricon.h"
 #include "clocks/bricon/LanzadorBricon.h"
 #include "clocks/bricon/LibroBricon.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/window/LReloja1.h"
 #include "clocks/window/PestanaReloj.h"
@@ -46,21 +47,23 @@ QList<double> carrerasTecleadas(const LReloja1& w) {
     return carrerasBricon({w.Text22->text(), w.Text24->text(), w.Text25->text()});
 }
 
-// The whole file, or nothing when it cannot be read (said, naming it).
+// The whole clock file, or nothing when it cannot be read (said, naming it).
 std::optional<QByteArray> leerBytes(LReloja1& w, const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QString error;
+    std::optional<QByteArray> b = bytesRelojBricon(ruta, &error);
+    if (!b) {
         dialogos(w).aviso(u"No se puede leer el archivo "_s + QDir::toNativeSeparators(ruta) +
-                          u": "_s + f.errorString());
-        return std::nullopt;
+                          u": "_s + error);
     }
-    return f.readAll();
+    return b;
 }
 
 // A reading stopped by a date: the file and the record named.
 void avisarProblema(LReloja1& w, const QString& ruta, const ProblemaBricon& p) {
     const QString archivo = QDir::toNativeSeparators(ruta);
-    if (p.tipo == ProblemaBricon::Tipo::FechaConcurso) {
+    if (p.tipo == ProblemaBricon::Tipo::Linea) {
+        dialogos(w).aviso(textoArchivoNoValido(archivo, p.registro, p.motivo));
+    } else if (p.tipo == ProblemaBricon::Tipo::FechaConcurso) {
         dialogos(w).aviso(u"No se ha leído el archivo "_s + archivo +
                           u": la fecha del concurso \""_s + fechaConcursoCaja(w) +
                           u"\" no es una fecha."_s);
@@ -121,12 +124,14 @@ void LeerArchivoBri(LReloja1& w) {
         dialogos(w).aviso(u"No existe el archivo "_s + QDir::toNativeSeparators(ruta));
         return;
     }
-    const std::optional<QByteArray> bytes = leerBytes(w, ruta);
-    if (!bytes) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        dialogos(w).aviso(u"No se puede leer el archivo "_s + QDir::toNativeSeparators(ruta) +
+                          u": "_s + f.errorString());
         return;
     }
     const ArchivoBri a =
-        leerArchivoBri(*bytes, s.VersionPrograma, fechaConcurso(c.Text2_8), carrerasTecleadas(w));
+        leerArchivoBri(f, s.VersionPrograma, fechaConcurso(c.Text2_8), carrerasTecleadas(w));
     if (a.problema) {
         avisarProblema(w, ruta, a.problema);
         return;

@@ -75,7 +75,8 @@ LibroBricon leerLibroBricon(const sheet::Workbook& libro, bool ustrava, const QS
             if (!d.isValid() || !concurso.isValid()) {
                 l.problema = {concurso.isValid() ? ProblemaBricon::Tipo::Registro
                                                  : ProblemaBricon::Tipo::FechaConcurso,
-                              fila};
+                              fila,
+                              {}};
                 l.fechaIlegible = llegada;
                 l.filas.clear();
                 return l;

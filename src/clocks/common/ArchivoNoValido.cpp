@@ -22,8 +22,25 @@ const QString kNoEsTexto = u"no es un archivo de texto"_s;
 
 } // namespace
 
-void comprobarTexto(const QStringList& lineas) {
-    if (const qsizetype linea = text::firstControlLine(lineas)) {
+Lineas::Lineas(std::shared_ptr<const text::TextIndex> indice)
+    : indice_(std::move(indice)), n_(indice_->size()) {}
+
+QString Lineas::operator[](qsizetype i) const {
+    if (!indice_) {
+        return lineas_[i];
+    }
+    if (i != ultima_) {
+        textoUltima_ = indice_->line(i);
+        ultima_ = i;
+    }
+    return textoUltima_;
+}
+
+void comprobarTexto(const Lineas& lineas) {
+    if (lineas.indexadas()) {
+        return; // the index has refused a file that is no text
+    }
+    if (const qsizetype linea = text::firstControlLine(lineas.retenidas())) {
         throw LineaNoValida{static_cast<int>(linea), kNoEsTexto};
     }
 }
@@ -40,37 +57,59 @@ QStringList lineasDe(const QByteArray& contenido) {
     return text::splitLines(textoDe(contenido));
 }
 
-QStringList lineasDeArchivo(const QString& rutaLocal) {
-    try {
-        return text::readLines(rutaLocal);
-    } catch (const text::NotTextError& e) {
-        noEsTexto(e);
-    }
-}
-
 namespace {
 
-[[noreturn]] void noEsArchivoDeTexto(const QString& rutaLocal, const text::NotTextError& e) {
-    throw text::FileError(
-        rutaLocal, u"No es un archivo de texto (línea %1)"_s.arg(std::max<qsizetype>(e.line(), 1)));
+const QString kDemasiadasLineas = motivoDemasiadasLineas();
+const QString kLineaLarga = motivoLineaLarga();
+
+// The index of a file whose lines a clock's file may have; throws what
+// `refusa` makes of the line refused and its reason.
+template <class Refusa>
+std::shared_ptr<const text::TextIndex> indice(const QString& rutaLocal, Refusa refusa) {
+    std::shared_ptr<const text::TextIndex> i;
+    try {
+        i = std::make_shared<const text::TextIndex>(rutaLocal);
+    } catch (const text::LineTooLongError& e) {
+        refusa(e.line(), kLineaLarga);
+    } catch (const text::NotTextError& e) {
+        refusa(std::max<qsizetype>(e.line(), 1), kNoEsTexto);
+    }
+    if (i->size() > kMaxLineasReloj) {
+        refusa(kMaxLineasReloj + 1, kDemasiadasLineas);
+    }
+    return i;
+}
+
+[[noreturn]] void lineaNoValida(qsizetype linea, const QString& motivo) {
+    throw LineaNoValida{static_cast<int>(linea), motivo};
 }
 
 } // namespace
 
-QStringList leerLineasDeTexto(const QString& rutaLocal) {
-    try {
-        return text::readLines(rutaLocal);
-    } catch (const text::NotTextError& e) {
-        noEsArchivoDeTexto(rutaLocal, e);
-    }
+Lineas lineasDeArchivo(const QString& rutaLocal) {
+    return Lineas(indice(rutaLocal, lineaNoValida));
 }
 
-std::unique_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal) {
-    try {
-        return std::make_unique<const text::TextIndex>(rutaLocal);
-    } catch (const text::NotTextError& e) {
-        noEsArchivoDeTexto(rutaLocal, e);
-    }
+std::shared_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal) {
+    return indice(rutaLocal, [&](qsizetype linea, const QString& motivo) {
+        const QString que = motivo == kNoEsTexto ? u"No es un archivo de texto"_s
+                            : motivo == kLineaLarga
+                                ? u"Tiene una línea más larga que cualquier registro de un reloj"_s
+                                : u"Tiene más líneas que las de ningún reloj"_s;
+        throw text::FileError(rutaLocal, u"%1 (línea %2)"_s.arg(que).arg(linea));
+    });
+}
+
+Lineas leerLineasDeTexto(const QString& rutaLocal) {
+    return Lineas(indiceDeTexto(rutaLocal));
+}
+
+QString motivoLineaLarga() {
+    return u"la línea es más larga que cualquier registro de un reloj"_s;
+}
+
+QString motivoDemasiadasLineas() {
+    return u"el archivo tiene más líneas que las de ningún reloj"_s;
 }
 
 bool soloCifras(const QString& texto) {

@@ -282,7 +282,7 @@ void Idatose::LeerTxt() {
 }
 
 void Idatose::ImportarListaDeroru() {
-    QStringList lineas;
+    relojes::Lineas lineas;
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         try {

@@ -111,7 +111,7 @@ ConcursoImpreso concursoImpreso(db::Database& pal, const QString& codigo, bool u
     return c;
 }
 
-Impreso leerImpreso(const QStringList& lineas) {
+Impreso leerImpreso(const relojes::Lineas& lineas) {
     constexpr int kCabecera = 16;
     Impreso r;
     for (qsizetype i = kCabecera; i < lineas.size(); ++i) {

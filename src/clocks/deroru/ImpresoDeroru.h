@@ -5,6 +5,7 @@
 // read by their columns, and the pigeons the season lacks added to it with
 // the owner the member's clock number names.
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/Fwd.h"
 #include "races/entry/Mensaje.h"
 
@@ -56,7 +57,7 @@ struct Impreso {
 
 // The pigeon lines: from the 17th line to the first empty one (or the end).
 // The ring field of pigeon line n begins after 6 + (digits of n) columns.
-Impreso leerImpreso(const QStringList& lineas);
+Impreso leerImpreso(const relojes::Lineas& lineas);
 
 // ---- The member of a line
 

@@ -155,7 +155,7 @@ void LeerArchivoDeroru(LReloja1& w) {
         return;
     }
     const QString ruta = QDir(carpeta).filePath(hallado);
-    QStringList lineas;
+    relojes::Lineas lineas;
     try {
         lineas = relojes::leerLineasDeTexto(ruta);
     } catch (const text::FileError& e) {

@@ -154,7 +154,7 @@ QString anillaArchivo(const QString& registro) {
     return pos(registro, 2, 2) + u"-"_s + QString::number(valor);
 }
 
-ListadoDeroru listarArchivo(const QStringList& lineas, const PeticionArchivo& p,
+ListadoDeroru listarArchivo(const relojes::Lineas& lineas, const PeticionArchivo& p,
                             const std::function<bool(const QString&)>& enCenso,
                             const std::function<void(int)>& avance) {
     ListadoDeroru l;

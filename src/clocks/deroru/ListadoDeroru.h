@@ -4,6 +4,8 @@
 // of them: the header of each race in the clock, the pigeon records, and the
 // rows of the races the user names that were released on the date typed.
 
+#include "clocks/common/ArchivoNoValido.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -97,7 +99,7 @@ QString anillaArchivo(const QString& registro);
 // The list of a reading file's lines. Headers are the lines of the club in
 // `p.club`; every row out of the census (`enCenso`) is marked "No Censado";
 // an empty line ends the file.
-ListadoDeroru listarArchivo(const QStringList& lineas, const PeticionArchivo& p,
+ListadoDeroru listarArchivo(const relojes::Lineas& lineas, const PeticionArchivo& p,
                             const std::function<bool(const QString&)>& enCenso,
                             const std::function<void(int)>& avance = {});
 

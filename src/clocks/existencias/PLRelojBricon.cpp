@@ -1,5 +1,6 @@
 #include "clocks/existencias/PLReloj.h"
 
+#include "clocks/bricon/ArchivoRelojBricon.h"
 #include "clocks/bricon/LanzadorBricon.h"
 #include "core/ProgramState.h"
 #include "platform/fs/Files.h"
@@ -104,14 +105,14 @@ void PLReloj::LeerRelojRS485() {
 void PLReloj::LeerArchivoBinarioBricon(const QString& ruta) {
     ListView5->clearRows();
     filas_[Bricon].clear();
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
-        s.services.dialogs->message(
-            u"No se puede leer el archivo '%1': %2"_s.arg(ruta, f.errorString()), ui::Buttons::Ok,
-            ui::Icon::Critical, u"Aviso"_s);
+    QString error;
+    const std::optional<QByteArray> bytes = relojes::bytesRelojBricon(ruta, &error);
+    if (!bytes) {
+        s.services.dialogs->message(u"No se puede leer el archivo '%1': %2"_s.arg(ruta, error),
+                                    ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return;
     }
-    const ArchivoBricon a = leerArchivoBricon(f.readAll());
+    const ArchivoBricon a = leerArchivoBricon(*bytes);
     Label44->setText(a.firma);
     Label45->setText(a.numero);
     Label46->setText(a.detalle);

@@ -80,39 +80,43 @@ QStringList ListarArchivosBenzingLive(const fs::Files& files, const QString& pre
     return r;
 }
 
-ExportacionLive CargarArchivoBenzingLive(const QByteArray& contenido, db::Database& pal,
+ExportacionLive CargarArchivoBenzingLive(const relojes::Lineas& lineas, db::Database& pal,
                                          const llegadas::ContextoCarrera& c, const QString& club) {
-    QString texto;
-    try {
-        texto = relojes::textoDe(contenido);
-    } catch (const relojes::LineaNoValida& e) {
-        throw FalloLive{u"línea %1: %2"_s.arg(e.linea).arg(e.motivo)};
-    }
-    QList<int> lineas; // the line each value stands on
-    const relojes::RegistrosCsv rs = relojes::registrosCsv(relojes::valoresCsv(texto, &lineas));
-    if (!rs.cabecera || rs.registros.isEmpty()) {
-        throw FalloLive{u"es más corto que su cabecera y una paloma"_s};
-    }
-    if (rs.incompleto) {
-        throw FalloLive{u"su último registro está incompleto"_s};
-    }
+    // The export's records after its heading, walked in the file; false
+    // when the records end, `cortado` then telling one was cut short.
+    QStringList v;
+    bool cortado = false;
+    const auto registros = [&](relojes::ValoresCsv& valores) {
+        if (valores.tomar(relojes::kValoresRegistroCsv, v)) {
+            return true;
+        }
+        cortado = !v.isEmpty();
+        return false;
+    };
     // The whole export is checked before anything of it is staged.
     try {
-        for (qsizetype i = 0; i < rs.registros.size(); ++i) {
-            const QStringList& v = rs.registros[i];
-            if (!v[0].isEmpty()) {
-                relojes::comprobarRegistroCsv(v, lineas.value(relojes::kValoresCabeceraCsv +
-                                                              i * relojes::kValoresRegistroCsv));
-            }
+        relojes::ValoresCsv valores(lineas);
+        if (!valores.tomar(relojes::kValoresCabeceraCsv, v) || !registros(valores)) {
+            throw FalloLive{u"es más corto que su cabecera y una paloma"_s};
         }
+        do {
+            if (!v[0].isEmpty()) {
+                relojes::comprobarRegistroCsv(v, valores.linea());
+            }
+        } while (registros(valores));
     } catch (const relojes::LineaNoValida& e) {
         throw FalloLive{u"línea %1: %2"_s.arg(e.linea).arg(e.motivo)};
+    }
+    if (cortado) {
+        throw FalloLive{u"su último registro está incompleto"_s};
     }
     entrada::prepararIndices(pal);
     const flight::MinutosConcurso horas = llegadas::PrepararHorasImportacion(c);
     ExportacionLive e;
     int n = 0;
-    for (const QStringList& v : rs.registros) {
+    relojes::ValoresCsv valores(lineas);
+    valores.tomar(relojes::kValoresCabeceraCsv, v);
+    while (registros(valores)) {
         ++n;
         if (v[0].isEmpty()) {
             continue;
@@ -216,15 +220,16 @@ ResultadoBenzingLive LeerBenzingLive(const fs::Files& files, db::Database& pal,
         a.nombre = nombre;
         ExportacionLive e;
         try {
-            QFile archivo(carpeta + u'/' + nombre);
-            if (!archivo.open(QIODevice::ReadOnly)) {
-                throw FalloLive{u"no se puede abrir"_s};
+            relojes::Lineas lineas;
+            try {
+                // Walked through its index, never held whole.
+                lineas = relojes::lineasDeArchivo(carpeta + u'/' + nombre);
+            } catch (const relojes::LineaNoValida& f) {
+                throw FalloLive{u"línea %1: %2"_s.arg(f.linea).arg(f.motivo)};
+            } catch (const text::FileError& f) {
+                throw FalloLive{f.problem()};
             }
-            const QByteArray contenido = archivo.readAll();
-            if (archivo.error() != QFileDevice::NoError) {
-                throw FalloLive{u"no se puede leer"_s};
-            }
-            e = CargarArchivoBenzingLive(contenido, pal, c, o.club);
+            e = CargarArchivoBenzingLive(lineas, pal, c, o.club);
         } catch (const FalloLive& f) {
             a.leido = false;
             a.motivo = f.motivo;

@@ -8,6 +8,7 @@
 
 #include "clocks/arrivals/CarreraImportacion.h"
 #include "clocks/arrivals/TablaImportacion.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/Fwd.h"
 
 #include <QByteArray>
@@ -41,12 +42,13 @@ struct ExportacionLive {
     QStringList sinVuelo; // "licence ring" of arrivals with no flight time
 };
 
-// Reads one export whole; throws FalloLive when the file cannot be staged
+// Reads one export, walking its lines twice (checked whole before any row
+// is made), never holding its text; throws FalloLive when the file cannot be staged
 // (cut record, arrival date that is no date, ...).
 struct FalloLive {
     QString motivo;
 };
-ExportacionLive CargarArchivoBenzingLive(const QByteArray& contenido, db::Database& pal,
+ExportacionLive CargarArchivoBenzingLive(const relojes::Lineas& lineas, db::Database& pal,
                                          const llegadas::ContextoCarrera& c, const QString& club);
 
 struct ArchivoLeidoLive {

@@ -85,7 +85,7 @@ QString anillaTauris(const QString& t, int n) {
 
 } // namespace
 
-LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::Database& pal,
+LecturaTauris leerTauris(const relojes::Lineas& lineas, const QString& titulo, db::Database& pal,
                          const llegadas::ContextoCarrera& c, const QString& club, bool confutm,
                          const std::function<void(const QString&)>& avance) {
     const auto leida = [&avance](const QString& linea) {

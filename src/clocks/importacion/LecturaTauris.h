@@ -9,6 +9,7 @@
 
 #include "clocks/arrivals/CarreraImportacion.h"
 #include "clocks/arrivals/TablaImportacion.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/Fwd.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ struct LecturaTauris {
 // empty or binary file, one that does not begin with a member block, and the
 // first pigeon line whose ring, arrival time or date cannot be read.
 // `avance` gets each block header and pigeon line as it is read.
-LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::Database& pal,
+LecturaTauris leerTauris(const relojes::Lineas& lineas, const QString& titulo, db::Database& pal,
                          const llegadas::ContextoCarrera& c, const QString& club, bool confutm,
                          const std::function<void(const QString&)>& avance = {});
 

@@ -152,7 +152,7 @@ struct Lectura {
 };
 
 // The whole file read into values; a Fallo for anything that stops it.
-Lectura leerArchivo(const QStringList& lineas, db::Database& pal,
+Lectura leerArchivo(const relojes::Lineas& lineas, db::Database& pal,
                     const llegadas::ContextoCarrera& c, const OpcionesTipesDos& o,
                     const AjustesTipesDos& a) {
     const bool kordia = a.comunidad == u"Kordia";

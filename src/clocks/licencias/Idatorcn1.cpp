@@ -83,14 +83,14 @@ void Idatorcn1::rechazarArchivo(const QString& mensaje) {
     s.services.dialogs->aviso(mensaje);
 }
 
-std::optional<QStringList> Idatorcn1::lineasElegidas() {
+std::optional<Lineas> Idatorcn1::lineasElegidas() {
     if (s.FicheroImportar.trimmed().isEmpty()) {
         rechazarArchivo(u"No se ha elegido el archivo a importar"_s);
         return std::nullopt;
     }
     const QString local = s.files().resolve(s.FicheroImportar);
     try {
-        QStringList lineas = text::readLines(local);
+        Lineas lineas = leerLineasDeTexto(local);
         if (lineas.isEmpty()) {
             rechazarArchivo(u"El archivo está vacío: "_s + s.FicheroImportar);
             return std::nullopt;
@@ -109,14 +109,14 @@ void Idatorcn1::abrir() {
     const QString local = s.files().resolve(s.FicheroImportar);
     if (!s.FicheroImportar.trimmed().isEmpty()) {
         try {
-            text::readText(local);
+            const text::TextIndex texto(local);
         } catch (const text::NotTextError&) {
             Command3->setEnabled(true);
             return;
         } catch (const text::FileError&) {
         }
     }
-    const std::optional<QStringList> lineas = lineasElegidas();
+    const std::optional<Lineas> lineas = lineasElegidas();
     if (!lineas) {
         return;
     }
@@ -141,7 +141,7 @@ void Idatorcn1::LeerListadoCN1() {
     filas_.clear();
     origen_ = Origen::Ninguno;
     ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
-    const std::optional<QStringList> lineas = lineasElegidas();
+    const std::optional<Lineas> lineas = lineasElegidas();
     if (!lineas) {
         return;
     }

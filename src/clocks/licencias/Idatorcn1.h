@@ -45,7 +45,7 @@ private:
     void abrir();
     // The chosen file's lines; none (after telling the user, the window's
     // actions disabled) when it is not chosen, cannot be read or is empty.
-    std::optional<QStringList> lineasElegidas();
+    std::optional<Lineas> lineasElegidas();
     void rechazarArchivo(const QString& mensaje);
     void listar(const QList<FilaLicencia>& filas, Origen origen);
 

@@ -97,7 +97,7 @@ Licencia licenciaDe(const FilaLicencia& f, int fila) {
 ValorDemasiadoLargo::ValorDemasiadoLargo(const QString& mensaje)
     : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
 
-QString clubListadoCN1(const QStringList& lineas) {
+QString clubListadoCN1(const Lineas& lineas) {
     QString club;
     for (const QString& l : lineas) {
         if (esLineaClub(l)) {
@@ -107,7 +107,7 @@ QString clubListadoCN1(const QStringList& lineas) {
     return club;
 }
 
-QList<FilaLicencia> leerListadoCN1(const QStringList& lineas,
+QList<FilaLicencia> leerListadoCN1(const Lineas& lineas,
                                    const std::function<void(qsizetype, qsizetype)>& avance) {
     QList<FilaLicencia> filas;
     QString licencia, reloj, numero;

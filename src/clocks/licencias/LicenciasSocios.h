@@ -4,6 +4,7 @@
 // text file of licences with their clocks) or from a member licence workbook,
 // listed first and then stored into the season's members.
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/Fwd.h"
 #include "platform/text/AvisosLineas.h"
 
@@ -33,14 +34,14 @@ struct FilaLicencia {
 
 // The club's name of a listing: characters 57 to 106 of its last line whose
 // characters 51 to 54 are "Club"; empty when none is.
-QString clubListadoCN1(const QStringList& lineas);
+QString clubListadoCN1(const Lineas& lineas);
 
 // The listing's rows: from the second line on, the licence of the last
 // "licencia" line (characters 28 to 32 as read) and the clock and number of
 // the last "Reloj" line (8 to 15 and 24 to 31, trimmed), one row per line
 // from the first line that leaves a licence. `avance` gets each line read.
 // A row says whether its clock was read after its licence's own line.
-QList<FilaLicencia> leerListadoCN1(const QStringList& lineas,
+QList<FilaLicencia> leerListadoCN1(const Lineas& lineas,
                                    const std::function<void(qsizetype, qsizetype)>& avance = {});
 
 // A licence value with its mark: "T" or "t" first gives "T" and the licence

@@ -106,7 +106,7 @@ QString CarreraMega::mensaje() const {
     return {};
 }
 
-CarreraMega leerCarreraMega(const QStringList& lineas, db::Database& pal, const QString& text20,
+CarreraMega leerCarreraMega(const Lineas& lineas, db::Database& pal, const QString& text20,
                             const QString& fsuel, const std::function<void(int, int)>& avance) {
     CarreraMega r;
     if (lineas.isEmpty()) {
@@ -183,7 +183,7 @@ CarreraMega leerCarreraMega(const QStringList& lineas, db::Database& pal, const 
 CarreraMega leerArchivoCarreraMega(const QString& rutaLocal, db::Database& pal,
                                    const QString& text20, const QString& fsuel,
                                    const std::function<void(int, int)>& avance) {
-    QStringList lineas;
+    Lineas lineas;
     try {
         lineas = relojes::leerLineasDeTexto(rutaLocal);
     } catch (const text::FileError& e) {
@@ -220,7 +220,7 @@ bool esArchivoComprobacion(const QString& sfichero) {
     return sfichero.startsWith(u'C');
 }
 
-ArchivoMega leerArchivoMega(const QStringList& lineas, db::Database& pal, bool comprobacion,
+ArchivoMega leerArchivoMega(const Lineas& lineas, db::Database& pal, bool comprobacion,
                             const QString& text6, const QString& fsuel, const QString& separador,
                             const std::function<void(int, int)>& avance) {
     ArchivoMega r;

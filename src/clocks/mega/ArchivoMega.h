@@ -10,6 +10,7 @@
 // Each line read becomes one row of the tab's list. The race day of an
 // arrival comes from its day of month and the race date.
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/Fwd.h"
 
 #include <QDate>
@@ -82,7 +83,7 @@ struct CarreraMega {
 // The race file's lines. `text20` the member's clock licence; `fsuel` the
 // race date ("dd/mm/YY"), whose year the header's dates take. `avance` gets
 // the number of each pigeon line read and the file's line count.
-CarreraMega leerCarreraMega(const QStringList& lineas, db::Database& pal, const QString& text20,
+CarreraMega leerCarreraMega(const Lineas& lineas, db::Database& pal, const QString& text20,
                             const QString& fsuel, const std::function<void(int, int)>& avance = {});
 // The same from the file at `rutaLocal`; a file that cannot be read is a
 // failure of the reading.
@@ -116,7 +117,7 @@ struct ArchivoMega {
 
 // A program file's lines. `comprobacion` reads arrival times; `text6` the
 // race number typed; `fsuel` the race date; `separador` the date separator.
-ArchivoMega leerArchivoMega(const QStringList& lineas, db::Database& pal, bool comprobacion,
+ArchivoMega leerArchivoMega(const Lineas& lineas, db::Database& pal, bool comprobacion,
                             const QString& text6, const QString& fsuel, const QString& separador,
                             const std::function<void(int, int)>& avance = {});
 

@@ -110,7 +110,7 @@ bool ArchivoAbrirM(LReloja1& w) {
 void LeerArchivoMega(LReloja1& w, const QString& ruta, bool comprobacion, const QString& pregunta) {
     ProgramState& s = w.estado();
     const QString local = s.files().resolve(ruta);
-    QStringList lineas;
+    relojes::Lineas lineas;
     try {
         lineas = relojes::leerLineasDeTexto(local);
     } catch (const text::FileError& e) {

@@ -147,7 +147,7 @@ ArchivoTipes leerArchivoTipes(const fs::Files& files, const ParametrosArchivoTip
     }
     try {
         // Walked through its index, never held whole.
-        const std::unique_ptr<const text::TextIndex> lineas = relojes::indiceDeTexto(local);
+        const std::shared_ptr<const text::TextIndex> lineas = relojes::indiceDeTexto(local);
         if (lineas->isEmpty()) {
             r.fin = ArchivoTipes::Fin::NoPasado;
             r.mensaje = kRelojNoPasado;

@@ -24,7 +24,7 @@ std::string describe(const QString& path, const QString& problem) {
 
 // Length of the well-formed UTF-8 sequence at bytes[i] (no overlong form, no
 // surrogate, nothing above U+10FFFF), 0 when there is none.
-int utf8Sequence(const QByteArray& bytes, qsizetype i) {
+int utf8Sequence(QByteArrayView bytes, qsizetype i) {
     const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char b = at(i);
     if (b < 0x80)
@@ -60,7 +60,7 @@ int utf8Sequence(const QByteArray& bytes, qsizetype i) {
 
 // 0 when every byte from `from` is ASCII, 1 when they form valid UTF-8 with
 // at least one sequence above ASCII, -1 when they are not UTF-8.
-int utf8Kind(const QByteArray& bytes, qsizetype from) {
+int utf8Kind(QByteArrayView bytes, qsizetype from = 0) {
     bool high = false;
     for (qsizetype i = from; i < bytes.size();) {
         const int n = utf8Sequence(bytes, i);
@@ -70,6 +70,32 @@ int utf8Kind(const QByteArray& bytes, qsizetype from) {
         i += n;
     }
     return high ? 1 : 0;
+}
+
+// One line of a file that is not UTF-8 as a whole: a line left in CP1252
+// in a file an editor saved in UTF-8, or the other way round. Each line is
+// read by its own bytes, so that no line's characters are misread and the
+// columns after them moved.
+QString decodeLine(QByteArrayView line) {
+    if (utf8Kind(line) > 0)
+        return QString::fromUtf8(line);
+    return decodeCp1252(QByteArray::fromRawData(line.data(), line.size()));
+}
+
+// The same over a whole text, line ends kept.
+QString decodeByLines(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        out += decodeLine(QByteArrayView(bytes).sliced(start, i - start));
+        if (i < bytes.size())
+            out += QChar(static_cast<char16_t>(bytes[i]));
+        start = i + 1;
+    }
+    return out;
 }
 
 QString utf16(const QByteArray& bytes, bool littleEndian, const QString& path) {
@@ -153,11 +179,13 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
         const bool le = bytes[0] == '\xFF';
         e = le ? Encoding::Utf16LE : Encoding::Utf16BE;
         content = utf16(bytes, le, path);
-    } else if (utf8Kind(bytes, 0) > 0) {
+    } else if (const int kind = utf8Kind(bytes); kind > 0) {
         e = Encoding::Utf8;
         content = QString::fromUtf8(bytes);
-    } else {
+    } else if (kind == 0) {
         content = decodeCp1252(bytes);
+    } else {
+        content = decodeByLines(bytes);
     }
     if (content.endsWith(QChar(0x1A)))
         content.chop(1);
@@ -185,13 +213,15 @@ TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions o
 }
 
 TextLines readText(const QString& path, TextOptions options) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(path, u"No se puede abrir el archivo"_s);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(path, u"No se puede leer el archivo"_s);
-    return decodeText(bytes, path, options);
+    const TextIndex index(path, options);
+    TextLines t;
+    t.lines.reserve(index.size());
+    for (qsizetype i = 0; i < index.size(); ++i)
+        t.lines << index.line(i);
+    t.lastLineEnded = index.lastLineEnded();
+    t.lastLineCrLf = index.lastLineCrLf();
+    t.encoding = index.encoding();
+    return t;
 }
 
 QStringList readLines(const QString& path) {
@@ -292,15 +322,20 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                     !(options.pageBreaks && c == 0x0C))
                     controlLine = line;
                 if (pos - lineStart >= kMaxLineBytes)
-                    notText(path, u"la línea %1 es demasiado larga"_s.arg(line), line);
+                    throw LineTooLongError(
+                        path,
+                        u"No es un archivo de texto (la línea %1 es demasiado larga)"_s.arg(line),
+                        line);
             }
         }
         at = pieceEnd;
     }
     if (bom8 && !utf8)
         notText(path, u"UTF-8 no válido"_s);
-    if (!bom8 && unit == 1)
+    if (!bom8 && unit == 1) {
         encoding_ = utf8 && high ? Encoding::Utf8 : Encoding::Cp1252;
+        byLines_ = !utf8;
+    }
     if (controlLine > 0)
         notText(path, u"la línea %1 tiene un carácter de control"_s.arg(controlLine), controlLine);
     // A last line without its end still counts.
@@ -392,7 +427,7 @@ QString TextIndex::line(qsizetype i) const {
     QString s;
     switch (encoding_) {
     case Encoding::Cp1252:
-        s = decodeCp1252(QByteArray::fromRawData(b.data(), b.size()));
+        s = byLines_ ? decodeLine(b) : decodeCp1252(QByteArray::fromRawData(b.data(), b.size()));
         break;
     case Encoding::Utf8:
         s = QString::fromUtf8(b);

@@ -44,6 +44,13 @@ private:
     qsizetype line_;
 };
 
+// A file refused at a line longer than any line of an exchange file, found
+// before the line is read whole.
+class LineTooLongError : public NotTextError {
+public:
+    using NotTextError::NotTextError;
+};
+
 // A character no line of a text file holds: the controls but tab, and DEL
 // (line ends are split off before).
 bool isControlCharacter(QChar c);
@@ -78,25 +85,30 @@ struct TextOptions {
 
 // The text of a file an outside program or the other side wrote: a UTF-8
 // or UTF-16 byte-order mark, or bytes above 0x7F that all form UTF-8, read
-// as that; otherwise CP1252. A last Ctrl-Z is dropped. FileError when it
+// as that; otherwise each line by itself, as UTF-8 when its bytes form it
+// and CP1252 when not (encoding Cp1252), so that a line left in the other
+// encoding is read right and moves no column. A last Ctrl-Z is dropped. FileError when it
 // cannot be read or holds control characters (no text file); `path` names
 // the file in the error.
 TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
 // The same as one text, line ends kept.
 QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr,
                       TextOptions options = {});
+// The file's lines as TextIndex finds them, so that a line longer than its
+// kMaxLineBytes refuses the file before it is held.
 TextLines readText(const QString& path, TextOptions options = {});
 
 // The lines of readText().
 QStringList readLines(const QString& path);
 
 // A text file's lines found in one pass over its bytes by the rules of
-// readText (encoding, control characters, a last Ctrl-Z), the place of every
+// decodeText (encoding, control characters, a last Ctrl-Z), the place of every
 // kLinesPerMark-th line kept instead of the texts: line(i) reads it from the
 // file again. For files of any size: what it holds is a small part of the
 // file whatever its lines, and a line longer than kMaxLineBytes (which no
-// exchange file has) refuses the file rather than be read whole. Throws as
-// readText does; `options` as readText takes them.
+// exchange file has) refuses the file rather than be read whole
+// (LineTooLongError, naming the line). Otherwise throws as decodeText does;
+// `options` as it takes them.
 class TextIndex {
 public:
     static constexpr qsizetype kLinesPerMark = 64;
@@ -127,6 +139,7 @@ private:
     Encoding encoding_ = Encoding::Cp1252;
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
+    bool byLines_ = false; // no UTF-8 as a whole: each line decoded by itself
     TextOptions options_;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;

@@ -2,10 +2,12 @@
 
 #include "clocks/common/ArchivoNoValido.h"
 #include "platform/fs/Files.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
 #include "tests/support/Temporada.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +176,56 @@ TEST_F(ArchivoBenzing, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
         try {
             leer(c.lineas);
             ADD_FAILURE() << "read";
+        } catch (const relojes::LineaNoValida& e) {
+            EXPECT_EQ(e.linea, c.linea);
+            EXPECT_EQ(e.motivo, c.motivo);
+        }
+    }
+}
+
+// The file itself, read through its line index: a line left in the other
+// encoding is read by its own bytes, its columns in place; a line longer
+// than any record, or a file of more lines than any clock keeps, is refused
+// at that line before it is held.
+TEST_F(ArchivoBenzing, TheFileIsReadLineByLineAndRefusedAtALineNoClockWrites) {
+    const QByteArray cabecera = text::encodeCp1252(kCabecera).replace("GARCIA", "MU\xD1OZ ");
+    const QString paloma1 =
+        paloma(u"Esp"_s, u"10-84210"_s, u"CHIPÑ1"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s);
+    const QByteArray p1 = text::encodeCp1252(paloma1);
+    // Read as CP1252 the Ñ would take two columns and move the time after it.
+    const QByteArray p1Utf8 = paloma1.toUtf8();
+    QByteArray muchas = cabecera + "\r\n";
+    for (qsizetype i = 0; i < relojes::kMaxLineasReloj; ++i)
+        muchas += p1 + "\r\n";
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+        int linea; // 0: read
+        QString motivo;
+    } casos[] = {
+        {"a cp1252 header over a utf-8 pigeon line", cabecera + "\r\n" + p1Utf8 + "\r\n", 0, {}},
+        {"a line of 2 MB without its end",
+         cabecera + "\r\n" + p1 + "\r\n" + QByteArray(2 << 20, '7'), 3,
+         relojes::motivoLineaLarga()},
+        {"more lines than any clock keeps", muchas, int(relojes::kMaxLineasReloj) + 1,
+         relojes::motivoDemasiadasLineas()},
+    };
+    const QString ruta = datos() + u"benzing.txt"_s;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        try {
+            const auto l =
+                relojes::leerArchivoBenzing(ruta, state().dbPal, {u"01"_s}, u"16/05/10"_s);
+            EXPECT_EQ(c.linea, 0) << "read";
+            EXPECT_EQ(l.nombre, u"MUÑOZ  PEREZ"_s);
+            ASSERT_EQ(l.filas.size(), 1);
+            EXPECT_EQ(l.filas[0].columnas(),
+                      (QStringList{u"1"_s, u"Esp"_s, u"10-84210"_s, u"14:30:05"_s, u"1"_s, u"01"_s,
+                                   u""_s, u"  "_s, u"CHIPÑ1"_s}));
         } catch (const relojes::LineaNoValida& e) {
             EXPECT_EQ(e.linea, c.linea);
             EXPECT_EQ(e.motivo, c.motivo);

@@ -110,17 +110,33 @@ TEST(CsvLive, ValuesAreSplitByCommasAndLineEndsAlike) {
         {u"\"sin cierre,x\r\ny"_s, {u"sin cierre,x"_s, u"y"_s}},
         {u""_s, {}},
     };
+    const auto lineas = [](const QString& texto) {
+        return relojes::Lineas(text::splitLines(texto));
+    };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
-        EXPECT_EQ(relojes::valoresCsv(c.texto), c.valores);
+        relojes::ValoresCsv valores(lineas(c.texto));
+        QStringList todos, uno;
+        while (valores.tomar(1, uno)) {
+            todos << uno;
+        }
+        EXPECT_EQ(todos, c.valores);
     }
-    // A heading of 2, records of 3, counted across lines.
-    const auto r = relojes::registrosCsv(relojes::valoresCsv(u"h1,h2,a\nb,c,d,e\nf,g"_s), 2, 3);
-    EXPECT_TRUE(r.cabecera);
-    EXPECT_EQ(r.registros,
-              (QList<QStringList>{{u"a"_s, u"b"_s, u"c"_s}, {u"d"_s, u"e"_s, u"f"_s}}));
-    EXPECT_TRUE(r.incompleto);
-    EXPECT_FALSE(relojes::registrosCsv({u"h1"_s}, 2, 3).cabecera);
+    // A heading of 2, records of 3, counted across lines; each record's
+    // line is that of its first value; the last is cut short.
+    relojes::ValoresCsv valores(lineas(u"h1,h2,a\nb,c,d,e\n\nf,g"_s));
+    QStringList v;
+    ASSERT_TRUE(valores.tomar(2, v));
+    ASSERT_TRUE(valores.tomar(3, v));
+    EXPECT_EQ(v, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(valores.linea(), 1);
+    ASSERT_TRUE(valores.tomar(3, v));
+    EXPECT_EQ(v, (QStringList{u"d"_s, u"e"_s, u"f"_s}));
+    EXPECT_EQ(valores.linea(), 2);
+    EXPECT_FALSE(valores.tomar(3, v));
+    EXPECT_EQ(v, QStringList{u"g"_s});
+    EXPECT_EQ(valores.linea(), 4);
+    EXPECT_FALSE(relojes::ValoresCsv(lineas(u"h1"_s)).tomar(2, v));
 }
 
 TEST(CsvLive, RecordsBecomeRowsUpToTheFirstWithoutOrder) {

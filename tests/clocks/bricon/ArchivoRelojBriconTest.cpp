@@ -1,5 +1,6 @@
 #include "clocks/bricon/ArchivoRelojBricon.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "tests/clocks/bricon/ArchivosBricon.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,46 @@ TEST(ArchivoRelojBricon, BothFormsOfTheReadingFileAreRead) {
     }
     EXPECT_EQ(rutaArchivoBri(u" R/1 "_s, u" 100 "_s), u"Bricon\\R1\\100.Bri"_s);
     EXPECT_EQ(rutaArchivoBri(u".."_s, u"..\\C:"_s), u"Bricon\\_\\..C.Bri"_s);
+}
+
+// A reading file is read a line at a time: a line longer than either form
+// writes, or more lines than any clock keeps, is refused naming the line,
+// and nothing is listed; the same file without that line is read.
+TEST(ArchivoRelojBricon, TheReadingFileIsRefusedAtALineNoClockWrites) {
+    QByteArray r = QByteArray("PCHIP0001ES 21-0000520").leftJustified(51, ' ');
+    r[30] = '3';
+    r.replace(38, 6, "180526");
+    r.replace(44, 6, "101112");
+    r[50] = '1';
+    const QByteArray coma = "HNombre del reloj,x,LIC 555\r\nskipped\r\n" + r + "\r\n";
+    QByteArray muchas = coma;
+    for (qsizetype i = 3; i < kMaxLineasReloj; ++i)
+        muchas += "Q\r\n";
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+        int linea; // 0: read
+        QString motivo;
+    } casos[] = {
+        {"the comma form", coma, 0, {}},
+        {"as many lines as a clock keeps", muchas, 0, {}},
+        {"one more", muchas + "Q\r\n", int(kMaxLineasReloj) + 1, motivoDemasiadasLineas()},
+        {"a line of 1 MB without its end", coma + QByteArray(1 << 20, '7'), 4, motivoLineaLarga()},
+        {"a first line of 1 MB", QByteArray(1 << 20, 'x') + "\r\n" + r, 1, motivoLineaLarga()},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const ArchivoBri a = leerArchivoBri(k.bytes, u"3.1.4"_s, QDate(2026, 5, 18), {3});
+        if (k.linea == 0) {
+            EXPECT_FALSE(a.problema);
+            EXPECT_EQ(a.filas.size(), 1);
+        } else {
+            EXPECT_EQ(a.problema.tipo, ProblemaBricon::Tipo::Linea);
+            EXPECT_EQ(a.problema.registro, k.linea);
+            EXPECT_EQ(a.problema.motivo, k.motivo);
+            EXPECT_TRUE(a.filas.isEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -82,8 +82,8 @@ TEST_F(LecturaBenzingLive, RingFormByTheCountryCodeExactCase) {
             (QStringList(20, u"c"_s).join(u',') + u"\n"_s +
              registro(u"1"_s, c.pais, u" 19 "_s, u"12"_s, u"345"_s, u" 30.05.2026 09:15:30"_s))
                 .toLatin1();
-        const importacion::ExportacionLive e =
-            importacion::CargarArchivoBenzingLive(contenido, pal(), contexto(u"N1"_s), u"0001"_s);
+        const importacion::ExportacionLive e = importacion::CargarArchivoBenzingLive(
+            relojes::lineasDe(contenido), pal(), contexto(u"N1"_s), u"0001"_s);
         ASSERT_EQ(e.filas.size(), 1) << c.pais.toStdString();
         EXPECT_EQ(e.filas[0].anilla, c.anilla) << c.pais.toStdString();
         EXPECT_EQ(e.filas[0].pais, c.pais);

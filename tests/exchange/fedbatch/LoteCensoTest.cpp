@@ -1,5 +1,7 @@
 #include "tests/exchange/fedbatch/LotePrueba.h"
 
+#include "platform/text/Cp1252.h"
+
 #include <QDate>
 #include <QFile>
 
@@ -288,6 +290,38 @@ TEST_F(LoteCenso, TheFixedColumnPigeonCensusFile) {
                     u"psocio2 from paloma order by rowid"_s),
               (QStringList{u"25-11|B407|VELOZ|0034|ESP|__/__/__|B407| | "_s,
                            u"25-12|B407|VELOZ|0034|POR|01/02/25|R1|N1| "_s}));
+}
+
+// A census file an editor left with one line in CP1252 among UTF-8 ones:
+// each line is read by its own bytes, so no name is garbled and no column
+// after it moves.
+TEST_F(LoteCenso, ACensusFileMixingEncodingsIsStoredAsWritten) {
+    const text::RecordWriter w(formatos::ficheroPalomas());
+    const auto linea = [&](const QString& anilla, const QString& nombre) {
+        text::Record p(formatos::ficheroPalomas());
+        p.set(u"panilla"_s, anilla);
+        p.set(u"psocio"_s, u"b407"_s);
+        p.set(u"nombre"_s, nombre);
+        p.set(u"pclub"_s, u"0034"_s);
+        p.set(u"psexo"_s, u"Hembra"_s);
+        p.set(u"pfechanac"_s, u"25/03/25"_s);
+        p.set(u"pais"_s, u"ES"_s);
+        return w.line(p);
+    };
+    const QString fichero = ruta(u"PALOMAS25C001.TIR"_s);
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(w.captionLine().toUtf8() + "\r\n");
+    f.write(linea(u"25-11"_s, u"PEÑA SOL"_s).toUtf8() + "\r\n");
+    f.write(text::encodeCp1252(linea(u"25-12"_s, u"MUÑOZ LOPEZ MANUEL"_s)) + "\r\n");
+    f.write(linea(u"25-13"_s, u"ÁNGEL OÑA"_s).toUtf8() + "\r\n");
+    f.close();
+    ASSERT_TRUE(fedbatch::ImportarPalomasTir(pal(), fichero).ok());
+    EXPECT_EQ(lista(u"select panilla, psnombre, psexo, pfechanac, pais from paloma "
+                    u"order by rowid"_s),
+              (QStringList{u"25-11|PEÑA SOL|Hembra|25/03/25|ESP"_s,
+                           u"25-12|MUÑOZ LOPEZ MANUEL|Hembra|25/03/25|ESP"_s,
+                           u"25-13|ÁNGEL OÑA|Hembra|25/03/25|ESP"_s}));
 }
 
 // ---- The club file

@@ -125,6 +125,13 @@ TEST(TextFile, TheBytesTellTheEncodingSoColumnsCountCharacters) {
                     "a\xC3"),
          text::Encoding::Cp1252,
          {u"PeÃ±aÃ"_s}},
+        // A UTF-8 file with a line left in CP1252: each line read by its own
+        // bytes, so neither the accents nor the columns after them move.
+        {"one line in cp1252 among utf-8",
+         QByteArray("Pe\xC3\xB1"
+                    "a  07\r\nMU\xD1OZ  08\r\nNi\xC3\xB1o  09\r\n"),
+         text::Encoding::Cp1252,
+         {u"Peña  07"_s, u"MUÑOZ  08"_s, u"Niño  09"_s}},
         {"ascii", QByteArray("abc\tdef\r\n"), text::Encoding::Cp1252, {u"abc\tdef"_s}},
         {"last ctrl-z", QByteArray("a\r\nb\r\n\x1A"), text::Encoding::Cp1252, {u"a"_s, u"b"_s}},
     };
@@ -284,8 +291,9 @@ TEST(TextFile, AFileThatCannotBeCreatedIsReported) {
 
 } // namespace
 
-// The index reads every file as readText does, or refuses it with the same
-// words: each case written to disk and read both ways.
+// The index reads every file as its bytes decoded in memory read, or
+// refuses it with the same words: each case written to disk and read both
+// ways.
 TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
     // A long file whose pieces end inside a line, one of them inside a
     // two-byte UTF-8 character.
@@ -320,6 +328,9 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
         "\xEF\xBB\xBFNi\xF1o\r\n",
         "Ni\xC3\xB1o\r\n",
         "Ni\xF1o \x80\r\n",
+        "Ni\xC3\xB1o\r\nMU\xD1"
+        "OZ\rPe\xC3\xB1"
+        "a",
         QByteArray("\xFF\xFEN\0i\0\xF1\0o\0\r\0\n\0b\0", 18),
         QByteArray("\xFE\xFF\0N\0\r\0\n\0\x1A", 10),
         QByteArray("\xFF\xFEN\0i", 5),
@@ -341,7 +352,7 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
         std::optional<text::TextLines> entero;
         QString error;
         try {
-            entero = text::readText(ruta);
+            entero = text::decodeText(bytes, ruta);
         } catch (const text::FileError& e) {
             error = e.problem();
         }
@@ -369,7 +380,8 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
 }
 
 // A line no exchange file has refuses the file before it is read whole,
-// naming the line; one just under the bound is read.
+// naming the line, by the index and by readText; one just under the bound
+// is read.
 TEST(TextIndex, RefusesALineTooLongToRead) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"f.txt"_s);
@@ -382,12 +394,19 @@ TEST(TextIndex, RefusesALineTooLongToRead) {
     };
     escribir(text::TextIndex::kMaxLineBytes);
     EXPECT_EQ(text::TextIndex(ruta).line(1).size(), text::TextIndex::kMaxLineBytes);
+    EXPECT_EQ(text::readLines(ruta).value(1).size(), text::TextIndex::kMaxLineBytes);
     escribir(text::TextIndex::kMaxLineBytes + 1);
-    try {
-        text::TextIndex indice(ruta);
-        ADD_FAILURE() << "read";
-    } catch (const text::NotTextError& e) {
-        EXPECT_EQ(e.line(), 2);
-        EXPECT_EQ(e.problem(), u"No es un archivo de texto (la línea 2 es demasiado larga)"_s);
+    for (const bool indice : {true, false}) {
+        SCOPED_TRACE(indice);
+        try {
+            if (indice)
+                text::TextIndex{ruta};
+            else
+                text::readLines(ruta);
+            ADD_FAILURE() << "read";
+        } catch (const text::LineTooLongError& e) {
+            EXPECT_EQ(e.line(), 2);
+            EXPECT_EQ(e.problem(), u"No es un archivo de texto (la línea 2 es demasiado larga)"_s);
+        }
     }
 }
