@@ -167,10 +167,11 @@ TEST_F(IdatosTirFListadosTest, CoordinatesAreListedThenStoredAfterTheQuestion) {
     EXPECT_EQ(filas(), 2);
 }
 
-// The member import and the zone update end naming the lines shorter than
-// their record; a file of whole lines ends on "Proceso Terminado" alone.
+// The member import and the member updates (club and birth date, clock,
+// zones) end naming the lines shorter than their record; a file of whole
+// lines ends on "Proceso Terminado" alone.
 TEST_F(IdatosTirFListadosTest, TheMemberImportsCountTheTrimmedLinesInTheirClosingWords) {
-    for (const QString& boton : {u"Option2"_s, u"Option16"_s}) {
+    for (const QString& boton : {u"Option2"_s, u"Option3"_s, u"Option4"_s, u"Option16"_s}) {
         for (const int cortas : {0, 1, 2}) {
             SCOPED_TRACE(boton.toStdString() + " " + std::to_string(cortas));
             QStringList lineas{formatos::cabeceraDe(formatos::ClaseCenso::Socios)};
@@ -182,7 +183,9 @@ TEST_F(IdatosTirFListadosTest, TheMemberImportsCountTheTrimmedLinesInTheirClosin
             ver(u"SOCIOS260034.TIR"_s);
             opcion(boton);
             EXPECT_EQ(texto1(), u"Proceso Terminado"_s + formatos::lineasCortas(cortas));
-            EXPECT_EQ(campo(u"socios"_s, u"slicencia"_s, u"48"_s, u"grupon"_s), u"7"_s);
+            if (boton == u"Option2"_s || boton == u"Option16"_s) {
+                EXPECT_EQ(campo(u"socios"_s, u"slicencia"_s, u"48"_s, u"grupon"_s), u"7"_s);
+            }
         }
     }
 }
