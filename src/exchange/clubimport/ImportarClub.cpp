@@ -46,9 +46,6 @@ bool tir(const QString& nombre) {
 QString deNombre(const QString& nombre, int desde, int hasta) {
     return nombre.mid(desde - 1, hasta - desde + 1);
 }
-QString oBlanco(const QString& v) {
-    return v.isEmpty() ? u" "_s : v;
-}
 
 // One row of the kinds' table: the prefixes, the name's club code and the
 // preview frame's caption.
@@ -243,21 +240,20 @@ Vista abrirPalomas(const QString& ruta, const QString& version) {
         const auto r = [&](const QString& campo) {
             return formatos::columna(x, c, campo).trimmed();
         };
-        const QString licen = r(u"psocio"_s);
-        const QString licreg = r(u"plicreg"_s);
+        const auto l = [&](const QString& campo) { return formatos::campoPaloma(campo, r); };
         return QStringList{n,
                            r(u"panilla"_s),
-                           licen,
+                           r(u"psocio"_s),
                            r(u"nombre"_s),
                            r(u"pclub"_s),
                            r(u"psexo"_s),
                            r(u"pcolor"_s),
                            pais(r(u"pais"_s)),
                            r(u"chip"_s),
-                           licreg.isEmpty() ? licen : licreg,
-                           oBlanco(r(u"plicnac"_s)),
-                           oBlanco(r(u"psocio2"_s)),
-                           oBlanco(r(u"sdni"_s))};
+                           l(u"plicreg"_s),
+                           l(u"plicnac"_s),
+                           l(u"psocio2"_s),
+                           l(u"sdni"_s)};
     });
     comprobarSello(v, version, kPalomasIncompatible);
     return v;

@@ -300,11 +300,8 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
                         ++r.omitidas;
                     continue;
                 }
-                const auto mayusculas = [&](const char16_t* c) {
-                    return d.text(QString::fromUtf16(c)).toUpper();
-                };
-                const auto oBlanco = [](const QString& t) { return t.isEmpty() ? u" "_s : t; };
-                const QString socio = mayusculas(u"psocio");
+                const auto mayusculas = [&](const QString& c) { return d.text(c).toUpper(); };
+                const QString socio = mayusculas(u"psocio"_s);
                 const QString fecha = d.text(u"pfechanac"_s);
                 f.poner(u"panilla"_s, f.clave);
                 f.poner(u"psocio"_s, socio);
@@ -314,10 +311,8 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
                 f.poner(u"pfechanac"_s, fecha.isEmpty() ? u"__/__/__"_s : fecha);
                 f.poner(u"pais"_s, paisCenso(d.text(u"pais"_s)));
                 f.poner(u"chip"_s, d.text(u"chip"_s));
-                const QString licreg = mayusculas(u"plicreg");
-                f.poner(u"plicreg"_s, licreg.isEmpty() ? socio : licreg);
-                f.poner(u"plicnac"_s, oBlanco(mayusculas(u"plicnac")));
-                f.poner(u"psocio2"_s, oBlanco(mayusculas(u"psocio2")));
+                for (const QString& c : {u"plicreg"_s, u"plicnac"_s, u"psocio2"_s})
+                    f.poner(c, formatos::campoPaloma(c, mayusculas));
                 f.poner(u"pobserv"_s, QString());
                 anadirPaloma(pal, f, r);
             }

@@ -78,6 +78,8 @@ void coordenada(Fila& f, const QString& valor, const QString& campo, text::Aviso
         avisos.append(u"L\u00ednea %1, campo %2: no es un n\u00famero"_s.arg(f.linea).arg(campo));
 }
 
+// A group code as the number its column begins with: blanks are 0, and so
+// is a column the line ends before (its layout's value).
 QString grupo(const QString& linea, const QString& campo) {
     return QString::number(static_cast<qint64>(vb::Val(columna(linea, campo))));
 }

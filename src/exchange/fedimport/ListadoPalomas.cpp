@@ -39,10 +39,6 @@ PorTexto<QString> anillasGuardadas(db::Database& pal) {
                                      [](const db::Reader& r) { return r.text(1); });
 }
 
-QString oBlanco(const QString& t) {
-    return t.isEmpty() ? u" "_s : t;
-}
-
 // Every line after the caption line read by `layout`, made a row by
 // `fila`; those whose ring `listar` refuses are left out. The rows are read
 // again from the file as the list shows them.
@@ -165,11 +161,11 @@ PreviaPalomas abrirPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o
         pal, o.ruta, formatos::ClaseCenso::Palomas, formatos::ficheroPalomas(), avance,
         [o](const text::Record& d) {
             FilaPaloma f = filaListado(o, d);
-            f.licencia = d.text(u"psocio"_s).toUpper();
-            const QString regional = d.text(u"plicreg"_s).toUpper();
-            f.licreg = regional.isEmpty() ? f.licencia : regional;
-            f.licnac = oBlanco(d.text(u"plicnac"_s).toUpper());
-            f.socio2 = oBlanco(d.text(u"psocio2"_s).toUpper());
+            const auto leido = [&](const QString& c) { return d.text(c).toUpper(); };
+            f.licencia = leido(u"psocio"_s);
+            f.licreg = formatos::campoPaloma(u"plicreg"_s, leido);
+            f.licnac = formatos::campoPaloma(u"plicnac"_s, leido);
+            f.socio2 = formatos::campoPaloma(u"psocio2"_s, leido);
             return f;
         },
         [&](const QString& anilla) { return !pichones || vb::Val(anilla.left(2)) == ano; });
@@ -187,11 +183,11 @@ PreviaPalomas abrirPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
         avance,
         [o](const text::Record& d) {
             FilaPaloma f = filaListado(o, d);
-            const QString regional = d.text(u"plicreg"_s);
-            f.licencia = regional.isEmpty() ? d.text(u"psocio"_s) : regional;
+            const auto leido = [&](const QString& c) { return d.text(c); };
+            f.licencia = formatos::campoPaloma(u"plicreg"_s, leido);
             f.licreg = f.licencia;
-            f.licnac = oBlanco(d.text(u"plicnac"_s));
-            f.socio2 = oBlanco(d.text(u"psocio2"_s));
+            f.licnac = formatos::campoPaloma(u"plicnac"_s, leido);
+            f.socio2 = formatos::campoPaloma(u"psocio2"_s, leido);
             return f;
         },
         [](const QString&) { return true; });

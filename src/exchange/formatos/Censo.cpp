@@ -46,6 +46,11 @@ Field nacimiento() {
     return fecha(u"fnac", u"Fnac").pastLineEnd(u"__/__/____"_s);
 }
 
+// A member's group code: 0 on a line that ends before it.
+Field grupo(const char16_t* nombre, const char16_t* titulo) {
+    return texto(nombre, 2, titulo).pastLineEnd(u"0"_s);
+}
+
 // The fields of `partes` one after the other.
 RecordLayout unir(std::initializer_list<QList<Field>> partes) {
     RecordLayout l;
@@ -109,17 +114,17 @@ RecordLayout socios() {
                                texto(u"apellidos2", 20, u"Apellido2"),
                                texto(u"correo", 1, u"C"),
                                texto(u"cosms", 1, u"S"),
-                               texto(u"grupon", 2, u"Gn"),
-                               texto(u"grupor", 2, u"Gr"),
-                               texto(u"grupos", 2, u"Gs"),
+                               grupo(u"grupon", u"Gn"),
+                               grupo(u"grupor", u"Gr"),
+                               grupo(u"grupos", u"Gs"),
                                texto(u"letral", 1, u"L"),
                                texto(u"zonas", 1, u"Z"),
-                               texto(u"gruponF", 2, u"NF"),
-                               texto(u"gruponGF", 2, u"NG"),
-                               texto(u"gruporF", 2, u"RF"),
-                               texto(u"gruporGF", 2, u"RG"),
-                               texto(u"gruposF", 2, u"SF"),
-                               texto(u"gruposGF", 2, u"SG"),
+                               grupo(u"gruponF", u"NF"),
+                               grupo(u"gruponGF", u"NG"),
+                               grupo(u"gruporF", u"RF"),
+                               grupo(u"gruporGF", u"RG"),
+                               grupo(u"gruposF", u"SF"),
+                               grupo(u"gruposGF", u"SG"),
                                texto(u"registro", 15, u"Registro"),
                            }});
     l.withCaptionLine(l.captionLine() + u' ');
@@ -396,6 +401,17 @@ const RecordLayout& ficheroTanden() {
 const RecordLayout& ficheroSociosRfce() {
     static const RecordLayout l = sociosRfce();
     return l;
+}
+
+QString campoPaloma(const QString& campo, const std::function<QString(const QString&)>& leido) {
+    const QString v = leido(campo);
+    if (!v.isEmpty())
+        return v;
+    if (campo == u"plicreg"_s)
+        return leido(u"psocio"_s);
+    if (campo == u"plicnac"_s || campo == u"psocio2"_s || campo == u"sdni"_s)
+        return u" "_s;
+    return v;
 }
 
 const RecordLayout& ficheroPalomas() {

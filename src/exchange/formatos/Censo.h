@@ -9,9 +9,13 @@
 
 #include "platform/text/RecordLayout.h"
 
+#include <functional>
+
 namespace formatos {
 
-// Caption line 447 characters (the captions and one blank), records 475.
+// Caption line 447 characters (the captions and one blank), records 475. A
+// line that ends before the birth date gives it "__/__/____", one that ends
+// before a group code gives it "0".
 const text::RecordLayout& ficheroSocios();
 // CSV: each field followed by ";" but the last; caption line 406, records 450.
 const text::RecordLayout& ficheroSociosCsv();
@@ -31,6 +35,12 @@ const text::RecordLayout& ficheroSociosRfce();
 // blanks). "nombre" is the pigeon's or its owner's name, "letral" the venue
 // letter of the pigeon's club.
 const text::RecordLayout& ficheroPalomas();
+// A field of a pigeon line of the pigeon census (or of its older form) as
+// its previews and the federation's batch take it, `leido` giving each field
+// as the reader reads it: a regional licence ("plicreg") the line leaves
+// empty, blank or past its end, is the owner's ("psocio"); an empty national
+// licence, second owner or DNI ("plicnac", "psocio2", "sdni") a single blank.
+QString campoPaloma(const QString& campo, const std::function<QString(const QString&)>& leido);
 // Its CSV form for the regional federation: caption line 86, records padded to
 // 120; the owner's club as stored, "ano" the season year.
 const text::RecordLayout& ficheroPalomasCsv();

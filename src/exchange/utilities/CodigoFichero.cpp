@@ -219,6 +219,7 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
     if (mismo) {
         nuevo = local;
     }
+    const qsizetype cortas = leido.cortas.size();
     // Written aside and put in place only once whole: a failed write leaves
     // whatever stood under that name as it was.
     try {
@@ -237,7 +238,7 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
     } catch (const text::FileError& e) {
         return {QString::fromUtf8(e.what()), {}, {}};
     }
-    CambioFichero c{{}, nuevo, QFileInfo(nuevo).fileName(), leido.cortas.size()};
+    CambioFichero c{{}, nuevo, QFileInfo(nuevo).fileName(), cortas};
     QString porque;
     if (!mismo && !files.removeFile(local, &porque)) {
         c.error = u"Se ha escrito "_s + c.nombreNuevo + u", pero no se pudo borrar el fichero "_s +

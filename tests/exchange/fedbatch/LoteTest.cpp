@@ -35,8 +35,10 @@ protected:
         pal().execute(u"insert into concurso (cocodigo, edi) values (?, ?)"_s, {codigo, edi});
     }
     // The basketing file of race 000034 and its result file, in which the
-    // ring arrives on day 1 with the distance given.
-    void ficheros(const QString& anilla, const QString& distancia = u"   1000"_s) {
+    // ring arrives on day 1 with the distance given; `recortada` cuts the
+    // result's row short of its record.
+    void ficheros(const QString& anilla, const QString& distancia = u"   1000"_s,
+                  bool recortada = false) {
         LineaC c = deLaTemporada();
         c.codigo = u"000034"_s;
         FicheroCarrera f;
@@ -48,7 +50,8 @@ protected:
         d.hora = u"10:15:30.25"_s;
         d.dia = u" 1"_s;
         d.distancia = distancia;
-        f.filas = {conCodigo(lineaD(d), c.codigo)};
+        const QString fila = conCodigo(lineaD(d), c.codigo);
+        f.filas = {recortada ? fila.left(200) : fila};
         escribe(u"RConc000034C001.Tir"_s, lineasFichero(f));
     }
     QString aviso;
@@ -197,6 +200,40 @@ TEST_F(Lote, AResultStoredWithoutItsDistanceIsNamedInTheLog) {
                            u"  Licencia 735, anilla 22-1: grabada sin distancia, la fila no la "
                            u"trae y su palomar no tiene ordenada o abscisa"_s}));
     EXPECT_EQ(uno(u"select comprobacion, distancia from coldeta"_s), u"10:15:30.25|0"_s);
+}
+
+// The log of a census file and of a result file names the lines shorter
+// than their record; a file of whole lines says nothing of them.
+TEST_F(Lote, TheLogCountsTheTrimmedLines) {
+    censo({u"22-1"_s});
+    const QString paloma = u"25-1        407"_s.leftJustified(176);
+    const QString csv = lineaPalomaCsv(u"25-2"_s, u"ESP"_s, u"407"_s, u"0034"_s);
+    for (const bool recortada : {false, true}) {
+        SCOPED_TRACE(recortada);
+        pal().execute(u"delete from paloma where panilla <> '22-1'"_s);
+        pal().execute(u"delete from coldeta"_s);
+        const QString cortas = recortada ? u"; 1 l\u00ednea sin sus blancos finales"_s : QString();
+        escribe(u"PALOMAS25C001.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
+                                         recortada ? paloma.trimmed() : paloma});
+        EXPECT_EQ(paso(u"PALOMAS25C001.TIR"_s).registro,
+                  (QStringList{u"PALOMAS25C001.TIR Grabado"_s,
+                               u"  Filas grabadas: 1; l\u00edneas sin grabar: 0"_s + cortas}));
+        // A CSV line without its last cell.
+        escribe(
+            u"CENSOS25C001.csv"_s,
+            {kCabeceraPalomasCsv, recortada ? csv.left(csv.lastIndexOf(u';')) : csv, u"*****"_s});
+        EXPECT_EQ(paso(u"CENSOS25C001.csv"_s).registro,
+                  (QStringList{u"CENSOS25C001.csv Grabado"_s,
+                               u"  Filas grabadas: 1; l\u00edneas sin grabar: 0"_s + cortas}));
+        ficheros(u"22-1"_s, u"   1000"_s, recortada);
+        ASSERT_EQ(paso(u"EConc000034C001.Tir"_s).registro.value(0),
+                  u"EConc000034C001.Tir Grabado"_s);
+        QStringList registro{u"RConc000034C001.Tir Grabado"_s,
+                             u"  Filas de palomas grabadas: 1; sin grabar: 0"_s};
+        if (recortada)
+            registro << u"  "_s + cortas.mid(2);
+        EXPECT_EQ(paso(u"RConc000034C001.Tir"_s).registro, registro);
+    }
 }
 
 TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {

@@ -1,5 +1,6 @@
 #include "exchange/fedimport/IdatosTirF.h"
 
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/support/ArchivoOcupado.h"
@@ -108,6 +109,38 @@ TEST_F(IdatosTirFConcursoTest, ComprobacionSinEncImportsTheRaceAndListsTheFileAg
     EXPECT_EQ(w_->previsualizaciones, 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(c(u"Text16"_s)->text().isEmpty());
+}
+
+// The closing words name the lines shorter than their record, a club's
+// conditions or a pigeon row an editor cut; a file of whole lines says
+// nothing of them. Counts the club's line does not reach are 0.
+TEST_F(IdatosTirFConcursoTest, TheClosingWordsCountTheTrimmedLines) {
+    const QString p = lineaP(u"0034"_s, u"  1"_s, u"   2"_s);
+    const QString d = lineaD({.anilla = u"24-0000001"_s});
+    const struct {
+        const char* que;
+        QString p, d;
+        qsizetype cortas;
+        QString cuentas;
+    } casos[] = {
+        {"whole lines", p, d, 0, u"1|2"_s},
+        {"a pigeon row cut", p, d.left(200), 1, u"1|2"_s},
+        {"both cut", p.left(24), d.left(200), 2, u"1|2"_s},
+        {"the club's ends after its code", p.left(12), d, 1, u"0|0"_s},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        for (const char* t : {"coldeta", "palclub", "concurso"})
+            state().dbPal.execute(u"delete from "_s + QLatin1String(t));
+        ver({.palclub = {caso.p}, .filas = {caso.d}});
+        aceptar();
+        EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+        db::Reader r = state().dbPal.read(u"select pcnsocio || '|' || pcpaloma from palclub"_s);
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.text(0), caso.cuentas);
+        EXPECT_EQ(c(u"Text1"_s)->text(),
+                  u"Proceso Terminado"_s + formatos::lineasCortas(caso.cortas));
+    }
 }
 
 // A row whose member the season lacks is left out and said once at the end,

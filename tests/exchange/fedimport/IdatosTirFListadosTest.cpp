@@ -1,5 +1,6 @@
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/formatos/LecturaCenso.h"
+#include "exchange/formatos/Secciones.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/ListView.h"
@@ -164,6 +165,29 @@ TEST_F(IdatosTirFListadosTest, CoordinatesAreListedThenStoredAfterTheQuestion) {
     EXPECT_EQ(r.value(1).toDouble(), 512345.5);
     EXPECT_EQ(r.text(2), u"30"_s);
     EXPECT_EQ(filas(), 2);
+}
+
+// The member import and the member updates (club and birth date, clock,
+// zones) end naming the lines shorter than their record; a file of whole
+// lines ends on "Proceso Terminado" alone.
+TEST_F(IdatosTirFListadosTest, TheMemberImportsCountTheTrimmedLinesInTheirClosingWords) {
+    for (const QString& boton : {u"Option2"_s, u"Option3"_s, u"Option4"_s, u"Option16"_s}) {
+        for (const int cortas : {0, 1, 2}) {
+            SCOPED_TRACE(boton.toStdString() + " " + std::to_string(cortas));
+            QStringList lineas{formatos::cabeceraDe(formatos::ClaseCenso::Socios)};
+            for (const QString& licencia : {u"47"_s, u"48"_s, u"49"_s})
+                lineas << socio(licencia, {{412, u" 7"_s}});
+            for (int i = 1; i <= cortas; ++i)
+                lineas[i] = lineas[i].left(420);
+            escribir(ruta(u"SOCIOS260034.TIR"_s), lineas);
+            ver(u"SOCIOS260034.TIR"_s);
+            opcion(boton);
+            EXPECT_EQ(texto1(), u"Proceso Terminado"_s + formatos::lineasCortas(cortas));
+            if (boton == u"Option2"_s || boton == u"Option16"_s) {
+                EXPECT_EQ(campo(u"socios"_s, u"slicencia"_s, u"48"_s, u"grupon"_s), u"7"_s);
+            }
+        }
+    }
 }
 
 TEST_F(IdatosTirFListadosTest, AFileThatCannotBeReadIsNamedOnceAndTheOptionsWait) {

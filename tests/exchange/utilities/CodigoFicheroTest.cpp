@@ -146,6 +146,19 @@ TEST_F(CodigoFichero, SinClaseCadaLineaGuardaLaSuyaYElMismoNombreSeReemplaza) {
     EXPECT_EQ(m[5].left(8), u" Dabcdef"_s);
 }
 
+// The rewrite counts the lines cut short of their record; a file of whole
+// lines has none.
+TEST_F(CodigoFichero, LasLineasCortadasSeCuentan) {
+    ASSERT_EQ(cambiar(original, u"12"_s, u"N"_s).cortas, 0);
+    QStringList l = lineas(cambiado);
+    l[5] = l[5].left(120);
+    escribir(original, l);
+    const utilities::CambioFichero c = cambiar(original, u"12"_s, u"N"_s);
+    ASSERT_EQ(c.error, u""_s);
+    EXPECT_EQ(c.cortas, 1);
+    EXPECT_EQ(lineas(cambiado)[5].left(8), u" D12    "_s);
+}
+
 TEST_F(CodigoFichero, UnFicheroQueNoEsDeUnConcursoSeRechazaSinEscribirNada) {
     const QStringList l = lineas(original);
     struct Caso {
