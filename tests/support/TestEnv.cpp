@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTimeZone>
+#include <QTimer>
 #include <cstdlib>
 #include <ctime>
 #include <sqlite3.h>
@@ -23,6 +25,15 @@ void initProcess() {
     tzset();
 #endif
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
+void dejarVencer(int ms) {
+    QTimer ultimo;
+    ultimo.setSingleShot(true);
+    ultimo.setTimerType(Qt::PreciseTimer);
+    QSignalSpy vencido(&ultimo, &QTimer::timeout);
+    ultimo.start(ms);
+    EXPECT_TRUE(vencido.wait(60000));
 }
 
 void useScreen(QSize size) {
