@@ -1276,7 +1276,7 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
         }
         QWidget* w = crear(nombre);
         w->show();
-        QTest::qWait(30); // a window that computes once up does so now
+        testenv::dejarVencer(30); // a window that computes once up does so now
         dentro(w);
         sinNombresDeDiseno(w);
         w->close();

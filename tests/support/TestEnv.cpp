@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTimeZone>
+#include <QTimer>
 #include <cstdlib>
 #include <ctime>
 #include <sqlite3.h>
@@ -24,6 +26,15 @@ void initProcess() {
     tzset();
 #endif
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
+void dejarVencer(int ms) {
+    QTimer ultimo;
+    ultimo.setSingleShot(true);
+    ultimo.setTimerType(Qt::PreciseTimer);
+    QSignalSpy vencido(&ultimo, &QTimer::timeout);
+    ultimo.start(ms);
+    EXPECT_TRUE(vencido.wait(60000));
 }
 
 void useScreen(QSize size) {

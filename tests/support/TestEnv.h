@@ -34,6 +34,11 @@ QString sharedTestData();
 QString sourceDir();
 QString fixture(const QString& relativePath);
 
+// Lets every timer due within `ms` from now fire first, those a window starts
+// as it shows to do its first work on screen among them: a timer fires after
+// every timer started before it and due no later.
+void dejarVencer(int ms);
+
 // Another copy of the program working on the same database file meanwhile:
 // runs `sql` through a connection of its own.
 void otraCopia(const QString& archivo, const char* sql);

@@ -87,6 +87,14 @@ protected:
                                  (masColumnas.isEmpty() ? QString() : u", "_s + masColumnas) +
                                  u")"_s);
     }
+    // The listings' folder as users set it, on a drive of the installation;
+    // the folder of this machine it names, and how the messages show it.
+    inline static const QString kListados = QStringLiteral("C:\\listados\\");
+    QString listados() const { return programFolder() + QStringLiteral("/unidades/C/listados"); }
+    QString enListados() const {
+        return QStringLiteral("C:\\listados (") + QDir::toNativeSeparators(listados()) +
+               QStringLiteral(")");
+    }
     // The season's settings row with its licence and ring ticks (Qlic, Qani).
     void marcas(const QString& licencias, const QString& anillas) {
         state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', ?, ?)"_s,

@@ -62,7 +62,6 @@ protected:
         }
     }
     bool esperarLectura(colombodromo::RColUni& w) {
-        QTest::qWait(60);
         return QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 30000);
     }
     bool leer(colombodromo::RColUni& w) {

@@ -187,7 +187,9 @@ void ActualizarConfig(ProgramState& state) {
         // crcs may come only later, from CompletarConfig, which sets it then.
         writeFirstRow(state, d, {{u"crcs"_s, u"N"_s}, {u"eexcel"_s, u"S"_s}}, FirstRow::EditOnly);
     }
-    if (added(pass, u"rutapal"_s, u"ALTER TABLE config ADD COLUMN rutapal text(50) "_s)) {
+    // The program's own data folder, however deep the program was installed:
+    // a text column of fixed width would refuse a long folder and stop the start.
+    if (added(pass, u"rutapal"_s, u"ALTER TABLE config ADD COLUMN rutapal memo "_s)) {
         writeFirstRow(state, d, {{u"rutapal"_s, QDir::toNativeSeparators(state.RutaDatos)}},
                       FirstRow::EditOnly);
     }

@@ -99,13 +99,17 @@ TEST_F(CambioClave, WithoutAConfigurationRowNothingIsReportedAsStored) {
 }
 
 TEST_F(CambioClave, BoxTurnsLightYellowWithTheFocus) {
-    Modificar->click();
-    QApplication::setActiveWindow(dialogo.get());
-    Text1->setFocus();
-    QTest::qWait(10);
-    if (Text1->hasFocus()) {
-        EXPECT_TRUE(Text1->styleSheet().contains(u"255, 255, 192"_s));
-    }
+    dialogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+    Modificar->setFocus();
+    QTRY_VERIFY(Modificar->hasFocus());
+    EXPECT_FALSE(Text1->styleSheet().contains(u"255, 255, 192"_s));
+    Modificar->click(); // gives the box the focus
+    QTRY_VERIFY(Text1->hasFocus());
+    EXPECT_TRUE(Text1->styleSheet().contains(u"255, 255, 192"_s));
+    Cancelar->setFocus();
+    QTRY_VERIFY(!Text1->hasFocus());
+    EXPECT_TRUE(Text1->styleSheet().contains(u"white"_s));
 }
 
 } // namespace

@@ -119,6 +119,29 @@ TEST_F(SecuenciaCarga, ASeasonThatIsAFolderIsSaidAndNothingOpensThere) {
     EXPECT_FALSE(state().rsClub.isOpen());
 }
 
+// Installed a hundred characters deeper than anywhere else, with a
+// configuration from before the data folder was recorded in it: the start
+// records it and says nothing.
+TEST_F(SecuenciaCarga, AProgramFolderOfAnyDepthStartsWithoutAMessage) {
+    instalar(u"2026"_s, {u"26"_s});
+    db::Database::open(datos() + u"Config.mdb"_s)
+        .execute(u"ALTER TABLE config DROP COLUMN rutapal"_s);
+    QString carpeta = programFolder();
+    while (carpeta.size() < programFolder().size() + 100) {
+        carpeta += u"/Programas de la Federacion"_s;
+    }
+    ASSERT_TRUE(QDir().mkpath(carpeta + u"/Datos"_s));
+    for (const QString& f : QDir(datos()).entryList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(datos() + f, carpeta + u"/Datos/"_s + f)) << f.toStdString();
+    }
+    ProgramState hondo(carpeta, state().services);
+    app::ejecutarSecuenciaCarga(hondo, marco);
+    ASSERT_TRUE(hondo.dbPal.isOpen());
+    db::Database config = db::Database::open(hondo.RutaDatos + u"Config.mdb"_s);
+    db::Recordset rs = config.openRecordset(u"select rutapal from config"_s);
+    EXPECT_EQ(rs.value(u"rutapal"_s).toString(), QDir::toNativeSeparators(hondo.RutaDatos));
+}
+
 TEST_F(SecuenciaCarga, EmptyConfigTableGetsARowForTheCalendarYear) {
     crearConfig({}, false);
     crearCompartidas();

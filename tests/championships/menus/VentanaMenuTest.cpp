@@ -85,9 +85,7 @@ protected:
         const qsizetype antes = pases_.hechas.size();
         w_->show();
         QApplication::setActiveWindow(w_.get());
-        for (int i = 0; i < 200 && pases_.hechas.size() == antes; ++i) {
-            QTest::qWait(5);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(pases_.hechas.size() > antes, 10000);
     }
     template <class T = QWidget> T* c(const QString& n) { return findControl<T>(w_.get(), n); }
     bool activo(const QString& n) { return c<QPushButton>(n)->isEnabled(); }
@@ -136,9 +134,14 @@ TEST_F(Menus, AClubOfKorWithRacesButNoResultsRunsThePassAndEndsOnTheRegionalPage
     config(u"comunidad"_s, u"Vesmar"_s);
     abrir<Camptos14>();
     w_->show();
-    QTest::qWait(50);
-    EXPECT_EQ(pases_.hechas.size(), 2);
     EXPECT_FALSE(visto(u"Frame2"_s));
+    // A Kor club's menu shown after it runs its pass on its timer, and has
+    // ended it once its Frame2 goes: by then this one's would have run too.
+    config(u"comunidad"_s, u"Kordia"_s);
+    Camptos14 kor(state(), nullptr, pase());
+    kor.show();
+    QTRY_VERIFY(!findControl<QWidget>(&kor, u"Frame2"_s)->isVisibleTo(&kor));
+    EXPECT_EQ(pases_.hechas.size(), 3);
 }
 
 // The pass keeps the menu painted, its bar moving with the races passed,

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         prepararVentana(u"confmsdos text(50)"_s);
         state().dbConfig.execute(u"insert into config values ('2008', 'FEDERACION12', ?)"_s,
-                                 {QString(programFolder() + u"/listados/"_s)});
+                                 {kListados});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
         state().AnoTrabajo = u"08"_s;
         // A licence of no member scores in N02.
@@ -113,26 +113,24 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     auto* text1 = findControl<QLineEdit>(w.get(), u"Text1"_s);
     EXPECT_TRUE(frame1->isVisible());
     // The box takes the configured folder when it gets the focus.
-    QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
+    QTRY_COMPARE(text1->text(), kListados);
     EXPECT_EQ(text1->selectedText(), text1->text());
 
     // The folder does not exist: made only when the user says so; "No"
     // writes nothing and leaves the panel up with what was typed.
-    const QString pregunta =
-        u"La carpeta "_s + programFolder() + u"/listados no existe. \u00bfDesea crearla?"_s;
+    const QString pregunta = u"La carpeta C:\\listados no existe. \u00bfDesea crearla?"_s;
     dialogs()
         .expectMessage(pregunta, ui::Answer::No)
         .title(u"Pregunta"_s)
         .buttons(ui::Buttons::YesNo);
     findControl<QPushButton>(w.get(), u"Command4"_s)->click();
     EXPECT_TRUE(frame1->isVisible());
-    EXPECT_FALSE(QFileInfo::exists(programFolder() + u"/listados"_s));
-    EXPECT_EQ(text1->text(), programFolder() + u"/listados/"_s);
+    EXPECT_FALSE(QFileInfo::exists(listados()));
+    EXPECT_EQ(text1->text(), kListados);
 
     dialogs().expectMessage(pregunta, ui::Answer::Yes);
     dialogs()
-        .expectMessage(u"EL Archivo cespa\u00f1a08.txt ha sido Grabado en "_s + programFolder() +
-                       u"/listados"_s)
+        .expectMessage(u"EL Archivo cespa\u00f1a08.txt ha sido Grabado en "_s + enListados())
         .title(u"Aviso"_s);
     dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::No);
     w->lista()->selectRow(w->lista()->row(3));
@@ -141,7 +139,7 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     EXPECT_EQ(w->lista()->indexOfTopLevelItem(w->lista()->selectedRow()), 0);
     EXPECT_TRUE(state().textoPdf.FicheroTextoPdf.isEmpty());
 
-    QFile f(programFolder() + u"/listados/cespa\u00f1a08.txt"_s);
+    QFile f(listados() + u"/cespa\u00f1a08.txt"_s);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = f.readAll().split('\n');
     ASSERT_EQ(lineas.size(), 16); // ten of head, five rows, nothing after the last end
@@ -155,13 +153,12 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     // A path typed as a file's is that file, in the folder it names: no
     // folder of the file's name, and no question for a folder that exists.
     findControl<QPushButton>(w.get(), u"Command6"_s)->click();
-    QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
-    text1->setText(programFolder() + u"/listados/socios.txt"_s);
-    dialogs().expectMessage(u"EL Archivo socios.txt ha sido Grabado en "_s + programFolder() +
-                            u"/listados"_s);
+    QTRY_COMPARE(text1->text(), kListados);
+    text1->setText(u"C:\\listados\\socios.txt"_s);
+    dialogs().expectMessage(u"EL Archivo socios.txt ha sido Grabado en "_s + enListados());
     dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::No);
     findControl<QPushButton>(w.get(), u"Command4"_s)->click();
-    const QFileInfo socios(programFolder() + u"/listados/socios.txt"_s);
+    const QFileInfo socios(listados() + u"/socios.txt"_s);
     EXPECT_TRUE(socios.isFile());
     EXPECT_EQ(socios.size(), f.size());
 

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         prepararVentana(u"confmsdos text(50)"_s);
         state().dbConfig.execute(u"insert into config values ('2008', 'FEDERACION12', ?)"_s,
-                                 {QString(programFolder() + u"/listados/"_s)});
+                                 {kListados});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
         state().AnoTrabajo = u"08"_s;
         state().campeonato.RutaInformesNacionales = report::Folder::Nacionales;
@@ -206,14 +206,12 @@ TEST_F(VentanaLargaDistanciaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAn
     auto* text1 = findControl<QLineEdit>(w.get(), u"Text1"_s);
     EXPECT_TRUE(frame1->isVisible());
     EXPECT_EQ(frame1->title(), u"\u00bf Deseas Grabarlo en ?"_s);
-    QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
+    QTRY_COMPARE(text1->text(), kListados);
 
-    dialogs().expectMessage(u"La carpeta "_s + programFolder() +
-                                u"/listados no existe. \u00bfDesea crearla?"_s,
+    dialogs().expectMessage(u"La carpeta C:\\listados no existe. \u00bfDesea crearla?"_s,
                             ui::Answer::Yes);
     dialogs()
-        .expectMessage(u"EL Archivo cnlargad.txt ha sido Grabado en "_s + programFolder() +
-                       u"/listados"_s)
+        .expectMessage(u"EL Archivo cnlargad.txt ha sido Grabado en "_s + enListados())
         .title(u"Aviso"_s);
     dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::No);
     w->lista()->selectRow(w->lista()->row(1));
@@ -221,9 +219,9 @@ TEST_F(VentanaLargaDistanciaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAn
     EXPECT_FALSE(frame1->isVisible());
     EXPECT_EQ(w->lista()->indexOfTopLevelItem(w->lista()->selectedRow()), 0);
     EXPECT_TRUE(state().textoPdf.FicheroTextoPdf.isEmpty());
-    EXPECT_FALSE(QFile::exists(programFolder() + u"/listados/cnlargad.pdf"_s));
+    EXPECT_FALSE(QFile::exists(listados() + u"/cnlargad.pdf"_s));
 
-    QFile f(programFolder() + u"/listados/cnlargad.txt"_s);
+    QFile f(listados() + u"/cnlargad.txt"_s);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = f.readAll().split('\n');
     ASSERT_EQ(lineas.size(), 13); // ten of head, two rows, nothing after the last end

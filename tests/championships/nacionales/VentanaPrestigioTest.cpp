@@ -27,7 +27,7 @@ namespace {
 class VentanaPrestigioTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        prepararVentana(u"confmsdos text(255)"_s);
+        prepararVentana(u"confmsdos text(50)"_s);
         zonas(u"('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
         marcas(u"S"_s, u"S"_s);
         state().CodRegion = u"Zir"_s;

@@ -193,9 +193,10 @@ TEST_F(VentanaAsPalomaRegionalTest, BrezaliaAsksForTheSpeedClassAndShowsNoCoeffi
     region(campeonato_test::kBrezalia);
     pal().execute(u"update camptos set uvmf = 'N'"_s);
     state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
-    // Another button computes nothing.
+    // Another button computes nothing: not even by the time Command18's
+    // window, shown after it, has computed on its timer.
     auto otro = abrir(u"Command19"_s, false);
-    QTest::qWait(50);
+    abrir(u"Command18"_s);
     EXPECT_FALSE(otro->calculado());
 
     auto w = abrir(u"Command17"_s, false);

@@ -154,7 +154,13 @@ TEST_F(VentanaDistancias, DroppingTheWorstFlightWaitsForEnpezar) {
     quitar(true);
     auto& w = abrir(u"Command30"_s, campeonato_test::kOtras);
     w.show();
-    QTest::qWait(30);
+    // The same window without the drop, shown after it, computes on its
+    // timer: by then this one's timer would have come too.
+    quitar(false);
+    CAvelmf sin(state());
+    sin.show();
+    QTRY_VERIFY(sin.calculado());
+    quitar(true);
     EXPECT_FALSE(w.calculado());
     EXPECT_TRUE(visto(u"Frame1"_s));
     EXPECT_EQ(w.lista()->rowCount(), 0);

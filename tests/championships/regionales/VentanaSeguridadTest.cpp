@@ -189,8 +189,12 @@ TEST_F(VentanaSeguridadTest, KordiaWithoutCsegaIsRefusedNamingIt) {
 TEST_F(VentanaSeguridadTest, BrezaliaComputesTheCategoryItsOptionsChoose) {
     abrirRegion(campeonato_test::kBrezalia);
     auto w = abrirSeguridad();
-    QTest::qWait(30);
-    EXPECT_EQ(w->lista()->rowCount(), 0); // nothing computed on opening
+    // Nothing computed on opening: not even by the time another region's
+    // window, shown after it, has computed on its timer.
+    campeonato_test::configurar(state(), datos(), campeonato_test::kOtras);
+    calculada();
+    campeonato_test::configurar(state(), datos(), campeonato_test::kBrezalia);
+    EXPECT_EQ(w->lista()->rowCount(), 0);
     ASSERT_TRUE(findControl<QGroupBox>(w.get(), u"Frame1Tipo"_s)->isVisible());
     EXPECT_FALSE(findControl<QRadioButton>(w.get(), u"Option1"_s)->isVisible());
     EXPECT_EQ(findControl<QRadioButton>(w.get(), u"Option2"_s)->text(), u"Reg Velocidad/M.Fondo"_s);

@@ -220,8 +220,6 @@ TEST_F(PestanaDeroru, TheClockIsReadOverItsPortAndListed) {
     ASSERT_GT(primerAck, 0);
     EXPECT_EQ(enviado.indexOf(kPideW, primerAck), -1);
     EXPECT_EQ(enviado.mid(primerAck), QByteArray(3, d::kAck));
-    QTest::qWait(150);
-    EXPECT_EQ(reloj.recibido(), enviado);
 
     EXPECT_EQ(w.Etiq_estado->text(), u"Abierto"_s);
     EXPECT_TRUE(w.Etiq_estado->styleSheet().contains(u"green"_s));
@@ -235,6 +233,12 @@ TEST_F(PestanaDeroru, TheClockIsReadOverItsPortAndListed) {
     EXPECT_EQ(state().reloj.FechaConcursoReloj, u"02/06/26"_s);
     EXPECT_TRUE(w.Command9->isEnabled());
     EXPECT_TRUE(w.ListView3->hasFocus());
+
+    // Nothing followed the EOT: the next bytes on the line are the next
+    // reading's request.
+    guion(reloj, {marco(kCabecera)});
+    ASSERT_TRUE(leer(w));
+    EXPECT_EQ(reloj.recibido().mid(enviado.size(), kPideW.size()), kPideW);
 }
 
 TEST_F(PestanaDeroru, TheOpenPortServesTheNextReadingUntilAnotherIsPicked) {

@@ -169,7 +169,7 @@ TEST_F(VentanaExistencias, OpensOnTheIntroductionWithTheStoredPort) {
     // Choosing 3 from the list stores it.
     w.Combo2->setFocus();
     QTest::keyClick(w.Combo2, Qt::Key_Down, Qt::AltModifier);
-    QTest::qWait(50);
+    QTRY_VERIFY(w.Combo2->view()->isVisible());
     emit w.Combo2->activated(1);
     db::Reader r = state().dbPuertos.read(u"select puerto from puertos"_s);
     ASSERT_TRUE(r.next());

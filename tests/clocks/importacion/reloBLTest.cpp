@@ -26,7 +26,8 @@ protected:
         carpeta_ = programFolder() + u"/live/"_s;
         QDir().mkpath(carpeta_);
         relojTipes(u"C:\\"_s);
-        insertar(u"relbenci"_s, {{u"bclub"_s, u"0001"_s}, {u"rutab"_s, carpeta_}},
+        // The registry names the folder from the program folder.
+        insertar(u"relbenci"_s, {{u"bclub"_s, u"0001"_s}, {u"rutab"_s, u"live\\"_s}},
                  &state().dbReloj);
         socio(u"35"_s, u"035"_s, u"V"_s, 301000, 2000);
         socio(u"120"_s, u"120"_s, u"V"_s, 5000, 6000);
@@ -101,7 +102,7 @@ TEST_F(ReloBL, ClubRaceReadingAndStore) {
 
     teclear(u"Text2"_s, u"0001"_s);
     EXPECT_EQ(c(u"Text7"_s)->text(), u"Club Uno"_s);
-    EXPECT_EQ(c(u"Text1"_s)->text(), carpeta_);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"live\\"_s);
 
     dialogs().expectMessage(u" Concurso Inexistente "_s).title(u"Aviso"_s);
     teclear(u"Text3"_s, u"ZZ"_s);

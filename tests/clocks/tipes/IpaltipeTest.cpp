@@ -117,7 +117,7 @@ TEST_F(VentanaIpaltipe, F1OnTheClubBoxOpensTheClubLookupModally) {
 
 TEST_F(VentanaIpaltipe, TheCopiesTakeTheClubTableAndTheConfiguredFolder) {
     pal().execute(u"alter table config add column confruta text(50)"_s);
-    pal().execute(u"update config set confruta = ?"_s, {disco()});
+    pal().execute(u"update config set confruta = 'A:\\'"_s); // the diskette's folder
     state().rsConfig = pal().openRecordset(u"select * from config"_s);
     QStringList lineas{u"GCC1.00"_s, u"00000000055JUAN"_s};
     while (lineas.size() < 38) {
@@ -135,7 +135,7 @@ TEST_F(VentanaIpaltipe, TheCopiesTakeTheClubTableAndTheConfiguredFolder) {
     EXPECT_TRUE(c(u"Text2"_s)->text().isEmpty());
     teclear(u"Text2"_s, u"0001"_s);
     c<QRadioButton>(u"Option2"_s)->click();
-    EXPECT_EQ(c(u"Text1"_s)->text(), disco());
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"A:\\"_s);
     comenzar()->click(); // no cclub column: the pattern "0.*"
     EXPECT_EQ(lista(), QStringList{u"0.055  1"_s});
     EXPECT_TRUE(comenzar()->isVisible());

@@ -243,7 +243,7 @@ TEST_F(VentanaTipes, TheTipesComTabReadsTheDatabaseAndStoresIt) {
         b.execute(u"insert into Tipesdaten values ('4', '!', '0003', 'E1', '091530', '28', '')"_s);
         b.execute(u"insert into Tauben values ('E1', 'ES0004711', '19', 'h')"_s);
     }
-    state().dbConfig.execute(u"update config set rutat = ?"_s, {stamm});
+    state().dbConfig.execute(u"update config set rutat = 'Stamm.mdb'"_s); // from the program folder
     abrirConfig();
 
     LReloja1& w = abrir();

@@ -336,7 +336,7 @@ protected:
     void SetUp() override {
         VentanaTraspaso::SetUp();
         stamm_ = programFolder() + u"/Stamm.mdb"_s;
-        configurar(false, stamm_);
+        configurar(false, u"Stamm.mdb"_s); // from the program folder
     }
     QStringList tauben() {
         QStringList r;
@@ -423,10 +423,10 @@ TEST_F(VentanaTipesCom, WritesNothingWhereItCannot) {
     }
     const QString access = programFolder() + u"/Access.mdb"_s;
     ASSERT_TRUE(QFile::copy(compartidos + u"/access/nwind.mdb"_s, access));
-    configurar(false, access);
+    configurar(false, u"Access.mdb"_s);
     abrir();
     socioDe(u"0001"_s, u"700"_s);
-    dialogs().expectMessage(u"La base de datos "_s + access +
+    dialogs().expectMessage(u"La base de datos Access.mdb"_s +
                             u" de TipesCom solo se puede leer desde este programa"_s);
     comenzar()->click();
 }

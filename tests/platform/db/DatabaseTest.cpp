@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cstring>
 #include <sqlite3.h>
 #include <thread>
@@ -379,8 +380,22 @@ TEST_F(DatabaseTest, ATransactionWaitsItsTurnBehindAnotherCopysWrite) {
     };
 
     escribiendo();
-    std::thread termina([otra] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The other copy commits once this one is seen waiting for the file: the
+    // engine asks the connection's busy handler, here one that says so and
+    // waits as the program's own does.
+    std::atomic<bool> esperando = false;
+    sqlite3_busy_handler(
+        db::Connection::findOpen(db.path())->handle(),
+        [](void* e, int veces) {
+            *static_cast<std::atomic<bool>*>(e) = true;
+            sqlite3_sleep(1);
+            return veces < 20000 ? 1 : 0;
+        },
+        &esperando);
+    std::thread termina([otra, &esperando] {
+        for (int i = 0; i < 20000 && !esperando; ++i) {
+            sqlite3_sleep(1);
+        }
         sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
     });
     EXPECT_NO_THROW({
@@ -391,6 +406,7 @@ TEST_F(DatabaseTest, ATransactionWaitsItsTurnBehindAnotherCopysWrite) {
         t.commit();
     });
     termina.join();
+    EXPECT_TRUE(esperando);
     db::Reader r = db.read(u"select snombre, sedad from socios"_s);
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.text(0), u"OTRA"_s);

@@ -4,9 +4,12 @@
 #include "platform/db/Transaction.h"
 #include "tests/platform/db/DbTestSupport.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QFileInfo>
+#include <QMap>
+#include <QTest>
+#include <memory>
 #include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
@@ -20,6 +23,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class FileCheckTest : public DbTest {};
+
+#ifdef Q_OS_LINUX
+// The bytes each thread of this process has read from files so far.
+QMap<QString, qint64> leidoPorHilo() {
+    QMap<QString, qint64> leido;
+    const QString tareas = u"/proc/self/task/"_s;
+    for (const QString& hilo : QDir(tareas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile io(tareas + hilo + u"/io"_s);
+        if (io.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& linea : io.readAll().split('\n')) {
+                if (linea.startsWith("rchar: ")) {
+                    leido[hilo] = linea.mid(7).toLongLong();
+                }
+            }
+        }
+    }
+    return leido;
+}
 
 TEST_F(FileCheckTest, DroppingACheckStopsItWithoutWaitingForItsEnd) {
     // A file of some 40 MB: its whole check takes a good part of a second.
@@ -36,26 +57,42 @@ TEST_F(FileCheckTest, DroppingACheckStopsItWithoutWaitingForItsEnd) {
     sqlite3_close(raw);
     const QString file = path(u"test.mdb");
 
-    QElapsedTimer clock;
-    clock.start();
-    {
-        db::FileCheck whole(file);
-        while (whole.outcome() == db::FileCheck::Outcome::Running) {
-            QThread::msleep(1);
+    // Two checks of the file, the second begun once the first has read half
+    // of it: dropped once it reads too, the second is gone while the first,
+    // far ahead of it in the same work, still has the file to read. (What
+    // the threads read tells how far they are: a check's progress comes in
+    // steps too coarse for it.)
+    const auto leyendo = [&](qint64 bytes) -> std::unique_ptr<db::FileCheck> {
+        const QMap<QString, qint64> antes = leidoPorHilo();
+        auto check = std::make_unique<db::FileCheck>(file);
+        const bool lee = QTest::qWaitFor(
+            [&] {
+                const QMap<QString, qint64> ahora = leidoPorHilo();
+                for (auto h = ahora.begin(); h != ahora.end(); ++h) {
+                    if (!antes.contains(h.key()) && h.value() > bytes) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            60000);
+        if (!lee) {
+            return nullptr;
         }
-        EXPECT_EQ(whole.outcome(), db::FileCheck::Outcome::Whole) << whole.problems().toStdString();
-    }
-    const qint64 wholeMs = clock.restart();
-    if (wholeMs < 40) {
-        GTEST_SKIP() << "the whole check took " << wholeMs << " ms: too fast to tell";
-    }
-    {
-        db::FileCheck dropped(file);
-        QThread::msleep(static_cast<unsigned long>(wholeMs / 10));
-        clock.restart();
-    }
-    EXPECT_LT(clock.elapsed(), wholeMs / 2) << "the whole check took " << wholeMs << " ms";
+        return check;
+    };
+    const auto whole = leyendo(QFileInfo(file).size() / 2);
+    ASSERT_TRUE(whole);
+    auto dropped = leyendo(1 << 20);
+    ASSERT_TRUE(dropped);
+    dropped.reset();
+    EXPECT_EQ(whole->outcome(), db::FileCheck::Outcome::Running) << "the first check had ended";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return whole->outcome() != db::FileCheck::Outcome::Running; },
+                                60000));
+    EXPECT_EQ(whole->outcome(), db::FileCheck::Outcome::Whole) << whole->problems().toStdString();
 }
+
+#endif
 
 #ifdef Q_OS_UNIX
 // Whether another process finds the file read-locked by this one (the

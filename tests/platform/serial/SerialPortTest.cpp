@@ -84,6 +84,10 @@ TEST_F(SerialPortTest, ASilentClockLeavesNothingToRead) {
     ASSERT_TRUE(reloj.esperarRecibido(kPide.size(), 30000));
     EXPECT_FALSE(p.waitForData(200));
     EXPECT_TRUE(p.readAll().isEmpty());
+    // The same wait takes a byte the moment it comes.
+    reloj.enviar(kAck);
+    EXPECT_TRUE(p.waitForData(30000));
+    EXPECT_EQ(p.readAll(), kAck);
 }
 
 TEST_F(SerialPortTest, APortThatCannotOpenSaysWhy) {

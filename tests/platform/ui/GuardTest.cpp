@@ -169,7 +169,7 @@ TEST_F(Guardia, TheLastNetShowsTheErrorLogsTheActionAndTheProgramGoesOn) {
     // A timer with nobody to catch for it.
     esperarMensaje(u"sin disco"_s);
     QTimer::singleShot(0, &ventana, [] { throw std::runtime_error("sin disco"); });
-    QTest::qWait(20);
+    QTRY_COMPARE(dialogs().pending(), 0);
     EXPECT_TRUE(ventana.isVisible());
 
     QFile log(programFolder() + u"/tirsel.log"_s);

@@ -278,8 +278,7 @@ TEST_F(VentanaCn1, TheClubFilterAndItsTwoMessages) {
         text5->setText(QString::fromUtf16(codigo));
         dialogs().expectMessage(QString::fromUtf16(mensaje)).title(u"Aviso"_s);
         w.socios()->setFocus();
-        QTest::qWait(20);
-        EXPECT_EQ(QApplication::focusWidget(), text5);
+        QTRY_COMPARE(QApplication::focusWidget(), text5);
         EXPECT_TRUE(text5->text().isEmpty());
         EXPECT_TRUE(w.caja(10)->text().isEmpty());
         EXPECT_EQ(filas(w.socios()).size(), 2); // the list as it was
@@ -430,8 +429,7 @@ TEST_F(VentanaCn1, TheRaceDataWindowTakesTheSameKeysOverItsRaceBox) {
     QTest::keyClicks(text1, u"C9"_s);
     dialogs().expectMessage(u"Concurso Inexistente"_s);
     tecla(Qt::Key_Return);
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::focusWidget(), text1);
+    QTRY_COMPARE(QApplication::focusWidget(), text1);
     EXPECT_TRUE(text1->text().isEmpty());
     EXPECT_EQ(w.socios()->rowCount(), 0);
 

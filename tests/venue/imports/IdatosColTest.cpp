@@ -55,9 +55,11 @@ protected:
         state().dbReloj = campeonato_test::crearBase(u"Reloj.json"_s, datos() + u"Reloj.mdb"_s);
         tipes_ = datos() + u"Tipes.mdb"_s;
         benzing_ = datos() + u"Benzing.mdb"_s;
+        // The registry names them from the program folder, as it does any
+        // file of the installation.
         state().dbReloj.execute(u"insert into relbenci (bclub, rutab, contraseña) values "
-                                u"('TIPE', ?, null), ('7', ?, ' clave ')"_s,
-                                {tipes_, benzing_});
+                                u"('TIPE', 'Datos\\Tipes.mdb', null), "
+                                u"('7', 'Datos\\Benzing.mdb', ' clave ')"_s);
         crearTipes(tipes_);
         db::Database b = db::Database::create(benzing_);
         b.execute(u"create table Season (ID text, Name text)"_s);
@@ -246,7 +248,7 @@ TEST_F(IdatosColTest, TipesFindsItsDatabaseByTheTipeRowAndTestsTheClubOnAceptar)
     // The row is stored as "TIPE": found in any letter case.
     EXPECT_EQ(externa(), tipes_);
     EXPECT_TRUE(state().colombodromo.dbExterna.isReadOnly());
-    EXPECT_EQ(w.ruta, tipes_);
+    EXPECT_EQ(w.ruta, u"Datos\\Tipes.mdb"_s);
 
     // An empty club does nothing.
     w.Command1->click();
@@ -350,7 +352,7 @@ TEST_F(IdatosColTest, BenzingTestsTheClubWhenItsBoxIsLeft) {
     EXPECT_TRUE(w.Command1->isEnabled());
     EXPECT_EQ(externa(), benzing_);
     EXPECT_TRUE(state().colombodromo.dbExterna.isReadOnly());
-    EXPECT_EQ(w.ruta, benzing_);
+    EXPECT_EQ(w.ruta, u"Datos\\Benzing.mdb"_s);
     EXPECT_EQ(w.Text4->text(), u"clave"_s);
 
     // A later refusal leaves "Aceptar" enabled.
@@ -366,8 +368,8 @@ TEST_F(IdatosColTest, BenzingClubsWithoutSeasonsOrDatabase) {
     const QString vacia = datos() + u"Vacia.mdb"_s;
     db::Database::create(vacia).execute(u"create table season (id integer, name text)"_s);
     state().dbReloj.execute(u"insert into relbenci (bclub, rutab, contraseña) values "
-                            u"('5', ?, ''), ('6', ?, null), ('4', '', null)"_s,
-                            {vacia, QString(datos() + u"Falta.mdb"_s)});
+                            u"('5', 'Datos\\Vacia.mdb', ''), ('6', 'Datos\\Falta.mdb', null), "
+                            u"('4', '', null)"_s);
     state().settings().setSecret(u"Reloj.mdb"_s, u"relbenci.5"_s, u"cinc"_s);
     IdatosCol& w = abrir(Proveedor::Benzing);
     elegir(w, u"Socios"_s);
@@ -386,15 +388,14 @@ TEST_F(IdatosColTest, BenzingClubsWithoutSeasonsOrDatabase) {
     club(w, u"6"_s);
     EXPECT_EQ(w.Text2->text(), u"6"_s);
     EXPECT_EQ(externa(), vacia);
-    EXPECT_EQ(w.ruta, vacia);
+    EXPECT_EQ(w.ruta, u"Datos\\Vacia.mdb"_s);
     EXPECT_EQ(w.Text4->text(), u"cinc"_s);
     dialogs().expectMessage(noAbre(u"El registro del reloj no da su ruta."_s));
     club(w, u"4"_s);
     EXPECT_EQ(externa(), vacia);
     // A folder is no database either.
-    state().dbReloj.execute(u"update relbenci set rutab = ? where bclub = '4'"_s,
-                            {QVariant(datos())});
-    dialogs().expectMessage(noAbre(datos() + u" es una carpeta."_s));
+    state().dbReloj.execute(u"update relbenci set rutab = 'Datos' where bclub = '4'"_s);
+    dialogs().expectMessage(noAbre(u"Datos es una carpeta."_s));
     club(w, u"4"_s);
     EXPECT_EQ(externa(), vacia);
 }
