@@ -132,6 +132,19 @@ QString LecturaConcurso::texto(qsizetype numero) const {
     return indice->line(numero - 1);
 }
 
+QStringList cabezaConcurso(const text::TextIndex& t) {
+    QStringList cabeza;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        QString l = t.line(i);
+        const bool marca = l.startsWith(u"*D"_s);
+        if (i < 2 || marca)
+            cabeza << std::move(l);
+        if (marca && i >= 1)
+            break;
+    }
+    return cabeza;
+}
+
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& o) {
     LecturaConcurso r;
     std::shared_ptr<text::TextIndex> indice;
@@ -139,17 +152,7 @@ LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& 
         indice = std::make_shared<text::TextIndex>(ruta);
         const text::TextIndex& t = *indice;
         r.lineas = t.size();
-        // The column set is told by the first lines and the pigeon rows'
-        // caption, which follows the races and the club conditions.
-        QStringList cabeza;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            QString l = t.line(i);
-            const bool marca = l.startsWith(u"*D"_s);
-            if (i < 2 || marca)
-                cabeza << std::move(l);
-            if (marca && i >= 1)
-                break;
-        }
+        const QStringList cabeza = cabezaConcurso(t);
         // The kind first: a file of another kind is refused as such,
         // whatever its lines would say of a column set.
         r.nacional = o.nacional && !cabeza.isEmpty() && cabeza.first().startsWith(u"*F"_s);

@@ -93,6 +93,11 @@ struct LecturaConcurso {
 // record refuses it without being held whole.
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& o = {});
 
+// The lines of a race file that tell its column set, as leerFicheroConcurso
+// takes them from the file's index: its first two and the pigeon rows'
+// caption, which follows the races and the club conditions.
+QStringList cabezaConcurso(const text::TextIndex& t);
+
 // The records of a race file's pigeon rows in the file's order, each read
 // from the file again as the walk comes to it, so that no walk holds them
 // all. `ajuste` (none: the record as read) is done to each record as it is

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "exchange/utilities/CodigoFichero.h"
 #include "exchange/utilities/Controles.h"
@@ -196,9 +197,10 @@ void CcConA::List1_DblClick() {
     if (ruta_.isEmpty() || !List1->currentItem()) {
         return;
     }
+    // Only the lines that tell the race: the file may be of any size.
     QStringList lineas;
     try {
-        lineas = text::readLines(s.files().resolve(ruta_));
+        lineas = formatos::cabezaConcurso(text::TextIndex(s.files().resolve(ruta_)));
     } catch (const text::FileError& e) {
         s.services.dialogs->aviso(QString::fromUtf8(e.what()));
         return;

@@ -38,30 +38,31 @@ LecturaEnceste leerEnceste(db::Database& pal, const fs::Files& files, const QStr
     if (ruta.isEmpty()) {
         return r;
     }
-    QStringList lineas;
+    // Walked through the file's index: only the basketed pigeons are kept.
     try {
-        lineas = text::readLines(ruta);
+        const text::TextIndex lineas(ruta);
+        r.lineas = static_cast<int>(lineas.size());
+        QHash<QString, QString> socios;
+        for (int i = 0; i < lineas.size(); ++i) {
+            const PalomaMega p = palomaMega(lineas.line(i));
+            if (!p.hora.isEmpty()) {
+                auto s = socios.constFind(p.anilla);
+                if (s == socios.cend()) {
+                    s = socios.insert(p.anilla, propietario(pal, p.anilla));
+                }
+                r.filas.append({p.pais, p.anilla, *s});
+            }
+            if (avance) {
+                avance(i + 1, r.lineas);
+            }
+        }
     } catch (const text::FileError& e) {
+        r = {};
         r.fin = LecturaEnceste::Fin::Error;
         r.mensaje = u"No se ha leído el archivo %1: %2"_s.arg(aleer.trimmed(), e.problem());
         return r;
     }
     r.fin = LecturaEnceste::Fin::Leida;
-    r.lineas = static_cast<int>(lineas.size());
-    QHash<QString, QString> socios;
-    for (int i = 0; i < lineas.size(); ++i) {
-        const PalomaMega p = palomaMega(lineas[i]);
-        if (!p.hora.isEmpty()) {
-            auto s = socios.constFind(p.anilla);
-            if (s == socios.cend()) {
-                s = socios.insert(p.anilla, propietario(pal, p.anilla));
-            }
-            r.filas.append({p.pais, p.anilla, *s});
-        }
-        if (avance) {
-            avance(i + 1, r.lineas);
-        }
-    }
     std::stable_sort(r.filas.begin(), r.filas.end(),
                      [](const FilaEnceste& a, const FilaEnceste& b) {
                          return db::collation::compare(a.socio, b.socio) < 0;

@@ -75,79 +75,79 @@ LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, cons
         r.mensaje = u"No se encuentra el archivo '%1'."_s.arg(aleer.trimmed());
         return r;
     }
-    QStringList lineas;
+    // Walked through the file's index: only the arrivals are kept.
     try {
-        lineas = text::readLines(ruta);
+        const text::TextIndex lineas(ruta);
+        if (lineas.isEmpty()) {
+            r.mensaje = u"No se encuentra el archivo '%1'."_s.arg(aleer.trimmed());
+            return r;
+        }
+        r.fin = LecturaMega::Fin::Leida;
+        r.lineas = static_cast<int>(lineas.size());
+
+        // The rings the live reading recorded keep the day it gave them.
+        QHash<QString, QString> diasVivos;
+        if (venue && !m.codigo.trimmed().isEmpty()) {
+            db::Reader rs = venue->read(
+                u"select anilla, dia from pderoru where codigo = ? and dia is not null"_s,
+                {m.codigo.trimmed()});
+            while (rs.next()) {
+                diasVivos.insert(rs.text(0).trimmed(), rs.text(1));
+            }
+        }
+        const QString diaSuelta = QString::number(diaDesdeSuelta(m));
+        const flight::MinutosConcurso minutos = PrepararHorasReloj(m.horas);
+        QHash<QString, Propietario> propietarios;
+
+        for (int i = 0; i < lineas.size(); ++i) {
+            const QString linea = lineas.line(i);
+            if ((i > 0 || m.enVivo) && linea.isEmpty()) {
+                break;
+            }
+            ++r.leidas;
+            const PalomaMega paloma = palomaMega(linea);
+            // The race store's rule: a time that reads whole, or one that says
+            // the pigeon is not back ("00:00:00"), makes a row; any other is a
+            // line still being written.
+            const bool fila = !paloma.hora.isEmpty() && (flight::horaLlegadaValida(paloma.hora) ||
+                                                         flight::sinLlegada(paloma.hora));
+            if (!paloma.hora.isEmpty() && !fila) {
+                r.horasIlegibles << u"línea %1 (%2): '%3'"_s.arg(QString::number(i + 1),
+                                                                 paloma.anilla, paloma.hora);
+            }
+            if (fila) {
+                FilaMega f;
+                f.orden = campo(linea, 1, 4);
+                f.pais = paloma.pais;
+                f.codigoPais = paloma.codigoPais;
+                f.anilla = paloma.anilla;
+                f.asignada = !(paloma.ano == u"00"_s && paloma.numero.startsWith(u"0000"_s));
+                f.hora = paloma.hora;
+                f.dia = diasVivos.value(f.anilla, diaSuelta);
+                auto p = propietarios.constFind(f.anilla);
+                if (p == propietarios.cend()) {
+                    Propietario nuevo;
+                    db::Reader rs = pal.read(
+                        u"select psocio, psnombre from paloma where panilla = ?"_s, {f.anilla});
+                    if (rs.next()) {
+                        nuevo = {rs.text(0), rs.text(1)};
+                    }
+                    p = propietarios.insert(f.anilla, nuevo);
+                }
+                f.licencia = p->licencia;
+                f.socio = f.asignada ? p->nombre : u"No Asignada"_s;
+                f.vuelo = CalcularTiempoVueloReloj(minutos, f.hora, f.dia, m.Txt_Distancia);
+                f.velocidad = vb::Format(f.vuelo.velocidad, u"0.0000"_s);
+                r.filas << f;
+            }
+            if (avance) {
+                avance(i + 1, static_cast<int>(lineas.size()));
+            }
+        }
     } catch (const text::FileError& e) {
+        r = {};
         r.fin = LecturaMega::Fin::Error;
         r.mensaje = u"No se ha leído el archivo %1: %2"_s.arg(aleer.trimmed(), e.problem());
-        return r;
-    }
-    if (lineas.isEmpty()) {
-        r.mensaje = u"No se encuentra el archivo '%1'."_s.arg(aleer.trimmed());
-        return r;
-    }
-    r.fin = LecturaMega::Fin::Leida;
-    r.lineas = static_cast<int>(lineas.size());
-
-    // The rings the live reading recorded keep the day it gave them.
-    QHash<QString, QString> diasVivos;
-    if (venue && !m.codigo.trimmed().isEmpty()) {
-        db::Reader rs =
-            venue->read(u"select anilla, dia from pderoru where codigo = ? and dia is not null"_s,
-                        {m.codigo.trimmed()});
-        while (rs.next()) {
-            diasVivos.insert(rs.text(0).trimmed(), rs.text(1));
-        }
-    }
-    const QString diaSuelta = QString::number(diaDesdeSuelta(m));
-    const flight::MinutosConcurso minutos = PrepararHorasReloj(m.horas);
-    QHash<QString, Propietario> propietarios;
-
-    for (int i = 0; i < lineas.size(); ++i) {
-        const QString& linea = lineas[i];
-        if ((i > 0 || m.enVivo) && linea.isEmpty()) {
-            break;
-        }
-        ++r.leidas;
-        const PalomaMega paloma = palomaMega(linea);
-        // The race store's rule: a time that reads whole, or one that says
-        // the pigeon is not back ("00:00:00"), makes a row; any other is a
-        // line still being written.
-        const bool fila = !paloma.hora.isEmpty() && (flight::horaLlegadaValida(paloma.hora) ||
-                                                     flight::sinLlegada(paloma.hora));
-        if (!paloma.hora.isEmpty() && !fila) {
-            r.horasIlegibles << u"línea %1 (%2): '%3'"_s.arg(QString::number(i + 1), paloma.anilla,
-                                                             paloma.hora);
-        }
-        if (fila) {
-            FilaMega f;
-            f.orden = campo(linea, 1, 4);
-            f.pais = paloma.pais;
-            f.codigoPais = paloma.codigoPais;
-            f.anilla = paloma.anilla;
-            f.asignada = !(paloma.ano == u"00"_s && paloma.numero.startsWith(u"0000"_s));
-            f.hora = paloma.hora;
-            f.dia = diasVivos.value(f.anilla, diaSuelta);
-            auto p = propietarios.constFind(f.anilla);
-            if (p == propietarios.cend()) {
-                Propietario nuevo;
-                db::Reader rs = pal.read(u"select psocio, psnombre from paloma where panilla = ?"_s,
-                                         {f.anilla});
-                if (rs.next()) {
-                    nuevo = {rs.text(0), rs.text(1)};
-                }
-                p = propietarios.insert(f.anilla, nuevo);
-            }
-            f.licencia = p->licencia;
-            f.socio = f.asignada ? p->nombre : u"No Asignada"_s;
-            f.vuelo = CalcularTiempoVueloReloj(minutos, f.hora, f.dia, m.Txt_Distancia);
-            f.velocidad = vb::Format(f.vuelo.velocidad, u"0.0000"_s);
-            r.filas << f;
-        }
-        if (avance) {
-            avance(i + 1, static_cast<int>(lineas.size()));
-        }
     }
     return r;
 }
