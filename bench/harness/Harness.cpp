@@ -296,6 +296,9 @@ bool traced() {
     return on;
 }
 
+// Sides quicker than this in the first round have that round left out.
+constexpr double kWarmRoundS = 1.0;
+
 // The ratio the goal holds is the median of the rounds' own: a round's two
 // sides run one right after the other, so a machine that slows down for a
 // while (the processes beside, the host's other work) slows both. Of the
@@ -349,16 +352,43 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                 const Pair pair = makePair();
                 endIfRefused();
                 bool floorFirst = false;
+                auto run = [&](const std::function<void()>& side, std::vector<double>& into) {
+                    if (pair.prepare) {
+                        pair.prepare();
+                    }
+                    endIfRefused();
+                    settleDisc();
+                    into.push_back(seconds(side));
+                    endIfRefused();
+                };
+                const auto trace = [&](const char* round) {
+                    if (traced()) {
+                        std::fprintf(stderr, "%s: %.1f / %.1f ms = %.2fx\n", round,
+                                     layer.back() * 1000, floor.back() * 1000,
+                                     layer.back() / floor.back());
+                    }
+                };
+                // A first round of both sides warms the caches and the
+                // allocator; for a quick pass it is left out, since its
+                // sides then take up to twice what they take afterwards. A
+                // pass of a second or more is past that in its first round,
+                // which counts as the first of its rounds.
+                run(pair.layer, layer);
+                run(pair.floor, floor);
+                bool kept = layer.back() >= kWarmRoundS || floor.back() >= kWarmRoundS;
+                trace(kept ? "round 1" : "warm-up, left out");
+                if (kept) {
+                    floorFirst = true;
+                } else {
+                    layer.clear();
+                    floor.clear();
+                }
                 for (auto _ : state) {
-                    auto run = [&](const std::function<void()>& side, std::vector<double>& into) {
-                        if (pair.prepare) {
-                            pair.prepare();
-                        }
-                        endIfRefused();
-                        settleDisc();
-                        into.push_back(seconds(side));
-                        endIfRefused();
-                    };
+                    if (kept) { // that round is this one
+                        kept = false;
+                        state.SetIterationTime(layer.back());
+                        continue;
+                    }
                     if (floorFirst) {
                         run(pair.floor, floor);
                         run(pair.layer, layer);
@@ -368,11 +398,7 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                     }
                     floorFirst = !floorFirst;
                     state.SetIterationTime(layer.back());
-                    if (traced()) {
-                        std::fprintf(stderr, "round %zu: %.1f / %.1f ms = %.2fx\n", layer.size(),
-                                     layer.back() * 1000, floor.back() * 1000,
-                                     layer.back() / floor.back());
-                    }
+                    trace(("round " + std::to_string(layer.size())).c_str());
                 }
             });
             if (!failed.empty()) {
