@@ -7,6 +7,7 @@
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
+#include "platform/db/Writer.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
 
@@ -55,10 +56,15 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     const formatos::LineasFichero& lineas = leido.lineas;
     const auto guardadas = std::make_shared<const PorTexto<QString>>(anillasGuardadas(pal));
     const auto lector = std::make_shared<const text::RecordReader>(layout);
-    // The row of line `n` (from 1).
-    const auto filaDe = [guardadas, lector, fila](const QString& x, qsizetype n) {
+    // The row of line `n` (from 1), its fields alone.
+    const auto campos = [lector, fila](const QString& x, qsizetype n) {
         FilaPaloma f = fila(lector->read(x, n));
         f.numero = n - 1;
+        return f;
+    };
+    // The same as the list shows it: with whether the season holds its ring.
+    const auto filaDe = [guardadas, campos](const QString& x, qsizetype n) {
+        FilaPaloma f = campos(x, n);
         if (const QString* dueno = guardadas->buscar(f.anilla)) {
             f.guardada = true;
             f.duenoGuardado = *dueno;
@@ -71,11 +77,11 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     const qsizetype campo = layout.indexOf(u"panilla"_s);
     text::RecordLayout soloAnilla;
     soloAnilla.add(text::Field(layout.field(campo)).from(layout.start(campo)));
-    const text::RecordReader lectorAnilla(soloAnilla);
+    const auto lectorAnilla = std::make_shared<const text::RecordReader>(soloAnilla);
     const qint64 maximo = lineas.size();
     QList<qsizetype> listadas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const QString anilla = lectorAnilla.read(lineas[i], i + 1).text(u"panilla"_s);
+        const QString anilla = lectorAnilla->read(lineas[i], i + 1).text(u"panilla"_s);
         if (guardadas->contiene(anilla))
             ++p.repetidas;
         if (listar(anilla))
@@ -89,6 +95,19 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
         [filaDe, listadas](const QString& x, int i) { return filaDe(x, listadas[i]).columnas(); });
     p.fila = [filaDe, listadas, filas = p.filas](int i) {
         return filaDe(filas->leerLinea(i), listadas[i]);
+    };
+    // A store reads a row's ring first and its other fields only for a ring
+    // the season does not hold: the line last read is kept for them.
+    const auto ultima = std::make_shared<std::pair<int, QString>>(-1, QString());
+    p.campos = [campos, lectorAnilla, listadas, filas = p.filas, ultima](int i, bool soloAnilla) {
+        if (ultima->first != i)
+            *ultima = {i, filas->leerLinea(i)};
+        if (!soloAnilla)
+            return campos(ultima->second, listadas[i]);
+        FilaPaloma f;
+        f.numero = listadas[i] - 1;
+        f.anilla = lectorAnilla->read(ultima->second, listadas[i]).text(u"panilla"_s);
+        return f;
     };
     return p;
 }
@@ -216,9 +235,10 @@ QString sexoGuardado(const QString& sexo) {
 
 namespace {
 
-// Stores the `n` rows `filaDe` gives.
+// Stores the `n` rows `filaDe` gives: with `soloAnilla` a row's number and
+// ring are enough.
 ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
-                           const std::function<FilaPaloma(qsizetype)>& filaDe,
+                           const std::function<FilaPaloma(qsizetype, bool soloAnilla)>& filaDe,
                            const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
     ResultadoGrabar r;
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
@@ -228,18 +248,24 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
         anillasGuardadas<bool>(pal, u"panilla"_s, [](const db::Reader&) { return true; });
     const QString s = o.separadorFecha;
     const QString sinFecha = u"__"_s + s + u"__"_s + s + u"__"_s;
+    // Read once, on the first pigeon stored.
+    std::optional<db::Writer> alta;
     grabarFilas(
-        pal, n, [&](qsizetype i) { return filaDe(i).numero; }, r, avance,
+        pal, n, [&](qsizetype i) { return filaDe(i, true).numero; }, r, avance,
         [&](qsizetype i) {
-            const FilaPaloma f = filaDe(i);
-            const std::optional<QString> anilla = anillaGuardada(f.anilla, o.forma);
+            const FilaPaloma a = filaDe(i, true);
+            const std::optional<QString> anilla = anillaGuardada(a.anilla, o.forma);
             if (!anilla) {
                 r.avisos.append(
                     u"Fila %1, anilla %2: sin \"-\" entre el n\u00famero y el a\u00f1o"_s
-                        .arg(f.numero)
-                        .arg(f.anilla.trimmed()));
+                        .arg(a.numero)
+                        .arg(a.anilla.trimmed()));
                 return;
             }
+            // A ring the season holds is passed over before anything else is read.
+            if (guardadas.contiene(*anilla))
+                return;
+            const FilaPaloma f = filaDe(i, false);
             const ClubGuardado* c = clubes.buscar(f.club);
             const QString tipo = c ? c->tipo : QString();
             const auto licencia = [&](const QString& l) {
@@ -248,15 +274,16 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                                    : formaLicencia(t, FormaLicencia::Numerica, o.instalacion, tipo);
             };
             const QString dueno = licencia(f.licencia);
-            if (guardadas.contiene(*anilla))
-                return;
             if (socios.contiene(dueno)) {
-                pal.execute(u"insert into paloma (panilla, psnombre, pais, pclub, psexo, pcolor, "
-                            u"psocio, ppadre, pmadre, pobserv, pfechanac, chip, plicreg, plicnac, "
-                            u"psocio2) values (?, ?, ?, ?, ?, ?, ?, '', '', '', ?, ?, ?, ?, ?)"_s,
-                            {*anilla, f.socio, f.pais, f.club, sexoGuardado(f.sexo), f.color, dueno,
-                             sinFecha, f.chip, licencia(f.licreg), licencia(f.licnac),
-                             licencia(f.socio2)});
+                if (!alta)
+                    alta = pal.writer(
+                        u"insert into paloma (panilla, psnombre, pais, pclub, psexo, pcolor, "
+                        u"psocio, ppadre, pmadre, pobserv, pfechanac, chip, plicreg, plicnac, "
+                        u"psocio2) values (?, ?, ?, ?, ?, ?, ?, '', '', '', ?, ?, ?, ?, ?)"_s);
+                alta->bindAll({*anilla, f.socio, f.pais, f.club, sexoGuardado(f.sexo), f.color,
+                               dueno, sinFecha, f.chip, licencia(f.licreg), licencia(f.licnac),
+                               licencia(f.socio2)});
+                alta->run();
                 guardadas.poner(*anilla, true);
                 ++r.grabados;
             }
@@ -269,7 +296,7 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
 ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
                               const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
     return grabarCada(
-        pal, filas.size(), [&](qsizetype i) { return filas[i]; }, o, avance);
+        pal, filas.size(), [&](qsizetype i, bool) { return filas[i]; }, o, avance);
 }
 
 ResultadoGrabar grabarPalomas(db::Database& pal, const PreviaPalomas& previa,
@@ -278,7 +305,8 @@ ResultadoGrabar grabarPalomas(db::Database& pal, const PreviaPalomas& previa,
         return {};
     return releyendo([&] {
         return grabarCada(
-            pal, previa.filas->rowCount(), [&](qsizetype i) { return previa.fila(int(i)); }, o,
+            pal, previa.filas->rowCount(),
+            [&](qsizetype i, bool soloAnilla) { return previa.campos(int(i), soloAnilla); }, o,
             avance);
     });
 }

@@ -41,6 +41,10 @@ struct PreviaPalomas {
     // Row i of `filas` made again from its record's named fields, its line
     // read from the file again (text::FileError when it can no longer be).
     std::function<FilaPaloma(int i)> fila;
+    // The same row's fields alone, for its store: its ring not sought
+    // among those the season held when it was listed; with `soloAnilla`
+    // only its number and ring.
+    std::function<FilaPaloma(int i, bool soloAnilla)> campos;
     qint64 repetidas = 0;
 };
 

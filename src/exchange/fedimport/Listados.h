@@ -20,9 +20,11 @@ namespace fedimport::listados {
 template <class V> class PorTexto {
 public:
     void poner(const QString& texto, V valor) {
-        const QByteArray k = db::collation::key(texto);
-        if (!h_.contains(k))
-            h_.insert(k, std::move(valor));
+        // One lookup: a text not there yet comes in with a value made anew.
+        const qsizetype antes = h_.size();
+        V& v = h_[db::collation::key(texto)];
+        if (h_.size() != antes)
+            v = std::move(valor);
     }
     const V* buscar(const QString& texto) const {
         const auto f = h_.constFind(db::collation::key(texto));

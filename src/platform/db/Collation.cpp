@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -280,41 +282,74 @@ int compareUtf8(const char* a, int na, const char* b, int nb) {
     return marks;
 }
 
+namespace {
+
+// A character's bytes in a key: a digit or a small letter (or any character
+// of the same weight and no accent) one byte, any other its weight and accent.
+void appendKey(QByteArray& k, char32_t c) {
+    if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')) {
+        k.append(static_cast<char>(c));
+        return;
+    }
+    static const QHash<quint32, char> simples = [] {
+        QHash<quint32, char> h;
+        for (char d = '0'; d <= '9'; ++d) {
+            h.insert(weight(static_cast<char32_t>(d)), d);
+        }
+        for (char d = 'a'; d <= 'z'; ++d) {
+            h.insert(weight(static_cast<char32_t>(d)), d);
+        }
+        return h;
+    }();
+    const quint32 w = weight(c);
+    const quint32 m = accent(c);
+    if (m == 0) {
+        const auto s = simples.constFind(w);
+        if (s != simples.constEnd()) {
+            k.append(*s);
+            return;
+        }
+    }
+    k.append('\x80');
+    k.append(reinterpret_cast<const char*>(&w), sizeof w);
+    k.append(reinterpret_cast<const char*>(&m), sizeof m);
+}
+
+// The keys of the ASCII characters, made once by the rule above: most texts
+// a key is made of (rings, licences, codes) are nothing else.
+struct AsciiKeys {
+    char bytes[128][9];
+    qint8 size[128];
+    AsciiKeys() {
+        for (char32_t c = 0; c < 128; ++c) {
+            QByteArray k;
+            appendKey(k, c);
+            size[c] = static_cast<qint8>(k.size());
+            std::copy(k.cbegin(), k.cend(), bytes[c]);
+        }
+    }
+};
+
+} // namespace
+
 QByteArray key(QStringView text) {
     while (text.endsWith(u' ')) {
         text.chop(1);
     }
-    // Digits and small letters stand for every character of their weight
-    // with no accent: one byte each.
-    static const QHash<quint32, char> simples = [] {
-        QHash<quint32, char> h;
-        for (char c = '0'; c <= '9'; ++c) {
-            h.insert(weight(static_cast<char32_t>(c)), c);
-        }
-        for (char c = 'a'; c <= 'z'; ++c) {
-            h.insert(weight(static_cast<char32_t>(c)), c);
-        }
-        return h;
-    }();
+    static const AsciiKeys ascii;
     QByteArray k;
     k.reserve(text.size() * 2);
-    for (const uint c : text.toUcs4()) {
-        if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')) {
-            k.append(static_cast<char>(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 128) {
+            k.append(ascii.bytes[c], ascii.size[c]);
             continue;
         }
-        const quint32 w = weight(c);
-        const quint32 m = accent(c);
-        if (m == 0) {
-            const auto s = simples.constFind(w);
-            if (s != simples.constEnd()) {
-                k.append(*s);
-                continue;
-            }
+        // The rest one character at a time, a surrogate pair as one.
+        for (const uint u : text.sliced(i).toUcs4()) {
+            appendKey(k, u);
         }
-        k.append('\x80');
-        k.append(reinterpret_cast<const char*>(&w), sizeof w);
-        k.append(reinterpret_cast<const char*>(&m), sizeof m);
+        break;
     }
     return k;
 }

@@ -17,15 +17,19 @@ struct CompareCase {
 
 TEST(Collation, ComparesWithoutCaseOrTrailingBlanksButWithAccents) {
     const CompareCase cases[] = {
-        {u"GARCIA", u"garcia", 0}, {u"García", u"GARCÍA", 0}, {u"ÁÉÍÓÚ", u"áéíóú", 0},
-        {u"García", u"GARCIA", 1}, {u"acción", u"accion", 1}, {u"Müller", u"MULLER", 1},
-        {u"Álamo", u"alamo", 1},   {u"Álamo", u"alba", -1},   {u"Àa", u"Áb", -1},
-        {u"Æsir", u"æSIR", 0},     {u"ABC   ", u"abc", 0},    {u"", u"   ", 0},
-        {u"año", u"AÑO", 0},       {u"año", u"ano", 1},       {u"niño", u"nino", 1},
-        {u"ñu", u"oso", -1},       {u"ñu", u"nz", 1},         {u" abc", u"abc", -1},
-        {u"a", u"B", -1},          {u"Z", u"a", 1},           {u"10", u"9", -1},
-        {u"-", u"0", -1},          {u"9", u"a", -1},          {u"26-123", u"26-1234", -1},
-        {u"abc", u"abcd", -1},
+        {u"GARCIA", u"garcia", 0}, {u"García", u"GARCÍA", 0},
+        {u"ÁÉÍÓÚ", u"áéíóú", 0},   {u"García", u"GARCIA", 1},
+        {u"acción", u"accion", 1}, {u"Müller", u"MULLER", 1},
+        {u"Álamo", u"alamo", 1},   {u"Álamo", u"alba", -1},
+        {u"Àa", u"Áb", -1},        {u"Æsir", u"æSIR", 0},
+        {u"ABC   ", u"abc", 0},    {u"", u"   ", 0},
+        {u"año", u"AÑO", 0},       {u"año", u"ano", 1},
+        {u"niño", u"nino", 1},     {u"ñu", u"oso", -1},
+        {u"ñu", u"nz", 1},         {u" abc", u"abc", -1},
+        {u"a", u"B", -1},          {u"Z", u"a", 1},
+        {u"10", u"9", -1},         {u"-", u"0", -1},
+        {u"9", u"a", -1},          {u"26-123", u"26-1234", -1},
+        {u"abc", u"abcd", -1},     {u"r-\U0001D11E", u"R-\U0001D11E  ", 0},
     };
     for (const CompareCase& c : cases) {
         const int got = collation::compare(QStringView(c.a), QStringView(c.b));
