@@ -20,16 +20,6 @@ bool empieza(const QString& nombre, QStringView inicio) {
 
 } // namespace
 
-std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas, bool vacio) {
-    formatos::Texto t;
-    if (QString error = formatos::leerTexto(ruta, t); !error.isEmpty())
-        return ErrorLectura{std::move(error)};
-    lineas = std::move(t.lineas);
-    if (lineas.isEmpty() && !vacio)
-        return ErrorLectura{formatos::ficheroVacio(ruta)};
-    return std::nullopt;
-}
-
 NombreFichero nombreFichero(const QString& nombre) {
     NombreFichero n;
     n.nombre = nombre;

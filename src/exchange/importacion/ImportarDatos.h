@@ -83,11 +83,6 @@ struct LecturaCabecera {
     std::optional<CabeceraConcurso> cabecera;
 };
 
-// The lines of the file at `ruta`: the error names it when it cannot be
-// read, or is empty unless `vacio` lets it be.
-std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas,
-                                       bool vacio = false);
-
 // Reads the file at `ruta` (named `nombre`): a race file ("*C") through the
 // race-file reader, whose refusal is the error, as is a race file without a
 // race line; the national file ("*F") by its second line.

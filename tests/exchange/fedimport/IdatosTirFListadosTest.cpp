@@ -192,11 +192,10 @@ TEST_F(IdatosTirFListadosTest, TheMemberImportsCountTheTrimmedLinesInTheirClosin
 
 TEST_F(IdatosTirFListadosTest, AFileThatCannotBeReadIsNamedOnceAndTheOptionsWait) {
     ver(u"SOCIOS260099.TIR"_s);
-    QStringList lineas;
-    const auto error = importacion::leerLineas(ruta(u"SOCIOS260099.TIR"_s), lineas);
-    ASSERT_TRUE(error);
-    ASSERT_TRUE(error->mensaje.contains(QDir::toNativeSeparators(ruta(u"SOCIOS260099.TIR"_s))));
-    dialogs().expectMessage(error->mensaje).title(u"Aviso"_s);
+    const QString error =
+        formatos::leerCenso(ruta(u"SOCIOS260099.TIR"_s), formatos::ClaseCenso::Socios).rechazo;
+    ASSERT_TRUE(error.contains(QDir::toNativeSeparators(ruta(u"SOCIOS260099.TIR"_s))));
+    dialogs().expectMessage(error).title(u"Aviso"_s);
     opcion(u"Option8"_s);
     EXPECT_TRUE(c<QWidget>(u"Frame1"_s)->isVisible());
     EXPECT_EQ(lista()->rowCount(), 0);
