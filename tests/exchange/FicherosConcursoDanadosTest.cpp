@@ -10,11 +10,13 @@
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarEnceste.h"
 #include "exchange/fedimport/VistaConcurso.h"
+#include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/utilities/CodigoFichero.h"
 #include "platform/db/Reader.h"
+#include "platform/text/TextFile.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/support/Temporada.h"
 #include "tests/support/TestEnv.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -358,6 +361,42 @@ TEST_F(FicherosConcursoDanados, TheRaceCodeRewriteWritesASoundFileAndLeavesADama
             EXPECT_EQ(f.readAll(), c.bytes);
             f.close();
         }
+    }
+}
+
+// A race file's rows are walked in the file's order before their check and
+// after it: a race's file from the records its check kept, a larger one
+// read from the file again.
+TEST(FilasFichero, TheWalkAfterTheCheckGivesTheRowsItChecked) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const qsizetype n : {qsizetype(3), formatos::FilasFichero::kGuardadas + 1}) {
+        FicheroCarrera f = sano();
+        f.filas.clear();
+        for (qsizetype i = 0; i < n; ++i)
+            f.filas << lineaD({.anilla = u"22-%1"_s.arg(i + 1, 7, 10, QChar(u'0'))});
+        const QString ruta = dir.filePath(u"AConc%1.TIR"_s.arg(n));
+        text::writeLines(ruta, lineasFichero(f));
+        const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+        ASSERT_TRUE(l.ok()) << l.rechazo.toStdString();
+        qsizetype ajustes = 0;
+        const formatos::FilasFichero filas(
+            l, formatos::ficheroConcurso(formatos::JuegoColumnas::Actual).datos,
+            [&ajustes](text::Record&) { ++ajustes; });
+        const auto anillas = [&filas] {
+            QStringList r;
+            for (const text::Record& x : filas)
+                r << x.text(u"anilla"_s) + u'@' + QString::number(x.lineNumber());
+            return r;
+        };
+        const QStringList antes = anillas();
+        ASSERT_EQ(antes.size(), n);
+        EXPECT_EQ(antes.first(), u"22-0000001@6"_s);
+        EXPECT_EQ(antes.last(), u"22-%1@%2"_s.arg(n, 7, 10, QChar(u'0')).arg(n + 5));
+        filas.comprobar();
+        EXPECT_EQ(anillas(), antes) << n;
+        const bool guardadas = n <= formatos::FilasFichero::kGuardadas;
+        EXPECT_EQ(ajustes, guardadas ? 2 * n : 3 * n) << n;
     }
 }
 

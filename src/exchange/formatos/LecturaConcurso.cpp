@@ -213,6 +213,10 @@ void FilasFichero::const_iterator::leer() {
         registro_.reset();
         return;
     }
+    if (f_->guardadas_) {
+        registro_.emplace(f_->guardadas_->at(i_));
+        return;
+    }
     const qsizetype n = *n_;
     registro_.emplace(f_->lector_->read(f_->indice_->line(n - 1), n));
     if (f_->ajuste_)
@@ -220,8 +224,16 @@ void FilasFichero::const_iterator::leer() {
 }
 
 void FilasFichero::comprobar() const {
+    const bool guardar = !guardadas_ && size() <= kGuardadas;
+    QList<text::Record> leidas;
+    if (guardar)
+        leidas.reserve(size());
     for (auto i = begin(); i != end(); ++i) {
+        if (guardar)
+            leidas << *i;
     }
+    if (guardar)
+        guardadas_ = std::make_shared<const QList<text::Record>>(std::move(leidas));
 }
 
 LecturaPlanVuelo leerPlanVuelo(const QString& ruta) {

@@ -102,7 +102,9 @@ QStringList cabezaConcurso(const text::TextIndex& t);
 // from the file again as the walk comes to it, so that no walk holds them
 // all. `ajuste` (none: the record as read) is done to each record as it is
 // read. A walk raises text::RecordError where a value is refused and
-// text::FileError when the file can no longer be read.
+// text::FileError when the file can no longer be read. A file of a race's
+// rows (up to kGuardadas) keeps the records comprobar() read, and the walks
+// after it read no line again.
 class FilasFichero {
 public:
     using Ajuste = std::function<void(text::Record&)>;
@@ -119,6 +121,7 @@ public:
         const text::Record* operator->() const { return &*registro_; }
         const_iterator& operator++() {
             ++n_;
+            ++i_;
             leer();
             return *this;
         }
@@ -130,6 +133,7 @@ public:
         void leer();
         const FilasFichero* f_;
         Numeros::const_iterator n_;
+        qsizetype i_ = 0;
         std::optional<text::Record> registro_;
     };
     const_iterator begin() const;
@@ -139,11 +143,17 @@ public:
     // here, before anything is stored.
     void comprobar() const;
 
+    // The most rows whose records comprobar() keeps: a race's file of
+    // thousands of pigeons, a few megabytes.
+    static constexpr qsizetype kGuardadas = 10000;
+
 private:
     std::shared_ptr<const text::TextIndex> indice_;
     Numeros numeros_;
     std::shared_ptr<const text::RecordReader> lector_;
     Ajuste ajuste_;
+    // The records comprobar() read, when it keeps them.
+    mutable std::shared_ptr<const QList<text::Record>> guardadas_;
 };
 
 // The layouts of a race file's column set, told by its lines (its caption,
