@@ -75,9 +75,9 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     };
     // Until a row is shown its ring alone counts.
     const qsizetype campo = layout.indexOf(u"panilla"_s);
-    text::RecordLayout soloAnilla;
-    soloAnilla.add(text::Field(layout.field(campo)).from(layout.start(campo)));
-    const auto lectorAnilla = std::make_shared<const text::RecordReader>(soloAnilla);
+    text::RecordLayout capaAnilla;
+    capaAnilla.add(text::Field(layout.field(campo)).from(layout.start(campo)));
+    const auto lectorAnilla = std::make_shared<const text::RecordReader>(capaAnilla);
     const qint64 maximo = lineas.size();
     QList<qsizetype> listadas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {

@@ -1,12 +1,11 @@
 #include "platform/db/Collation.h"
 
-#include <QHash>
-
-#include <algorithm>
-
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <algorithm>
 
 namespace db::collation {
 
