@@ -20,9 +20,11 @@ namespace formatos {
 // PalomasCsv). A member line carries at least its licence, the fields it
 // lacks read as the format gives them for a line that ends before them; a
 // pigeon line every field up to the owner's name, its year being optional.
+// `lector` names the reader whose values past a line's end it takes
+// (kLectorSociosCsvLote...).
 class LectorCsv {
 public:
-    explicit LectorCsv(ClaseCenso clase);
+    explicit LectorCsv(ClaseCenso clase, QStringView lector = {});
     // The record of line `numero`; none when it lacks fields, the line
     // named in `faltan`: "Línea 7: trae 5 de los 7 campos, no se guarda".
     std::optional<text::Record> leer(const QString& linea, qsizetype numero,

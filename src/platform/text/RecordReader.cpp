@@ -122,8 +122,10 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
         const qsizetype reached =
             !parts.isEmpty() && parts.last().isEmpty() ? parts.size() - 1 : parts.size();
         for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i >= reached && fields[i].beyondLine.isValid())
-                record.set(i, fields[i].beyondLine);
+            const QVariant beyond =
+                i >= reached ? fields[i].pastLineEndFor(options_.reader) : QVariant();
+            if (beyond.isValid())
+                record.set(i, beyond);
             else
                 record.set(i, convert(fields[i], parts.value(i), lineNumber));
         }
@@ -132,8 +134,17 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const qsizetype from = layout_.start(i) - 1;
-        if (from >= line.size() && f.beyondLine.isValid()) {
-            record.set(i, f.beyondLine);
+        if (from >= line.size()) {
+            if (const QVariant beyond = f.pastLineEndFor(options_.reader); beyond.isValid()) {
+                record.set(i, beyond);
+                continue;
+            }
+        }
+        // Only a text read as it stands keeps the blanks a short line lacks;
+        // every other rule drops them.
+        if (f.kind == FieldKind::Text && f.readRule == ReadRule::AsRead &&
+            f.width != Field::kAsWide && from + f.width > line.size()) {
+            record.set(i, convert(f, columnText(line, layout_, i, options_.reader), lineNumber));
             continue;
         }
         const QStringView raw =
@@ -143,6 +154,22 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
         record.set(i, convert(f, raw, lineNumber));
     }
     return record;
+}
+
+QString RecordReader::columnText(const QString& line, const RecordLayout& layout, qsizetype i,
+                                 QStringView reader) {
+    const Field& f = layout.field(i);
+    const qsizetype from = layout.start(i) - 1;
+    if (from >= line.size()) {
+        if (const QVariant beyond = f.pastLineEndFor(reader); beyond.isValid())
+            return beyond.toString();
+    }
+    if (f.width == Field::kAsWide)
+        return line.mid(from);
+    QString t = line.mid(from, f.width);
+    if (t.size() < f.width)
+        t += QString(f.width - t.size(), u' ');
+    return t;
 }
 
 QList<Record> RecordReader::readAll(const QStringList& lines, qsizetype first) const {

@@ -28,12 +28,18 @@ QStringList splitCsv(QStringView line, QChar separator = u';', qsizetype* unclos
 
 struct ReadOptions {
     RecordStyle style = RecordStyle::Fixed;
+    // Which reader of the format reads: the one whose values past a line's
+    // end (Field::pastLineEnd) it takes beside every reader's.
+    QString reader = {};
 };
 
 // Reads lines into records: text fields by their read rule, numbers by
 // leerNumero, dates by the field's pattern; an empty number or date is null.
-// Past the end of a short line a field holds what is left of it, or nothing
-// (its pastLineEnd value when it has one). CSV lines are read by splitCsv.
+// A line shorter than its fields lacks only its trailing blanks, as an
+// editor leaves it: a field it ends inside or before reads its columns as
+// blanks (Field::pastLineEnd: the value the reader takes where the line ends
+// before the field). CSV lines are read by splitCsv: a cell the line lacks
+// is empty, or its pastLineEnd value.
 // A field that does not convert, or a text longer than the column it is
 // stored in, is a RecordError naming the line and the field.
 class RecordReader {
@@ -49,6 +55,13 @@ public:
     // A date text read by a pattern such as "dd/mm/yyyy" or "yymmdd"; the
     // separators of the text may be "/", "-" or ".". Invalid QDate when it is no date.
     static QDate parseDate(const QString& text, const QString& pattern);
+
+    // The characters of fixed-column field i of `layout` on `line` as the
+    // reader `reader` takes them, before its read rule: the field's columns,
+    // the ones the line lacks as blanks; the reader's pastLineEnd value, as
+    // text, for a line that ends before the field.
+    static QString columnText(const QString& line, const RecordLayout& layout, qsizetype i,
+                              QStringView reader = {});
 
 private:
     RecordLayout layout_;
