@@ -247,8 +247,7 @@ QStringList splitLines(const QString& content, bool* lastEnded) {
     return lines;
 }
 
-QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding,
-                      TextOptions options) {
+QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* encoding) {
     Encoding e = Encoding::Cp1252;
     QString content;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -277,6 +276,14 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
             break;
         }
     }
+    if (encoding)
+        *encoding = e;
+    return content;
+}
+
+QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding,
+                      TextOptions options) {
+    QString content = decodeBytes(bytes, path, encoding);
     if (content.endsWith(QChar(0x1A)))
         content.chop(1);
     if (options.pageBreaks)
@@ -289,8 +296,6 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
         else if (c != u'\r' && isControlCharacter(QChar(c)))
             notText(path, u"la línea %1 tiene un carácter de control"_s.arg(line), line);
     }
-    if (encoding)
-        *encoding = e;
     return content;
 }
 

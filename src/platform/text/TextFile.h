@@ -96,6 +96,10 @@ struct TextOptions {
 // holds control characters (no text file); `path` names the file in the
 // error.
 TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
+// The bytes as one text by that rule and nothing else checked (but a
+// broken UTF-8 or UTF-16 text, NotTextError), for a reader that takes the
+// control characters it holds as they stand: a printout's form feeds.
+QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr);
 // The same as one text, line ends kept.
 QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr,
                       TextOptions options = {});
