@@ -145,9 +145,9 @@ SuelosSocios suelosSocios(Plain& p, const QString& sello) {
         s.largo += f.width;
     }
     s.largo = std::max(s.largo, l.recordLength());
-    s.seleccion = (u"SELECT "_s + leidas.join(u", "_s) +
-                   u" FROM socios ORDER BY slicencia COLLATE JET"_s)
-                      .toUtf8();
+    s.seleccion =
+        (u"SELECT "_s + leidas.join(u", "_s) + u" FROM socios ORDER BY slicencia COLLATE JET"_s)
+            .toUtf8();
     s.cabecera = l.captionLine();
     return s;
 }
@@ -192,8 +192,8 @@ QStringList lineasSocios(Plain& p, const SuelosSocios& s, const QStringList& mar
                 t = QString::number(sqlite3_column_double(r, f.columna), 'f', 2)
                         .replace(u'.', u',');
             } else if (f.clase == text::FieldKind::Date) {
-                const QDate d =
-                    QDate::fromString(sinEspacios(benchkit::columnText(r, f.columna)), u"dd/MM/yyyy"_s);
+                const QDate d = QDate::fromString(sinEspacios(benchkit::columnText(r, f.columna)),
+                                                  u"dd/MM/yyyy"_s);
                 if (d.isValid())
                     t = d.toString(u"dd/MM/yyyy"_s);
             } else {
@@ -234,13 +234,14 @@ benchkit::Pair ficheroSocios() {
     const QStringList programa = capa(), suelo = lineasSocios(*c->plano, *suelos, c->licencias);
     for (qsizetype i = 0; i < std::max(programa.size(), suelo.size()); ++i) {
         if (programa.value(i) != suelo.value(i)) {
-            benchkit::refused(u"the floor's line %1 is \"%2\", the program's \"%3\""_s.arg(
-                i + 1)
-                                  .arg(suelo.value(i), programa.value(i)));
+            benchkit::refused(
+                u"the floor's line %1 is \"%2\", the program's \"%3\""_s.arg(i + 1).arg(
+                    suelo.value(i), programa.value(i)));
             break;
         }
     }
-    return {{}, [capa] { benchmark::DoNotOptimize(capa().size()); },
+    return {{},
+            [capa] { benchmark::DoNotOptimize(capa().size()); },
             [c, suelos] {
                 benchmark::DoNotOptimize(lineasSocios(*c->plano, *suelos, c->licencias).size());
             }};

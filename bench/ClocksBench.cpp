@@ -325,8 +325,8 @@ void mismosTipos(Copia& c) {
     (*c.antes)();
     for (qsizetype i = 0; i < capaTipos.size(); ++i) {
         if (capaTipos[i] != sueloTipos[i]) {
-            benchkit::refused(u"the floor stores "_s + sueloTipos[i] + u" where the store stores "_s +
-                              capaTipos[i]);
+            benchkit::refused(u"the floor stores "_s + sueloTipos[i] +
+                              u" where the store stores "_s + capaTipos[i]);
             return;
         }
     }

@@ -363,8 +363,7 @@ void importarTodas(Copia& c) {
 
 benchkit::Pair importarTodasLasCarreras() {
     auto c = copiaTodas();
-    return {[c] { (*c->antes)(); }, [c] { importarTodas(*c); },
-            [c] { suelo(*c->plano, c->ruta); }};
+    return {[c] { (*c->antes)(); }, [c] { importarTodas(*c); }, [c] { suelo(*c->plano, c->ruta); }};
 }
 
 double memoriaImportacion() {

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
-#include <vector>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using benchkit::bindText;

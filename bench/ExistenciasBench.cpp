@@ -42,8 +42,8 @@ std::unique_ptr<benchkit::SetBack> guardar(const QString& file, const QStringLis
     auto antes = std::make_unique<benchkit::SetBack>(file);
     antes->dropAdded("paloma");
     antes->keepWhere("paloma", "psocio, pclub, psexo, pcolor, psnombre, pais, chip",
-                     "panilla IN (" + QStringList(tenidas.size(), u"?"_s).join(u", "_s).toStdString() +
-                         ")",
+                     "panilla IN (" +
+                         QStringList(tenidas.size(), u"?"_s).join(u", "_s).toStdString() + ")",
                      tenidas);
     return antes;
 }

@@ -225,14 +225,13 @@ std::string SetBack::copyOf(const std::string& table, const std::string& columns
     plain_.exec(("CREATE TEMP TABLE " + copy + " AS SELECT rowid AS set_back_id, " + columns +
                  " FROM " + table + " WHERE 0")
                     .c_str());
-    sqlite3_stmt* fill = plain_.prepare(("INSERT INTO " + copy + " SELECT rowid, " + columns +
-                                         " FROM " + table + whereOf(where))
-                                            .c_str());
+    sqlite3_stmt* fill = plain_.prepare(
+        ("INSERT INTO " + copy + " SELECT rowid, " + columns + " FROM " + table + whereOf(where))
+            .c_str());
     bindAll(fill, values);
     step(fill);
     sqlite3_finalize(fill);
-    plain_.exec(
-        ("CREATE UNIQUE INDEX temp." + copy + "_id ON " + copy + " (set_back_id)").c_str());
+    plain_.exec(("CREATE UNIQUE INDEX temp." + copy + "_id ON " + copy + " (set_back_id)").c_str());
     return copy;
 }
 
@@ -258,8 +257,8 @@ void SetBack::keepWhere(const std::string& table, const std::string& columns,
         changed += (changed.empty() ? "" : " OR ") + mine + " IS NOT " + kept +
                    " COLLATE BINARY OR typeof(" + mine + ") <> typeof(" + kept + ")";
     }
-    steps_.push_back({"UPDATE " + table + " SET " + set + " FROM " + copy + " AS a WHERE " +
-                          table + ".rowid = a.set_back_id AND (" + changed + ")",
+    steps_.push_back({"UPDATE " + table + " SET " + set + " FROM " + copy + " AS a WHERE " + table +
+                          ".rowid = a.set_back_id AND (" + changed + ")",
                       {}});
 }
 
@@ -274,18 +273,18 @@ void SetBack::keepRows(const std::string& table, const std::string& where,
     sqlite3_finalize(info);
     const std::string copy = copyOf(table, columns, where, values);
     steps_.push_back({"DELETE FROM " + table + whereOf(where), values});
-    steps_.push_back({"INSERT INTO " + table + " (rowid, " + columns + ") SELECT * FROM " + copy,
-                      {}});
+    steps_.push_back(
+        {"INSERT INTO " + table + " (rowid, " + columns + ") SELECT * FROM " + copy, {}});
 }
 
 void SetBack::dropAdded(const std::string& table) {
     const std::vector<qint64> last =
         plain_.keys(("SELECT ifnull(max(rowid), 0) FROM " + table).c_str());
     // Of a table kept empty every row goes, as SQLite empties a table whole.
-    steps_.push_back({"DELETE FROM " + table +
-                          (last.at(0) == 0 ? std::string()
-                                           : " WHERE rowid > " + std::to_string(last.at(0))),
-                      {}});
+    steps_.push_back(
+        {"DELETE FROM " + table +
+             (last.at(0) == 0 ? std::string() : " WHERE rowid > " + std::to_string(last.at(0))),
+         {}});
 }
 
 Plain& SetBack::plain() {
