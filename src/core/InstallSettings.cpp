@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -298,6 +299,27 @@ Found find(const QStringList& lines, const QString& key) {
     return f;
 }
 
+// The line of every key (the last when one is there twice), by its name
+// folded to one letter case.
+QHash<QString, qsizetype> keyLines(const QStringList& lines) {
+    QHash<QString, qsizetype> keys;
+    QString current;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView t = QStringView(lines[i]).trimmed();
+        if (t.startsWith(u'[')) {
+            current = sectionOf(t);
+            continue;
+        }
+        const qsizetype eq = lines[i].indexOf(u'=');
+        if (t.isEmpty() || isComment(t) || eq < 0)
+            continue;
+        keys.insert(
+            fullKey(current, unescapeKey(QStringView(lines[i]).left(eq).trimmed())).toCaseFolded(),
+            i);
+    }
+    return keys;
+}
+
 QString valueOf(const QString& line) {
     return unescapeValue(QStringView(line).sliced(line.indexOf(u'=') + 1));
 }
@@ -368,15 +390,17 @@ void InstallSettings::read() {
     for (const auto& [key, value] : pending_)
         put(lines, key, value);
     lines_ = std::move(lines);
+    keys_ = keyLines(lines_);
 }
 
 QString InstallSettings::value(const QString& key, const QString& fallback) const {
-    const Found f = find(lines_, key);
-    return f.line < 0 ? fallback : valueOf(lines_[f.line]);
+    const qsizetype line = keys_.value(key.toCaseFolded(), -1);
+    return line < 0 ? fallback : valueOf(lines_[line]);
 }
 
 void InstallSettings::set(const QString& key, const QString& value) {
     put(lines_, key, value);
+    keys_ = keyLines(lines_);
     for (auto& [k, v] : pending_) {
         if (k.compare(key, Qt::CaseInsensitive) == 0) {
             v = value;

@@ -2,6 +2,7 @@
 
 #include "core/Instalacion.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -102,9 +103,10 @@ public:
 private:
     QString path_;
     QString programFolder_;
-    QStringList lines_;  // the file's lines as read, with the changes made since
-    QString lineEnd_;    // the file's own, or the system's for a new file
-    QString unreadable_; // why the file that is there could not be read
+    QStringList lines_;              // the file's lines as read, with the changes made since
+    QString lineEnd_;                // the file's own, or the system's for a new file
+    QHash<QString, qsizetype> keys_; // the line of each key, by its name in one letter case
+    QString unreadable_;             // why the file that is there could not be read
     // The changes not yet saved, by key, in the order they were made.
     QList<std::pair<QString, QString>> pending_;
 

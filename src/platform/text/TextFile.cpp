@@ -333,6 +333,37 @@ constexpr qint64 kPiece = 1 << 20;
 
 } // namespace
 
+struct LineDecoder::State {
+    Utf8Tally tally;
+    Reading reading = Reading::Ascii;
+};
+
+LineDecoder::LineDecoder() : state_(std::make_unique<State>()) {}
+
+LineDecoder::~LineDecoder() = default;
+
+void LineDecoder::feed(QByteArrayView bytes) {
+    state_->tally.feed(bytes);
+}
+
+Encoding LineDecoder::finish() {
+    state_->reading = state_->tally.reading();
+    return state_->reading == Reading::Utf8 ? Encoding::Utf8 : Encoding::Cp1252;
+}
+
+QString LineDecoder::line(QByteArrayView bytes) const {
+    switch (state_->reading) {
+    case Reading::Utf8:
+        return QString::fromUtf8(bytes);
+    case Reading::ByLines:
+        return decodeLine(bytes);
+    case Reading::Ascii:
+    case Reading::Cp1252:
+        break;
+    }
+    return decodeCp1252(QByteArray::fromRawData(bytes.data(), bytes.size()));
+}
+
 TextIndex::TextIndex(const QString& path, TextOptions options)
     : path_(path), file_(path), options_(options) {
     if (!file_.open(QIODevice::ReadOnly))

@@ -169,6 +169,29 @@ private:
     void findBlock(qsizetype block) const;
 };
 
+// The rule of decodeText for a reader that walks a file without a
+// byte-order mark by itself (a clock's file whose fields may hold NULs):
+// every byte of the file fed once, in pieces of any size, then each line
+// decoded as the whole file decided, in bounded memory.
+class LineDecoder {
+public:
+    LineDecoder();
+    ~LineDecoder();
+    LineDecoder(const LineDecoder&) = delete;
+    LineDecoder& operator=(const LineDecoder&) = delete;
+
+    void feed(QByteArrayView bytes);
+    // After the last bytes: Utf8 when the file is UTF-8 throughout, else
+    // Cp1252 (line by line or throughout, as decodeText says).
+    Encoding finish();
+    // A line's bytes, without their line end, as the file decided.
+    QString line(QByteArrayView bytes) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is
 // created or replaced only by close(), once every byte is on the disk, so a
 // failed export leaves the old file as it was; dropping the writer without

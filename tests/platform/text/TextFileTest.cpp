@@ -208,6 +208,19 @@ TEST(TextFile, TheWholeFileDecidesTheEncodingThenEachLine) {
         f.write(c.bytes);
         f.close();
         EXPECT_EQ(text::readText(ruta).lines, c.lines) << c.name;
+        // A reader that walks the file by itself, fed pieces cut anywhere.
+        if (c.bytes.startsWith("\xEF\xBB\xBF") || c.bytes.startsWith("\xFF\xFE"))
+            continue;
+        text::LineDecoder decoder;
+        for (qsizetype i = 0; i < c.bytes.size(); i += 3)
+            decoder.feed(
+                QByteArrayView(c.bytes).sliced(i, std::min<qsizetype>(3, c.bytes.size() - i)));
+        EXPECT_EQ(decoder.finish(), c.encoding) << c.name;
+        QStringList lines;
+        for (const QByteArray& line : c.bytes.split('\n'))
+            if (!line.isEmpty())
+                lines << decoder.line(line.chopped(1));
+        EXPECT_EQ(lines, c.lines) << c.name;
     }
 }
 
