@@ -137,13 +137,12 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
         }
     }
     QString why;
-    if (!files.createFolder(into(datosFolder(date)), &why)) {
+    if (!files.createFolder(into(datosFolder(date)), &why, &noFolder)) {
         // Said of the day's folder, as the user knows it, with the system's reason.
         const QString building = QDir::toNativeSeparators(files.resolve(into(datosFolder(date))));
         const QString shown = QDir::toNativeSeparators(files.resolve(datosFolder(date)));
         why.replace(building, shown);
         noDestination = true;
-        noFolder = why.section(u": "_s, -1);
         dialogs.message(why, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
     }
     for (const QString& name : files.list(datos, u"*.mdb"_s)) {

@@ -97,10 +97,11 @@ bool Files::folderExists(const QString& path) const {
     return !p.isEmpty() && QFileInfo(p).isDir();
 }
 
-bool Files::createFolder(const QString& path, QString* error) const {
+bool Files::createFolder(const QString& path, QString* error, QString* reason) const {
     forgetListings();
     const QString p = resolve(path);
     if (p.isEmpty()) {
+        failWith(reason, paths_.whyUnresolved(path));
         return failWith(error, paths_.whyUnresolved(path));
     }
     // Made a folder at a time, so that the system's reason for one it
@@ -109,10 +110,12 @@ bool Files::createFolder(const QString& path, QString* error) const {
     std::filesystem::create_directories(std::filesystem::path(p.toStdU16String()), ec);
     if (ec || !QFileInfo(p).isDir()) {
         const int why = ec ? ec.default_error_condition().value() : EEXIST;
-        const bool archivo = why == EEXIST || why == ENOTDIR;
-        return failWith(
-            error, u"No se puede crear la carpeta "_s + QDir::toNativeSeparators(p) + u": "_s +
-                       (archivo ? u"hay un archivo donde va una carpeta"_s : writeProblem(why)));
+        const QString said = why == EEXIST || why == ENOTDIR
+                                 ? u"hay un archivo donde va una carpeta"_s
+                                 : writeProblem(why);
+        failWith(reason, said);
+        return failWith(error, u"No se puede crear la carpeta "_s + QDir::toNativeSeparators(p) +
+                                   u": "_s + said);
     }
     return true;
 }
