@@ -606,6 +606,7 @@ struct WorkbookWriter::Stream {
     lxw_workbook* wb = nullptr;
     std::unique_ptr<Formats> formats;
     bool closed = false;
+    QString lost; // why rows given to the library did not reach its file
 
     lxw_worksheet* addWorksheet(const QString& name) const {
         // The library makes the sheet's file of rows here: errno says why
@@ -764,7 +765,9 @@ void SheetWriter::writeOut() {
     written_ = end;
     FILE* rowsFile = out_->optimize_tmpfile;
     if (rowsFile && (std::fflush(rowsFile) != 0 || std::ferror(rowsFile))) {
-        failWrite(st.path, fs::writeProblem(errno != 0 ? errno : EIO));
+        // The book lacks those rows for good: a later save is refused too.
+        st.lost = fs::writeProblem(errno != 0 ? errno : EIO);
+        failWrite(st.path, st.lost);
     }
 }
 
@@ -778,6 +781,9 @@ void WorkbookWriter::save(const QString& path) const {
         failWrite(path, u"la carpeta no existe"_s);
     }
     if (stream_) {
+        if (!stream_->lost.isEmpty()) {
+            failWrite(path, stream_->lost);
+        }
         if (!stream_->closed) {
             for (const auto& s : sheets_) {
                 s->complete_ = kMaxRows + 1;
