@@ -85,8 +85,11 @@ void IdatosTirF::vaciarFilas() {
 void IdatosTirF::mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas) {
     ListaFilas->setModel(filas.get());
     filas_ = std::move(filas);
-    ListaFilas->setVisible(filas_ != nullptr);
-    ListView1->setVisible(filas_ == nullptr);
+    // The list that goes is hidden first: the two shown at once, even for a
+    // moment, would make the window as high as both and keep it so.
+    QWidget* sale = filas_ ? static_cast<QWidget*>(ListView1) : ListaFilas;
+    sale->hide();
+    listaVisible()->show();
     if (!filas_)
         return;
     ponerFilas(*ListaFilas, *filas_, columnas_);
