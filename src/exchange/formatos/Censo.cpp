@@ -75,6 +75,13 @@ QList<Field> domicilio() {
     };
 }
 
+// The same in the member CSV: a ";" in the address is written ",".
+QList<Field> domicilioCsv() {
+    QList<Field> d = domicilio();
+    d.first().withSeparatorAsComma();
+    return d;
+}
+
 RecordLayout socios() {
     RecordLayout l = unir({{
                                texto(u"slicencia", 10, u"Licen"),
@@ -203,7 +210,7 @@ RecordLayout sociosCsv() {
                                texto(u"sdni", 10, u"Dni"),
                                texto(u"santiguedad", 10, u"FAlta"),
                            },
-                           domicilio(),
+                           domicilioCsv(),
                            {
                                texto(u"slicenreloj", 3, u"LRT"),
                                texto(u"snotanden", 30, u"Ntanden"),
@@ -232,7 +239,7 @@ RecordLayout sociosCsv() {
                                texto(u"zonas", 1, u"Z"),
                                texto(u"registro", 15, u"Registro"),
                            }});
-    return l.withRecordLength(450);
+    return l.withRecordLength(450).withCsvColumns();
 }
 
 RecordLayout tanden() {
@@ -265,7 +272,7 @@ RecordLayout sociosRfce() {
         texto(u"scodpostal", 5, u"Cpost"),
         texto(u"grupon", 2, u"ZI"),
     };
-    return l.withRecordLength(450);
+    return l.withRecordLength(450).withCsvColumns();
 }
 
 RecordLayout palomas() {

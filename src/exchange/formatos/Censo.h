@@ -17,7 +17,9 @@ namespace formatos {
 // line that ends before the birth date gives it "__/__/____", one that ends
 // before a group code gives it "0".
 const text::RecordLayout& ficheroSocios();
-// CSV: each field followed by ";" but the last; caption line 406, records 450.
+// CSV: each field followed by ";" but the last, each at its column
+// (withCsvColumns), a ";" in the address written ","; caption line 406,
+// records 450.
 const text::RecordLayout& ficheroSociosCsv();
 // The older member census file: licences five characters wide, the
 // coordinates of the loft's second location at 162 and 169; every field

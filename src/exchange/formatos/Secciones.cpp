@@ -236,7 +236,7 @@ private:
             }
             if (s.dato ? !s.dato(l) : cierra(k, l))
                 break;
-            if (s.csv ? text::splitCsv(l).size() < s.registro.size() : l.size() < largo)
+            if (s.csv ? lector.fieldsIn(l) < s.registro.size() : l.size() < largo)
                 r_.cortas << i + 1;
             if constexpr (kTextos)
                 leida.lineas << Linea{i + 1, l};

@@ -56,6 +56,12 @@ struct Field {
         beyondLine = std::move(value);
         return *this;
     }
+    // In a CSV line whose fields keep their columns, a ";" in the value
+    // written as "," (elsewhere a CSV line's every value has it so).
+    Field& withSeparatorAsComma() {
+        separatorAsComma = true;
+        return *this;
+    }
     // A date written with "/" where the date separator is ".".
     Field& withSlashForPointDates() {
         slashForPointDates = true;
@@ -98,6 +104,7 @@ struct Field {
     int columnWidth = 0;
     QVariant defaultValue;
     QVariant beyondLine;
+    bool separatorAsComma = false;
     bool slashForPointDates = false;
 };
 
@@ -142,6 +149,19 @@ public:
     }
     int recordLength() const { return recordLength_; }
 
+    // CSV: each field at a fixed column, its value padded to its width and
+    // followed by ";", so that a line is read by its columns and a ";" or a
+    // quote mark in a value is written as it stands (save in a field
+    // withSeparatorAsComma).
+    RecordLayout& withCsvColumns() {
+        csvColumns_ = true;
+        return *this;
+    }
+    bool csvColumns() const { return csvColumns_; }
+    // The 1-based column field i starts at in a CSV line of fixed columns:
+    // after the fields before it, each with its separator.
+    int csvStart(qsizetype i) const { return starts_[i] + int(i); }
+
     // The captions one after the other (Field::captionText), or the line given.
     QString captionLine() const;
     RecordLayout& withCaptionLine(QString line) {
@@ -157,6 +177,7 @@ private:
     QList<Field> fields_;
     QList<int> starts_;
     int recordLength_ = 0;
+    bool csvColumns_ = false;
     QString captionLine_;
     std::shared_ptr<QHash<QString, qsizetype>> index_ =
         std::make_shared<QHash<QString, qsizetype>>();

@@ -108,11 +108,29 @@ QStringList splitCsv(QStringView line, QChar separator, qsizetype* unclosed) {
 RecordReader::RecordReader(RecordLayout layout, ReadOptions options)
     : layout_(std::move(layout)), options_(options) {}
 
+bool RecordReader::byColumns(QStringView line) const {
+    if (options_.style != RecordStyle::Csv || !layout_.csvColumns())
+        return false;
+    for (qsizetype i = 0; i + 1 < layout_.size(); ++i) {
+        const qsizetype at = layout_.csvStart(i + 1) - 2;
+        if (at >= line.size() || line[at] != u';')
+            return false;
+    }
+    return true;
+}
+
+qsizetype RecordReader::fieldsIn(QStringView line) const {
+    return byColumns(line) ? layout_.size() : splitCsv(line).size();
+}
+
 Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     Record record(layout_);
     record.setLineNumber(lineNumber);
     const auto& fields = layout_.fields();
-    if (options_.style == RecordStyle::Csv) {
+    // A CSV line of fixed columns as its writer wrote it is read by them,
+    // every value as it stands: quote marks and ";" in a value are its own.
+    const bool columns = byColumns(line);
+    if (options_.style == RecordStyle::Csv && !columns) {
         qsizetype unclosed = -1;
         const QStringList parts = splitCsv(line, u';', &unclosed);
         if (unclosed >= 0 && unclosed < fields.size())
@@ -131,7 +149,7 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     }
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
-        const qsizetype from = layout_.start(i) - 1;
+        const qsizetype from = (columns ? layout_.csvStart(i) : layout_.start(i)) - 1;
         if (from >= line.size() && f.beyondLine.isValid()) {
             record.set(i, f.beyondLine);
             continue;

@@ -33,7 +33,9 @@ struct ReadOptions {
 // Reads lines into records: text fields by their read rule, numbers by
 // leerNumero, dates by the field's pattern; an empty number or date is null.
 // Past the end of a short line a field holds what is left of it, or nothing
-// (its pastLineEnd value when it has one). CSV lines are read by splitCsv.
+// (its pastLineEnd value when it has one). CSV lines are read by splitCsv,
+// but for a line of a layout withCsvColumns whose separators stand at its
+// columns, which is read by its columns as a fixed-column line is.
 // A field that does not convert, or a text longer than the column it is
 // stored in, is a RecordError naming the line and the field.
 class RecordReader {
@@ -43,6 +45,12 @@ public:
     const RecordLayout& layout() const { return layout_; }
 
     Record read(const QString& line, qsizetype lineNumber) const;
+    // Whether a CSV line is read by its columns: its layout keeps them and a
+    // ";" stands after each field but the last.
+    bool byColumns(QStringView line) const;
+    // The fields a CSV line holds: all of them in a line read by its
+    // columns, else its cells.
+    qsizetype fieldsIn(QStringView line) const;
     // lines[first..] read as records; line numbers count from 1 at lines[0].
     QList<Record> readAll(const QStringList& lines, qsizetype first = 0) const;
 
