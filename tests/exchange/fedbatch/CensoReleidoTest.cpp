@@ -1,0 +1,121 @@
+// The census CSV files as the census export writes them, read back by each
+// of their readers: every value the season stores arrives as it was written.
+
+#include "exchange/export/CensoFicheros.h"
+#include "exchange/formatos/FilasConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "platform/text/TextFile.h"
+#include "tests/exchange/fedbatch/LotePrueba.h"
+
+using namespace Qt::StringLiterals;
+using namespace loteprueba;
+
+namespace {
+
+class CensoReleido : public Temporada {
+protected:
+    const exportar::EntornoCenso entorno{
+        .confano = u"2025"_s, .version = u"3.1"_s, .megaActivo = false, .regional = {u',', u'/'}};
+
+    // The file the export writes of the members given, on the disk.
+    QString exportar(const QStringList& licencias) {
+        exportar::PeticionFichero p;
+        p.codigo = u"0034"_s;
+        p.destino = correo();
+        p.marcadas = licencias;
+        const exportar::FicheroCenso x = exportar::exportarSocios(pal(), entorno, p, true);
+        EXPECT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+        text::writeLines(x.ruta, x.lineas);
+        return x.ruta;
+    }
+};
+
+// The member CSV's text fields each with values a member may hold: quote
+// marks opening, closing or standing alone, ";" and letters of the code
+// page, up to the field's width. The address alone has its ";" written ","
+// (the one value the file does not carry as stored).
+TEST_F(CensoReleido, TheMemberCsvReadsBackAsWrittenThroughTheBatchAndThePreview) {
+    const QStringList campos{u"nombre"_s,     u"apellidos"_s,  u"apellidos2"_s, u"sdni"_s,
+                             u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s, u"stelefono"_s,
+                             u"snotanden"_s,  u"registro"_s};
+    const struct {
+        const char16_t* licencia;
+        QStringList valores;
+        const char16_t* domicilioLeido; // where it is not the one written
+    } socios[] = {
+        {u"801",
+         {u"\"CHATO\" JUAN"_s, u"GARC\u00cdA; L\u00d3PEZ"_s, u"P\u00c9REZ \"EL \u00d1O\u00d1O\""_s,
+          u"1234\"678Z"_s, u"\"LA ERA 5"_s, u"VILA;REAL"_s, u"\"CASTELL\u00d3N\""_s, u"964;12345"_s,
+          u"LOS \"DOS\"; HERMANOS"_s, u"R\"2024;1"_s},
+         nullptr},
+        // After a quote the line never closes, the next member is there too.
+        {u"802",
+         {u"JOS\u00c9; MAR\u00cdA"_s, u"\""_s, u"\"\""_s, u";"_s, u"C/ MAYOR; 3"_s,
+          u"\"VILLA\"REAL"_s, u"A\"B\"C"_s, u"\"9\""_s, u"\"\u20ac\" \""_s, u"\"\"\""_s},
+         u"C/ MAYOR, 3"},
+        // Every field full: a value as wide as its column.
+        {u"803",
+         {u"\"ABCDEFGHIJKLMNOPQRS"_s, u"ABCDEFGHIJKLMNOPQRS\""_s,
+          u"\u00d1;\u00d1;\u00d1;\u00d1;"
+          u"\u00d1;\u00d1;\u00d1;\u00d1;"
+          u"\u00d1;\u00d1;"_s,
+          u"\"123456789"_s, u"\"DOMICILIO\" DE TREINTA LETRAS!"_s,
+          u"POBLACI\u00d3N;DE;TREINTA;LETRAS;"_s, u"\"PROVINCIA\"QUIN"_s, u"123456789"_s,
+          u"TANDEM \"DE\"; TREINTA LETRAS.."_s, u"\"REGISTRO\";QUIN"_s},
+         nullptr},
+    };
+    QStringList licencias;
+    for (const auto& s : socios) {
+        const QString lic = QString::fromUtf16(s.licencia);
+        licencias << lic;
+        socio(lic, u"0034"_s, u"2"_s);
+        for (qsizetype c = 0; c < campos.size(); ++c) {
+            ASSERT_LE(s.valores[c].size(),
+                      formatos::ficheroSociosCsv()
+                          .field(formatos::ficheroSociosCsv().indexOf(campos[c]))
+                          .width)
+                << campos[c].toStdString();
+            pal().execute(u"update socios set %1 = ? where slicencia = ?"_s.arg(campos[c]),
+                          {s.valores[c], lic});
+        }
+    }
+    const QString ruta = exportar(licencias);
+    // What each member's fields are read as: as stored, but the address.
+    const auto leidos = [&](const auto& s) {
+        QStringList v = s.valores;
+        if (s.domicilioLeido)
+            v[campos.indexOf(u"sdomicilio"_s)] = QString::fromUtf16(s.domicilioLeido);
+        return v;
+    };
+
+    // The preview lists licence, names and telephone as the file holds them.
+    const importacion::LecturaCsv vista = importacion::abrirSociosCsv(ruta, 7);
+    ASSERT_FALSE(vista.error) << vista.error->mensaje.toStdString();
+    EXPECT_TRUE(vista.avisos.isEmpty()) << vista.avisos.join(u'\n').toStdString();
+    ASSERT_EQ(vista.filas->rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QStringList v = leidos(socios[i]);
+        EXPECT_EQ(vista.filas->fila(i).mid(0, 5),
+                  (QStringList{QString::fromUtf16(socios[i].licencia), v[0], v[1], v[2], v[7]}))
+            << i;
+    }
+
+    // The batch stores every field as the file holds it, each member anew.
+    pal().execute(u"delete from socios"_s);
+    const fedbatch::ResultadoLote r = fedbatch::ImportarSociosCsv(pal(), o, ruta);
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join(u'\n').toStdString();
+    EXPECT_EQ(r.grabadas, 3);
+    for (const auto& s : socios) {
+        const QString lic = QString::fromUtf16(s.licencia);
+        QStringList guardados;
+        db::Reader rd = pal().read(
+            u"select "_s + campos.join(u", "_s) + u" from socios where slicencia = ?"_s, {lic});
+        ASSERT_TRUE(rd.next()) << lic.toStdString();
+        for (int c = 0; c < rd.fieldCount(); ++c)
+            guardados << rd.text(c).trimmed();
+        EXPECT_EQ(guardados, leidos(s)) << lic.toStdString();
+    }
+}
+
+} // namespace
