@@ -312,13 +312,14 @@ RecordLayout palomasCsv() {
         texto(u"panilla", 12, u"Anilla"),
         texto(u"pais", 3, u"Pai"),
         texto(u"slicencia", 10, u"Licencia"),
-        estrecho(u"sclub", Field::kAsWide, u"Club"),
+        // The club as stored, however long: it ends at its separator.
+        estrecho(u"sclub", Field::kAsWide, u"Club").withSeparatorAsComma(),
         texto(u"psexo", 1, u"S"),
         texto(u"pcolor", 15, u"Color"),
         texto(u"snombre", 30, u"NSocio"),
         texto(u"ano", 4, u"A\u00f1o"),
     };
-    return l.withRecordLength(120);
+    return l.withRecordLength(120).withCsvColumns();
 }
 
 RecordLayout censoRfce() {

@@ -44,7 +44,8 @@ const text::RecordLayout& ficheroPalomas();
 // licence, second owner or DNI ("plicnac", "psocio2", "sdni") a single blank.
 QString campoPaloma(const QString& campo, const std::function<QString(const QString&)>& leido);
 // Its CSV form for the regional federation: caption line 86, records padded to
-// 120; the owner's club as stored, "ano" the season year.
+// 120; the owner's club as stored (a ";" in it written ","), "ano" the season
+// year; the fields at their columns (withCsvColumns) but for the club's width.
 const text::RecordLayout& ficheroPalomasCsv();
 // The older pigeon census file that the federation lists under the owners'
 // regional licences: licences five characters wide; the chip (118, 15)

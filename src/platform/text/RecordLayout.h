@@ -152,15 +152,13 @@ public:
     // CSV: each field at a fixed column, its value padded to its width and
     // followed by ";", so that a line is read by its columns and a ";" or a
     // quote mark in a value is written as it stands (save in a field
-    // withSeparatorAsComma).
+    // withSeparatorAsComma, as a field as wide as its value must be: the
+    // next field's column is where it ends).
     RecordLayout& withCsvColumns() {
         csvColumns_ = true;
         return *this;
     }
     bool csvColumns() const { return csvColumns_; }
-    // The 1-based column field i starts at in a CSV line of fixed columns:
-    // after the fields before it, each with its separator.
-    int csvStart(qsizetype i) const { return starts_[i] + int(i); }
 
     // The captions one after the other (Field::captionText), or the line given.
     QString captionLine() const;

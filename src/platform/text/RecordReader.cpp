@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -108,15 +109,31 @@ QStringList splitCsv(QStringView line, QChar separator, qsizetype* unclosed) {
 RecordReader::RecordReader(RecordLayout layout, ReadOptions options)
     : layout_(std::move(layout)), options_(options) {}
 
-bool RecordReader::byColumns(QStringView line) const {
+bool RecordReader::columnsOf(QStringView line, Columns& columns) const {
     if (options_.style != RecordStyle::Csv || !layout_.csvColumns())
         return false;
-    for (qsizetype i = 0; i + 1 < layout_.size(); ++i) {
-        const qsizetype at = layout_.csvStart(i + 1) - 2;
-        if (at >= line.size() || line[at] != u';')
+    const qsizetype n = layout_.size();
+    columns.resize(n + 1);
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        columns[i] = at;
+        if (i + 1 == n)
+            break;
+        const int width = layout_.field(i).width;
+        const qsizetype end = width == Field::kAsWide ? line.indexOf(u';', at) : at + width;
+        if (end < 0 || end >= line.size() || line[end] != u';')
             return false;
+        at = end + 1;
     }
+    // The last field as wide as it is, or to the line's end.
+    const int last = layout_.field(n - 1).width;
+    columns[n] = last == Field::kAsWide ? std::max(at, line.size()) + 1 : at + last + 1;
     return true;
+}
+
+bool RecordReader::byColumns(QStringView line) const {
+    Columns columns;
+    return columnsOf(line, columns);
 }
 
 qsizetype RecordReader::fieldsIn(QStringView line) const {
@@ -129,8 +146,9 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     const auto& fields = layout_.fields();
     // A CSV line of fixed columns as its writer wrote it is read by them,
     // every value as it stands: quote marks and ";" in a value are its own.
-    const bool columns = byColumns(line);
-    if (options_.style == RecordStyle::Csv && !columns) {
+    Columns columns;
+    const bool byColumns = columnsOf(line, columns);
+    if (options_.style == RecordStyle::Csv && !byColumns) {
         qsizetype unclosed = -1;
         const QStringList parts = splitCsv(line, u';', &unclosed);
         if (unclosed >= 0 && unclosed < fields.size())
@@ -149,15 +167,17 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     }
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
-        const qsizetype from = (columns ? layout_.csvStart(i) : layout_.start(i)) - 1;
+        const qsizetype from = byColumns ? columns[i] : layout_.start(i) - 1;
         if (from >= line.size() && f.beyondLine.isValid()) {
             record.set(i, f.beyondLine);
             continue;
         }
+        // In a CSV line a field runs up to the next one's separator.
+        const qsizetype width = byColumns                   ? columns[i + 1] - 1 - from
+                                : f.width == Field::kAsWide ? line.size()
+                                                            : f.width;
         const QStringView raw =
-            from < line.size() ? (f.width == Field::kAsWide ? QStringView(line).mid(from)
-                                                            : QStringView(line).mid(from, f.width))
-                               : QStringView();
+            from < line.size() ? QStringView(line).mid(from, width) : QStringView();
         record.set(i, convert(f, raw, lineNumber));
     }
     return record;

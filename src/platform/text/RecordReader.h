@@ -4,6 +4,7 @@
 #include "platform/text/RecordStyle.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -46,7 +47,8 @@ public:
 
     Record read(const QString& line, qsizetype lineNumber) const;
     // Whether a CSV line is read by its columns: its layout keeps them and a
-    // ";" stands after each field but the last.
+    // ";" stands after each field but the last (a field as wide as its value
+    // ends at the first ";" after its start).
     bool byColumns(QStringView line) const;
     // The fields a CSV line holds: all of them in a line read by its
     // columns, else its cells.
@@ -61,6 +63,13 @@ public:
 private:
     RecordLayout layout_;
     ReadOptions options_;
+
+    // Where each field of a line starts (from 0), and past the last one's
+    // end (its separator's place).
+    using Columns = QVarLengthArray<qsizetype, 64>;
+    // The columns of a CSV line of fixed columns; false when its layout
+    // keeps none or a separator does not stand where they put it.
+    bool columnsOf(QStringView line, Columns& columns) const;
 
     QVariant convert(const Field& field, QStringView raw, qsizetype lineNumber) const;
 };

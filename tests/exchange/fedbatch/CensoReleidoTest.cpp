@@ -1,11 +1,15 @@
 // The census CSV files as the census export writes them, read back by each
 // of their readers: every value the season stores arrives as it was written.
 
+#include "exchange/clubimport/ImportarCenso.h"
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/export/CensoFicheros.h"
 #include "exchange/formatos/FilasConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/fedbatch/LotePrueba.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using namespace loteprueba;
@@ -116,6 +120,77 @@ TEST_F(CensoReleido, TheMemberCsvReadsBackAsWrittenThroughTheBatchAndThePreview)
             guardados << rd.text(c).trimmed();
         EXPECT_EQ(guardados, leidos(s)) << lic.toStdString();
     }
+}
+
+// The pigeon CSV's colour and its owner's name and club with quote marks
+// and ";", a club code of one character among those of four: read back by
+// the batch, the club's import and the club's preview as they were stored.
+TEST_F(CensoReleido, ThePigeonCsvReadsBackAsWrittenThroughEachReader) {
+    pal().execute(u"insert into club (ccodigo, ntipo, czona) values ('7', 'Normal', '2')"_s);
+    socio(u"900"_s, u"7"_s, u"2"_s);
+    pal().execute(u"update socios set snombre = ? where slicencia = '735'"_s,
+                  {u"\"CHATO\" JUAN; \"EL DE LA ERA"_s});
+    pal().execute(u"update socios set snombre = ? where slicencia = '900'"_s,
+                  {u"\"\u00d1O\u00d1O\"; \u20ac"_s});
+    const struct {
+        const char16_t *anilla, *socio, *color;
+    } palomas[] = {
+        {u"24-1001", u"735", u"\"AZUL"},
+        {u"24-1002", u"735", u"AZUL \"CLARO\""},
+        {u"24-1003", u"900", u"ROJO;BLANCO"},
+        {u"24-1004", u"900", u"\""},
+        {u"24-1005", u"735", u"\"GRIS\";\"PINTO\""},
+    };
+    for (const auto& p : palomas)
+        pal().execute(
+            u"insert into paloma (panilla, pais, psocio, pclub, psexo, pcolor) "
+            u"select ?, 'ESP', slicencia, sclub, 'M', ? from socios where slicencia = ?"_s,
+            {QString::fromUtf16(p.anilla), QString::fromUtf16(p.color),
+             QString::fromUtf16(p.socio)});
+    exportar::PeticionFichero p;
+    p.destino = correo();
+    const exportar::FicheroCenso x = exportar::exportarCensoPalomas(pal(), entorno, p, true);
+    ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+    text::writeLines(x.ruta, x.lineas);
+    // The sex goes through each import's rule of its own ("M", "Macho").
+    const QString columnas = u"trim(pcolor), trim(psocio), trim(pclub), trim(pais)"_s;
+    const QStringList antes = lista(u"select "_s + columnas + u" from paloma order by pcolor"_s);
+
+    // The club's preview: licence, ring, owner's name, club, sex, colour, country.
+    const clubimport::Vista v = clubimport::abrirPalomasCsv(x.ruta);
+    ASSERT_TRUE(v.avisos.isEmpty()) << v.avisos.join(u'\n').toStdString();
+    ASSERT_TRUE(v.modelo);
+    QStringList vistas;
+    for (int i = 0; i < v.modelo->rowCount(); ++i)
+        vistas << v.modelo->fila(i).mid(1, 7).join(u'|');
+    vistas.sort();
+    QStringList esperadas;
+    db::Reader rd =
+        pal().read(u"select p.psocio, p.panilla, s.snombre, s.sclub, p.psexo, p.pcolor, p.pais "
+                   u"from paloma p join socios s on s.slicencia = p.psocio"_s);
+    while (rd.next()) {
+        QStringList f;
+        for (int i = 0; i < rd.fieldCount(); ++i)
+            f << rd.text(i);
+        esperadas << f.join(u'|');
+    }
+    esperadas.sort();
+    EXPECT_EQ(vistas, esperadas);
+
+    // The batch and the club's import store each pigeon as it was.
+    pal().execute(u"delete from paloma"_s);
+    const fedbatch::ResultadoLote lote = fedbatch::ImportarPalomasCsv(pal(), x.ruta);
+    ASSERT_TRUE(lote.ok()) << lote.rechazo.toStdString();
+    EXPECT_TRUE(lote.avisos.isEmpty()) << lote.avisos.join(u'\n').toStdString();
+    EXPECT_EQ(lista(u"select "_s + columnas + u" from paloma order by pcolor"_s), antes);
+    pal().execute(u"delete from paloma"_s);
+    clubimport::OpcionesCenso oc;
+    oc.nombre = QFileInfo(x.ruta).fileName();
+    oc.confano = 2025;
+    const clubimport::ResultadoCenso club = clubimport::importarPalomas(pal(), x.ruta, oc, {});
+    ASSERT_TRUE(club.ok()) << club.rechazo.toStdString();
+    EXPECT_TRUE(club.avisos.isEmpty()) << club.avisos.join(u'\n').toStdString();
+    EXPECT_EQ(lista(u"select "_s + columnas + u" from paloma order by pcolor"_s), antes);
 }
 
 } // namespace
