@@ -4,6 +4,7 @@
 #include "exchange/clubimport/ImportarCenso.h"
 #include "exchange/clubimport/ImportarClub.h"
 #include "exchange/export/CensoFicheros.h"
+#include "exchange/fedimport/ImportarSocios.h"
 #include "exchange/formatos/FilasConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "platform/text/TextFile.h"
@@ -191,6 +192,65 @@ TEST_F(CensoReleido, ThePigeonCsvReadsBackAsWrittenThroughEachReader) {
     ASSERT_TRUE(club.ok()) << club.rechazo.toStdString();
     EXPECT_TRUE(club.avisos.isEmpty()) << club.avisos.join(u'\n').toStdString();
     EXPECT_EQ(lista(u"select "_s + columnas + u" from paloma order by pcolor"_s), antes);
+}
+
+// The member census file of fixed columns, its texts with quote marks and
+// ";": read back as stored by the club's import and the federation's.
+TEST_F(CensoReleido, TheMemberCensusFileReadsBackAsWrittenThroughEachReader) {
+    const QStringList campos{u"snombre"_s,    u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s,
+                             u"stelefono"_s,  u"snotanden"_s,  u"nombre"_s,     u"apellidos"_s,
+                             u"apellidos2"_s, u"registro"_s,   u"sdni"_s};
+    const QStringList valores{u"\"CHATO\" JUAN; GARC\u00cdA"_s,
+                              u"\"LA ERA 5"_s,
+                              u"VILA;REAL"_s,
+                              u"\"CASTELL\u00d3N\""_s,
+                              u"964;12345"_s,
+                              u"LOS \"DOS\"; HERMANOS"_s,
+                              u"\"CHATO\""_s,
+                              u"GARC\u00cdA; L\u00d3PEZ"_s,
+                              u"\""_s,
+                              u"R\"2024;1"_s,
+                              u"1234\"678Z"_s};
+    QStringList asignar;
+    for (const QString& c : campos)
+        asignar << c + u" = ?"_s;
+    QVariantList v;
+    for (const QString& t : valores)
+        v << t;
+    pal().execute(u"update socios set "_s + asignar.join(u", "_s) + u" where slicencia = '735'"_s,
+                  v);
+    exportar::PeticionFichero p;
+    p.codigo = u"0034"_s;
+    p.destino = correo();
+    p.marcadas = {u"735"_s};
+    const exportar::FicheroCenso x = exportar::exportarSocios(pal(), entorno, p, false);
+    ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+    text::writeLines(x.ruta, x.lineas);
+    QStringList trims;
+    for (const QString& c : campos)
+        trims << u"trim("_s + c + u')';
+    const QString fila =
+        u"select "_s + trims.join(u", "_s) + u" from socios where slicencia = '735'"_s;
+    const QString antes = uno(fila);
+    const auto vaciar = [&] {
+        pal().execute(u"update socios set "_s + asignar.join(u", "_s).replace(u"?"_s, u"''"_s) +
+                      u" where slicencia = '735'"_s);
+    };
+
+    vaciar();
+    clubimport::OpcionesCenso oc;
+    oc.nombre = QFileInfo(x.ruta).fileName();
+    oc.confano = 2025;
+    oc.version = entorno.version;
+    const clubimport::ResultadoCenso club = clubimport::importarSocios(pal(), x.ruta, oc, {});
+    ASSERT_TRUE(club.ok()) << club.rechazo.toStdString();
+    EXPECT_EQ(uno(fila), antes);
+
+    vaciar();
+    const importacion::ResultadoSocios fed =
+        fedimport::ImportarSocios::run(pal(), x.ruta, {core::Instalacion::Federacion});
+    ASSERT_TRUE(fed.ok()) << fed.rechazo.toStdString();
+    EXPECT_EQ(uno(fila), antes);
 }
 
 } // namespace
