@@ -533,6 +533,26 @@ TEST(RecordFiles, ACsvOfFixedColumnsReadsBackAsWritten) {
     } catch (const text::RecordError& e) {
         EXPECT_EQ(e.message(), u"L\u00ednea 5, campo B: abre unas comillas que no se cierran"_s);
     }
+    // A field as wide as its value ends at its separator, the columns after
+    // it where it puts them; its own ";" is written ",".
+    text::RecordLayout ancho{
+        {u"A"_s, 3}, text::Field(u"K"_s, 0).withSeparatorAsComma(), {u"B"_s, 4}};
+    ancho.withCsvColumns();
+    const text::RecordReader lectorAncho(ancho, {text::RecordStyle::Csv});
+    for (const QString& k : {u"7"_s, u"0034"_s, u"a;b"_s}) {
+        SCOPED_TRACE(k.toStdString());
+        text::Record r(ancho);
+        r.set(u"A"_s, u"\"x"_s);
+        r.set(u"K"_s, k);
+        r.set(u"B"_s, u"y;\""_s);
+        const QString linea =
+            text::RecordWriter(ancho, {text::RecordStyle::Csv, false, {}}).line(r);
+        EXPECT_EQ(linea, u"\"x ;"_s + QString(k).replace(u';', u',') + u";y;\" "_s);
+        ASSERT_TRUE(lectorAncho.byColumns(linea));
+        const text::Record leido = lectorAncho.read(linea, 1);
+        EXPECT_EQ((QStringList{leido.text(u"A"_s), leido.text(u"K"_s), leido.text(u"B"_s)}),
+                  (QStringList{u"\"x"_s, QString(k).replace(u';', u','), u"y;\""_s}));
+    }
     // A layout that does not keep its columns turns ";" in every value.
     text::RecordLayout partida{{u"A"_s, 3}, text::Field(u"B"_s, 3).withSeparatorAsComma()};
     EXPECT_EQ(text::RecordWriter(partida, {text::RecordStyle::Csv, false, {}}).line([&] {
