@@ -123,10 +123,11 @@ TEST_F(CensoReleido, TheMemberCsvReadsBackAsWrittenThroughTheBatchAndThePreview)
     }
 }
 
-// The pigeon CSV's colour and its owner's name and club with quote marks
-// and ";", a club code of one character among those of four: read back by
-// the batch, the club's import and the club's preview as they were stored.
-TEST_F(CensoReleido, ThePigeonCsvReadsBackAsWrittenThroughEachReader) {
+// The pigeon census file and its CSV form, their colours and the owners'
+// names and clubs with quote marks and ";", a club code of one character
+// among those of four: read back by the batch, the club's import and the
+// club's preview as they were stored.
+TEST_F(CensoReleido, ThePigeonCensusReadsBackAsWrittenThroughEachReader) {
     pal().execute(u"insert into club (ccodigo, ntipo, czona) values ('7', 'Normal', '2')"_s);
     socio(u"900"_s, u"7"_s, u"2"_s);
     pal().execute(u"update socios set snombre = ? where slicencia = '735'"_s,
@@ -142,56 +143,73 @@ TEST_F(CensoReleido, ThePigeonCsvReadsBackAsWrittenThroughEachReader) {
         {u"24-1004", u"900", u"\""},
         {u"24-1005", u"735", u"\"GRIS\";\"PINTO\""},
     };
-    for (const auto& p : palomas)
-        pal().execute(
-            u"insert into paloma (panilla, pais, psocio, pclub, psexo, pcolor) "
-            u"select ?, 'ESP', slicencia, sclub, 'M', ? from socios where slicencia = ?"_s,
-            {QString::fromUtf16(p.anilla), QString::fromUtf16(p.color),
-             QString::fromUtf16(p.socio)});
-    exportar::PeticionFichero p;
-    p.destino = correo();
-    const exportar::FicheroCenso x = exportar::exportarCensoPalomas(pal(), entorno, p, true);
-    ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
-    text::writeLines(x.ruta, x.lineas);
+    // The season's pigeons, as they are before each export.
+    const auto sembrar = [&] {
+        pal().execute(u"delete from paloma"_s);
+        for (const auto& p : palomas)
+            pal().execute(
+                u"insert into paloma (panilla, pais, psocio, pclub, psexo, pcolor) "
+                u"select ?, 'ESP', slicencia, sclub, 'M', ? from socios where slicencia = ?"_s,
+                {QString::fromUtf16(p.anilla), QString::fromUtf16(p.color),
+                 QString::fromUtf16(p.socio)});
+    };
+    sembrar();
     // The sex goes through each import's rule of its own ("M", "Macho").
     const QString columnas = u"trim(pcolor), trim(psocio), trim(pclub), trim(pais)"_s;
     const QStringList antes = lista(u"select "_s + columnas + u" from paloma order by pcolor"_s);
+    const QStringList esperadas = [&] {
+        QStringList r = lista(u"select p.psocio, p.panilla, s.snombre, s.sclub, p.psexo, "
+                              u"p.pcolor, p.pais from paloma p join socios s on "
+                              u"s.slicencia = p.psocio"_s);
+        r.sort();
+        return r;
+    }();
+    for (const bool csv : {true, false}) {
+        SCOPED_TRACE(csv ? "CSV" : "columnas fijas");
+        sembrar();
+        exportar::PeticionFichero p;
+        p.codigo = csv ? QString() : u"T"_s;
+        p.destino = correo();
+        const exportar::FicheroCenso x = exportar::exportarCensoPalomas(pal(), entorno, p, csv);
+        ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+        text::writeLines(x.ruta, x.lineas);
 
-    // The club's preview: licence, ring, owner's name, club, sex, colour, country.
-    const clubimport::Vista v = clubimport::abrirPalomasCsv(x.ruta);
-    ASSERT_TRUE(v.avisos.isEmpty()) << v.avisos.join(u'\n').toStdString();
-    ASSERT_TRUE(v.modelo);
-    QStringList vistas;
-    for (int i = 0; i < v.modelo->rowCount(); ++i)
-        vistas << v.modelo->fila(i).mid(1, 7).join(u'|');
-    vistas.sort();
-    QStringList esperadas;
-    db::Reader rd =
-        pal().read(u"select p.psocio, p.panilla, s.snombre, s.sclub, p.psexo, p.pcolor, p.pais "
-                   u"from paloma p join socios s on s.slicencia = p.psocio"_s);
-    while (rd.next()) {
-        QStringList f;
-        for (int i = 0; i < rd.fieldCount(); ++i)
-            f << rd.text(i);
-        esperadas << f.join(u'|');
+        // The club's preview: licence, ring, owner's name, club, sex, colour,
+        // country, each form's list in its own order.
+        const clubimport::Vista v = csv ? clubimport::abrirPalomasCsv(x.ruta)
+                                        : clubimport::abrirPalomas(x.ruta, entorno.version);
+        ASSERT_TRUE(v.avisos.isEmpty()) << v.avisos.join(u'\n').toStdString();
+        ASSERT_TRUE(v.modelo);
+        const QList<int> orden =
+            csv ? QList<int>{1, 2, 3, 4, 5, 6, 7} : QList<int>{2, 1, 3, 4, 5, 6, 7};
+        QStringList vistas;
+        for (int i = 0; i < v.modelo->rowCount(); ++i) {
+            const QStringList f = v.modelo->fila(i);
+            QStringList celdas;
+            for (const int c : orden)
+                celdas << f.value(c);
+            vistas << celdas.join(u'|');
+        }
+        vistas.sort();
+        EXPECT_EQ(vistas, esperadas);
+
+        // The batch and the club's import store each pigeon as it was.
+        pal().execute(u"delete from paloma"_s);
+        const fedbatch::ResultadoLote lote = csv ? fedbatch::ImportarPalomasCsv(pal(), x.ruta)
+                                                 : fedbatch::ImportarPalomasTir(pal(), x.ruta);
+        ASSERT_TRUE(lote.ok()) << lote.rechazo.toStdString();
+        EXPECT_TRUE(lote.avisos.isEmpty()) << lote.avisos.join(u'\n').toStdString();
+        EXPECT_EQ(lista(u"select "_s + columnas + u" from paloma order by pcolor"_s), antes);
+        pal().execute(u"delete from paloma"_s);
+        clubimport::OpcionesCenso oc;
+        oc.nombre = QFileInfo(x.ruta).fileName();
+        oc.confano = 2025;
+        oc.version = entorno.version;
+        const clubimport::ResultadoCenso club = clubimport::importarPalomas(pal(), x.ruta, oc, {});
+        ASSERT_TRUE(club.ok()) << club.rechazo.toStdString();
+        EXPECT_TRUE(club.avisos.isEmpty()) << club.avisos.join(u'\n').toStdString();
+        EXPECT_EQ(lista(u"select "_s + columnas + u" from paloma order by pcolor"_s), antes);
     }
-    esperadas.sort();
-    EXPECT_EQ(vistas, esperadas);
-
-    // The batch and the club's import store each pigeon as it was.
-    pal().execute(u"delete from paloma"_s);
-    const fedbatch::ResultadoLote lote = fedbatch::ImportarPalomasCsv(pal(), x.ruta);
-    ASSERT_TRUE(lote.ok()) << lote.rechazo.toStdString();
-    EXPECT_TRUE(lote.avisos.isEmpty()) << lote.avisos.join(u'\n').toStdString();
-    EXPECT_EQ(lista(u"select "_s + columnas + u" from paloma order by pcolor"_s), antes);
-    pal().execute(u"delete from paloma"_s);
-    clubimport::OpcionesCenso oc;
-    oc.nombre = QFileInfo(x.ruta).fileName();
-    oc.confano = 2025;
-    const clubimport::ResultadoCenso club = clubimport::importarPalomas(pal(), x.ruta, oc, {});
-    ASSERT_TRUE(club.ok()) << club.rechazo.toStdString();
-    EXPECT_TRUE(club.avisos.isEmpty()) << club.avisos.join(u'\n').toStdString();
-    EXPECT_EQ(lista(u"select "_s + columnas + u" from paloma order by pcolor"_s), antes);
 }
 
 // The member census file of fixed columns, its texts with quote marks and
