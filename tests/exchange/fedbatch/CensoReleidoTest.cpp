@@ -4,6 +4,8 @@
 #include "exchange/clubimport/ImportarCenso.h"
 #include "exchange/clubimport/ImportarClub.h"
 #include "exchange/export/CensoFicheros.h"
+#include "exchange/export/ClubFichero.h"
+#include "exchange/fedimport/ImportarClubes.h"
 #include "exchange/fedimport/ImportarSocios.h"
 #include "exchange/formatos/FilasConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
@@ -268,6 +270,60 @@ TEST_F(CensoReleido, TheMemberCensusFileReadsBackAsWrittenThroughEachReader) {
     const importacion::ResultadoSocios fed =
         fedimport::ImportarSocios::run(pal(), x.ruta, {core::Instalacion::Federacion});
     ASSERT_TRUE(fed.ok()) << fed.rechazo.toStdString();
+    EXPECT_EQ(uno(fila), antes);
+}
+
+// The club file, its texts with quote marks and ";": read back as stored by
+// the club's import, the federation's window and its batch.
+TEST_F(CensoReleido, TheClubFileReadsBackAsWrittenThroughEachReader) {
+    const QStringList campos{u"cnombre"_s, u"ccalle"_s,  u"cpoblacion"_s, u"cprovincia"_s,
+                             u"cobser"_s,  u"ccorreo"_s, u"cnombrea"_s,   u"ctelefono"_s};
+    const QStringList valores{u"\"LA PALOMA\" DE SORIA; C.D."_s,
+                              u"\"LA ERA 5"_s,
+                              u"VILA;REAL"_s,
+                              u"\"CASTELL\u00d3N\""_s,
+                              u"A \"B\"; C \u20ac"_s,
+                              u"a;b@c.es"_s,
+                              u"\"PALOMA\";SORIA"_s,
+                              u"\"9;12345"_s};
+    QStringList asignar, trims;
+    for (const QString& c : campos) {
+        asignar << c + u" = ?"_s;
+        trims << u"trim("_s + c + u')';
+    }
+    QVariantList v;
+    for (const QString& t : valores)
+        v << t;
+    pal().execute(u"update club set "_s + asignar.join(u", "_s) + u" where ccodigo = '0034'"_s, v);
+    const exportar::FicheroCenso x =
+        exportar::exportarClubes(pal(), entorno, {u"0034"_s, correo(), false});
+    ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+    text::writeLines(x.ruta, x.lineas);
+    const QString fila =
+        u"select "_s + trims.join(u", "_s) + u" from club where ccodigo = '0034'"_s;
+    const QString antes = uno(fila);
+    ASSERT_EQ(antes, valores.join(u'|'));
+    // Each import adds the clubs the season lacks.
+    const auto sinClub = [&] { pal().execute(u"delete from club where ccodigo = '0034'"_s); };
+
+    sinClub();
+    clubimport::OpcionesCenso oc;
+    oc.nombre = QFileInfo(x.ruta).fileName();
+    oc.confano = 2025;
+    oc.version = entorno.version;
+    const clubimport::ResultadoCenso club = clubimport::importarClubes(pal(), x.ruta, oc, {});
+    ASSERT_TRUE(club.ok()) << club.rechazo.toStdString();
+    EXPECT_EQ(uno(fila), antes);
+
+    sinClub();
+    const importacion::ResultadoSocios fed =
+        fedimport::ImportarClubes::run(pal(), x.ruta, {.ano = 2025});
+    ASSERT_TRUE(fed.ok()) << fed.rechazo.toStdString();
+    EXPECT_EQ(uno(fila), antes);
+
+    sinClub();
+    const fedbatch::ResultadoLote lote = fedbatch::ImportarClubes(pal(), x.ruta, 2025);
+    ASSERT_TRUE(lote.ok()) << lote.rechazo.toStdString();
     EXPECT_EQ(uno(fila), antes);
 }
 
