@@ -7,6 +7,7 @@
 #include "exchange/export/ClubFichero.h"
 #include "exchange/fedimport/ImportarClubes.h"
 #include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/fedimport/ListadosSocios.h"
 #include "exchange/formatos/FilasConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "platform/text/TextFile.h"
@@ -325,6 +326,34 @@ TEST_F(CensoReleido, TheClubFileReadsBackAsWrittenThroughEachReader) {
     const fedbatch::ResultadoLote lote = fedbatch::ImportarClubes(pal(), x.ruta, 2025);
     ASSERT_TRUE(lote.ok()) << lote.rechazo.toStdString();
     EXPECT_EQ(uno(fila), antes);
+}
+
+// The loft registry file: a register number with quote marks and ";"
+// stored into its member as written by the club's store and the
+// federation's.
+TEST_F(CensoReleido, TheLoftRegistryReadsBackAsWrittenThroughEachStore) {
+    const QString registro = u"\"R-24\";7 \u00d1"_s;
+    pal().execute(u"update socios set registro = ? where slicencia = '735'"_s, {registro});
+    const exportar::FicheroCenso x = exportar::exportarRegistro(
+        pal(), entorno, {u"0034"_s, correo(), u"\"CR\";1"_s, {u"735"_s}});
+    ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+    text::writeLines(x.ruta, x.lineas);
+    const QString fila = u"select trim(registro) from socios where slicencia = '735'"_s;
+
+    pal().execute(u"update socios set registro = ''"_s);
+    const clubimport::Vista v = clubimport::abrirRegistros(x.ruta);
+    ASSERT_TRUE(v.modelo);
+    const clubimport::Grabacion club = clubimport::grabarRegistros(pal(), *v.modelo);
+    ASSERT_TRUE(club.error.isEmpty()) << club.error.toStdString();
+    EXPECT_EQ(uno(fila), registro);
+
+    pal().execute(u"update socios set registro = ''"_s);
+    const fedimport::PreviaRegistros previa = fedimport::abrirFicheroRegistros(x.ruta);
+    ASSERT_FALSE(previa.error);
+    ASSERT_TRUE(previa.filas);
+    const fedimport::ResultadoGrabar fed = fedimport::grabarRegistros(pal(), *previa.filas);
+    ASSERT_TRUE(fed.ok()) << fed.error.toStdString();
+    EXPECT_EQ(uno(fila), registro);
 }
 
 } // namespace
