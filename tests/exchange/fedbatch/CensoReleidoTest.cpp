@@ -356,4 +356,28 @@ TEST_F(CensoReleido, TheLoftRegistryReadsBackAsWrittenThroughEachStore) {
     EXPECT_EQ(uno(fila), registro);
 }
 
+// The tandem file: a tandem's name with quote marks and ";" stored into its
+// member as written by the club's import, its one reader.
+TEST_F(CensoReleido, TheTandemFileReadsBackAsWrittenThroughEachReader) {
+    const QString nombre = u"\"LOS DOS\"; HNOS. \u00d1O\u00d1O \""_s;
+    pal().execute(u"update socios set standen = 'Si', snotanden = ? where slicencia = '735'"_s,
+                  {nombre});
+    exportar::PeticionFichero p;
+    p.codigo = u"0034"_s;
+    p.destino = correo();
+    const exportar::FicheroCenso x = exportar::exportarTanden(pal(), entorno, p);
+    ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+    text::writeLines(x.ruta, x.lineas);
+    const QString fila = u"select trim(snotanden) from socios where slicencia = '735'"_s;
+
+    pal().execute(u"update socios set snotanden = ''"_s);
+    clubimport::OpcionesCenso oc;
+    oc.nombre = QFileInfo(x.ruta).fileName();
+    oc.confano = 2025;
+    oc.version = entorno.version;
+    const clubimport::ResultadoCenso club = clubimport::importarTanden(pal(), x.ruta, oc, {});
+    ASSERT_TRUE(club.ok()) << club.rechazo.toStdString();
+    EXPECT_EQ(uno(fila), nombre);
+}
+
 } // namespace
