@@ -115,6 +115,9 @@ private:
         Clase clase = Clase::Ninguna;
         QString entrada, ruta, dcomp;
         bool antigua = false;
+        // The previewed records shorter than their record, which the loft
+        // registry's store tells too.
+        qsizetype cortas = 0;
     } previa_;
 
     QListWidget* List1 = nullptr;

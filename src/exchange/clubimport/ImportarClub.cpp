@@ -108,6 +108,7 @@ bool abrirCenso(const QString& ruta, formatos::ClaseCenso clase, formatos::Linea
     }
     lineas = std::move(l.lineas);
     v.lineas = lineas.size();
+    v.cortas = l.cortas.size();
     return true;
 }
 
@@ -524,6 +525,7 @@ Vista abrirPlanVuelo(const QString& ruta, const QString& separador,
     lineas.reserve(l.concursos.size());
     l.concursos.forEach([&](qsizetype n) { lineas << n; });
     v.lineas = lineas.isEmpty() ? 0 : lineas.last() + 1;
+    v.cortas = l.cortas.size();
     const text::RecordLayout& plan = formatos::planVuelo();
     if (!lineas.isEmpty()) {
         try {

@@ -93,6 +93,8 @@ struct Vista {
     bool antigua = false;
     // The lines read, for the progress bar.
     qsizetype lineas = 0;
+    // The records read shorter than their record (formatos::lineasCortas).
+    qsizetype cortas = 0;
 };
 
 // The race header from a race file's second line, each value trimmed.

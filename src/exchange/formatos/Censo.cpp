@@ -40,15 +40,17 @@ Field fecha(const char16_t* nombre, const char16_t* titulo) {
     return f;
 }
 
-// The member's birth date: the empty date's mask on a line that ends
-// before it (an older writer's line, or one an editor trimmed).
-Field nacimiento() {
-    return fecha(u"fnac", u"Fnac").pastLineEnd(u"__/__/____"_s);
+// The member's birth date: for the reader `lector` the empty date's mask on
+// a line that ends before it (an older writer's line, or one an editor
+// trimmed).
+Field nacimiento(QStringView lector) {
+    return fecha(u"fnac", u"Fnac").pastLineEnd(lector, u"__/__/____"_s);
 }
 
-// A member's group code: 0 on a line that ends before it.
+// A member's group code: 0 on a line that ends before it for the
+// federation's zone update.
 Field grupo(const char16_t* nombre, const char16_t* titulo) {
-    return texto(nombre, 2, titulo).pastLineEnd(u"0"_s);
+    return texto(nombre, 2, titulo).pastLineEnd(kLectorZonasFederacion, u"0"_s);
 }
 
 // The fields of `partes` one after the other.
@@ -114,7 +116,7 @@ RecordLayout socios() {
                                texto(u"sexo", 6, u"Sexo"),
                                texto(u"minusvalia", 2, u"Mi"),
                                texto(u"version", 6, u"Versio"),
-                               nacimiento(),
+                               nacimiento(kLectorSociosFederacion),
                                texto(u"liccon2", 10, u"Licc2"),
                                texto(u"nombre", 10, u"Nombre"),
                                texto(u"apellidos", 20, u"Apellido1"),
@@ -223,7 +225,7 @@ RecordLayout sociosCsv() {
                                texto(u"reloj", 15, u"Reloj"),
                                texto(u"sexo", 6, u"Sexo"),
                                estrecho(u"minusvalia", 1, u"Mi"),
-                               nacimiento(),
+                               nacimiento(kLectorSociosCsvLote),
                                texto(u"liccon2", 10, u"Licc2"),
                                texto(u"letral", 1, u"L"),
                                estrecho(u"grupon", 1, u"N1"),
@@ -378,9 +380,9 @@ RecordLayout clubes() {
         texto(u"reloj", 15, u"Reloj"),
         // A line that ends before the coordinates places the club at 0 in
         // the zone of most of the country.
-        numero(u"cordenada", 10, u"Coordenada").pastLineEnd(0.0),
-        numero(u"abcisa", 10, u"Abcisa").pastLineEnd(0.0),
-        texto(u"huso", 2, u"Hu").pastLineEnd(u"30"_s),
+        numero(u"cordenada", 10, u"Coordenada").pastLineEnd(kLectorClubesClub, 0.0),
+        numero(u"abcisa", 10, u"Abcisa").pastLineEnd(kLectorClubesClub, 0.0),
+        texto(u"huso", 2, u"Hu").pastLineEnd(kLectorClubesClub, u"30"_s),
         // One caption over the club type and the registry number.
         Field(QStringLiteral("ntipo"), 12)
             .withCaption(QStringLiteral("ClaseClu----Registro-------")),

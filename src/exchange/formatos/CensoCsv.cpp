@@ -13,17 +13,18 @@ const text::RecordLayout& layoutDe(ClaseCenso clase) {
 }
 
 // The layout's fields as texts read as they stand, by the separators or
-// the columns the format keeps, each with the format's value for a line
-// that ends before it.
-text::RecordReader lectorCsv(const text::RecordLayout& l) {
+// the columns the format keeps, each with the value the reader `lector`
+// takes for a line that ends before it.
+text::RecordReader lectorCsv(const text::RecordLayout& l, QStringView lector) {
     text::RecordLayout textos;
     if (l.csvColumns())
         textos.withCsvColumns();
-    for (const text::Field& f : l.fields())
+    for (const text::Field& f : l.fields()) {
+        const QVariant fuera = f.pastLineEndFor(lector);
         textos.add(text::Field(f.name, f.width)
                        .read(text::ReadRule::AsRead)
-                       .pastLineEnd(f.beyondLine.isValid() ? QVariant(f.beyondLine.toString())
-                                                           : QVariant()));
+                       .pastLineEnd(fuera.isValid() ? QVariant(fuera.toString()) : QVariant()));
+    }
     return text::RecordReader(textos, {.style = text::RecordStyle::Csv});
 }
 
@@ -36,8 +37,9 @@ qsizetype minimoDe(ClaseCenso clase, const text::RecordLayout& l) {
 
 } // namespace
 
-LectorCsv::LectorCsv(ClaseCenso clase)
-    : layout_(layoutDe(clase)), minimo_(minimoDe(clase, layout_)), lector_(lectorCsv(layout_)) {}
+LectorCsv::LectorCsv(ClaseCenso clase, QStringView lector)
+    : layout_(layoutDe(clase)), minimo_(minimoDe(clase, layout_)),
+      lector_(lectorCsv(layout_, lector)) {}
 
 std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype numero,
                                             text::AvisosLineas& faltan) const {

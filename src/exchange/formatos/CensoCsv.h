@@ -21,9 +21,11 @@ namespace formatos {
 // PalomasCsv). A member line carries at least its licence, the fields it
 // lacks read as the format gives them for a line that ends before them; a
 // pigeon line every field up to the owner's name, its year being optional.
+// `lector` names the reader whose values past a line's end it takes
+// (kLectorSociosCsvLote...).
 class LectorCsv {
 public:
-    explicit LectorCsv(ClaseCenso clase);
+    explicit LectorCsv(ClaseCenso clase, QStringView lector = {});
     // The record of line `numero`; none when it lacks fields or a quote
     // one of its cells opens is never closed, the line named in `faltan`:
     // "Línea 7: trae 5 de los 7 campos, no se guarda", "Línea 7, campo

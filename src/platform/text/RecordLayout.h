@@ -51,7 +51,8 @@ struct Field {
     }
     // Read when the line ends before the field's first column (a line an
     // editor trimmed, or an older writer's shorter one): the format's value
-    // for a field the line does not reach, where that is not the empty one.
+    // for a field the line does not reach, where every reader of the format
+    // takes that value and it is not the blanks the line lacks.
     Field& pastLineEnd(QVariant value) {
         beyondLine = std::move(value);
         return *this;
@@ -62,6 +63,16 @@ struct Field {
         separatorAsComma = true;
         return *this;
     }
+    // The same for one reader of the format alone (ReadOptions::reader),
+    // where the readers of one format give the field different values; an
+    // invalid value: that reader reads the blanks the line lacks.
+    Field& pastLineEnd(QStringView reader, QVariant value) {
+        beyondLineOf.append({reader.toString(), std::move(value)});
+        return *this;
+    }
+    // What `reader` takes for the field on a line that ends before it: its
+    // own value, else every reader's; invalid for the blanks the line lacks.
+    QVariant pastLineEndFor(QStringView reader) const;
     // A date written with "/" where the date separator is ".".
     Field& withSlashForPointDates() {
         slashForPointDates = true;
@@ -104,6 +115,8 @@ struct Field {
     int columnWidth = 0;
     QVariant defaultValue;
     QVariant beyondLine;
+    // The values of the readers that take one of their own.
+    QList<std::pair<QString, QVariant>> beyondLineOf;
     bool separatorAsComma = false;
     bool slashForPointDates = false;
 };

@@ -216,7 +216,8 @@ TEST_F(Lote, TheLogCountsTheTrimmedLines) {
         SCOPED_TRACE(recortada);
         pal().execute(u"delete from paloma where panilla <> '22-1'"_s);
         pal().execute(u"delete from coldeta"_s);
-        const QString cortas = recortada ? u"; 1 l\u00ednea sin sus blancos finales"_s : QString();
+        const QString cortas =
+            recortada ? u"; 1 l\u00ednea m\u00e1s corta que su registro"_s : QString();
         escribe(u"PALOMAS25C001.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
                                          recortada ? paloma.trimmed() : paloma});
         EXPECT_EQ(paso(u"PALOMAS25C001.TIR"_s).registro,

@@ -302,7 +302,7 @@ TEST(RecordReader, AFieldALineDoesNotReachTakesItsValueForThat) {
         QVariant n;
     } casos[] = {
         {"fixed, ends before F", u"ab"_s, fija, u"__"_s, qlonglong(0)},
-        {"fixed, one column of F", u"abx"_s, fija, u"x"_s, qlonglong(0)},
+        {"fixed, one column of F", u"abx"_s, fija, u"x   "_s, qlonglong(0)},
         {"fixed, blanks in F", u"ab      "_s, fija, u"    "_s, QVariant()},
         {"fixed, a value", u"abxyzw 7"_s, fija, u"xyzw"_s, qlonglong(7)},
         {"csv, ends before F", u"ab"_s, csv, u"__"_s, qlonglong(0)},
@@ -316,6 +316,46 @@ TEST(RecordReader, AFieldALineDoesNotReachTakesItsValueForThat) {
         EXPECT_EQ(r.text(u"F"_s), c.f);
         EXPECT_EQ(r.value(u"N"_s), c.n);
     }
+}
+
+// Each reader of a format takes its own value for a field a line ends
+// before, else every reader's, else the blanks the line lacks: in fixed
+// columns, in CSV and through columnText alike.
+TEST(RecordReader, EachReaderTakesItsOwnValuePastALinesEnd) {
+    const text::RecordLayout layout{
+        text::Field(u"A"_s, 2).read(text::ReadRule::AsRead),
+        text::Field(u"F"_s, 4)
+            .read(text::ReadRule::AsRead)
+            .pastLineEnd(u"__"_s)
+            .pastLineEnd(u"b", QVariant()),
+        text::Field(u"G"_s, 2).read(text::ReadRule::AsRead).pastLineEnd(u"a", u"0"_s)};
+    const struct {
+        const char* que;
+        QString lector;
+        text::RecordStyle estilo;
+        QString f, g;
+    } casos[] = {
+        {"fixed, any reader", QString(), text::RecordStyle::Fixed, u"__"_s, u"  "_s},
+        {"fixed, reader a", u"a"_s, text::RecordStyle::Fixed, u"__"_s, u"0"_s},
+        {"fixed, reader b", u"b"_s, text::RecordStyle::Fixed, u"    "_s, u"  "_s},
+        {"csv, any reader", QString(), text::RecordStyle::Csv, u"__"_s, QString()},
+        {"csv, reader a", u"a"_s, text::RecordStyle::Csv, u"__"_s, u"0"_s},
+        {"csv, reader b", u"b"_s, text::RecordStyle::Csv, QString(), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const text::RecordReader r(layout, {.style = c.estilo, .reader = c.lector});
+        const text::Record d = r.read(u"ab"_s, 1);
+        EXPECT_EQ(d.text(u"F"_s), c.f);
+        EXPECT_EQ(d.text(u"G"_s), c.g);
+        if (c.estilo == text::RecordStyle::Fixed) {
+            EXPECT_EQ(text::RecordReader::columnText(u"ab"_s, layout, 1, c.lector), c.f);
+            EXPECT_EQ(text::RecordReader::columnText(u"ab"_s, layout, 2, c.lector), c.g);
+        }
+    }
+    // A line that reaches the field keeps what it holds, its lacking columns blank.
+    const text::RecordReader a(layout, {.reader = u"a"_s});
+    EXPECT_EQ(a.read(u"abxyzw1"_s, 1).text(u"G"_s), u"1 "_s);
 }
 
 // Cells as a spreadsheet saves them: a quoted cell may hold the separator,
