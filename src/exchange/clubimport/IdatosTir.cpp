@@ -384,7 +384,7 @@ void IdatosTir::columnas(const QList<ui::ListColumn>& cols) {
     mostrarFilasConcurso({});
 }
 
-void IdatosTir::mostrarFilasConcurso(std::shared_ptr<FilasConcurso> filas) {
+void IdatosTir::mostrarFilasConcurso(std::shared_ptr<formatos::FilasConcurso> filas) {
     ListaConcurso->setModel(filas.get());
     filasConcurso_ = std::move(filas);
     ListaConcurso->setVisible(filasConcurso_ != nullptr);
@@ -615,7 +615,7 @@ void IdatosTir::Command5_Click() {
 void IdatosTir::GrabarRegistros() {
     Text1->clear();
     // The rows listed are read from the file again as they are written.
-    const std::shared_ptr<FilasConcurso> filas = filasConcurso_;
+    const std::shared_ptr<formatos::FilasConcurso> filas = filasConcurso_;
     if (!filas || filas->rowCount() == 0)
         return;
     if (s.services.dialogs->message(QString::fromUtf16(kPreguntaRegistros), ui::Buttons::YesNo,

@@ -1,6 +1,6 @@
 #include "core/ProgramState.h"
-#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/formatos/FilasConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Error.h"
@@ -82,7 +82,7 @@ void IdatosTirF::vaciarFilas() {
     palomas_ = {}; // the preview goes with its rows
 }
 
-void IdatosTirF::mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas) {
+void IdatosTirF::mostrarFilas(std::shared_ptr<formatos::FilasConcurso> filas) {
     ListaFilas->setModel(filas.get());
     filas_ = std::move(filas);
     // The list that goes is hidden first: the two shown at once, even for a
@@ -152,7 +152,7 @@ void IdatosTirF::VerFicheroRegistros() {
 }
 
 void IdatosTirF::mostrarPrevia(const std::optional<ErrorLectura>& error,
-                               std::shared_ptr<clubimport::FilasConcurso> filas, qsizetype cortas) {
+                               std::shared_ptr<formatos::FilasConcurso> filas, qsizetype cortas) {
     if (filas)
         mostrarFilas(std::move(filas));
     terminarListado(error, filasListadas(), cortas);

@@ -77,6 +77,13 @@ QList<Field> domicilio() {
     };
 }
 
+// The same in the member CSV: a ";" in the address is written ",".
+QList<Field> domicilioCsv() {
+    QList<Field> d = domicilio();
+    d.first().withSeparatorAsComma();
+    return d;
+}
+
 RecordLayout socios() {
     RecordLayout l = unir({{
                                texto(u"slicencia", 10, u"Licen"),
@@ -205,7 +212,7 @@ RecordLayout sociosCsv() {
                                texto(u"sdni", 10, u"Dni"),
                                texto(u"santiguedad", 10, u"FAlta"),
                            },
-                           domicilio(),
+                           domicilioCsv(),
                            {
                                texto(u"slicenreloj", 3, u"LRT"),
                                texto(u"snotanden", 30, u"Ntanden"),
@@ -234,7 +241,7 @@ RecordLayout sociosCsv() {
                                texto(u"zonas", 1, u"Z"),
                                texto(u"registro", 15, u"Registro"),
                            }});
-    return l.withRecordLength(450);
+    return l.withRecordLength(450).withCsvColumns();
 }
 
 RecordLayout tanden() {
@@ -267,7 +274,7 @@ RecordLayout sociosRfce() {
         texto(u"scodpostal", 5, u"Cpost"),
         texto(u"grupon", 2, u"ZI"),
     };
-    return l.withRecordLength(450);
+    return l.withRecordLength(450).withCsvColumns();
 }
 
 RecordLayout palomas() {
@@ -307,13 +314,14 @@ RecordLayout palomasCsv() {
         texto(u"panilla", 12, u"Anilla"),
         texto(u"pais", 3, u"Pai"),
         texto(u"slicencia", 10, u"Licencia"),
-        estrecho(u"sclub", Field::kAsWide, u"Club"),
+        // The club as stored, however long: it ends at its separator.
+        estrecho(u"sclub", Field::kAsWide, u"Club").withSeparatorAsComma(),
         texto(u"psexo", 1, u"S"),
         texto(u"pcolor", 15, u"Color"),
         texto(u"snombre", 30, u"NSocio"),
         texto(u"ano", 4, u"A\u00f1o"),
     };
-    return l.withRecordLength(120);
+    return l.withRecordLength(120).withCsvColumns();
 }
 
 RecordLayout censoRfce() {

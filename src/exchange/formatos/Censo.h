@@ -28,7 +28,9 @@ inline constexpr QStringView kLectorClubesClub = u"clubes del club";
 
 // Caption line 447 characters (the captions and one blank), records 475.
 const text::RecordLayout& ficheroSocios();
-// CSV: each field followed by ";" but the last; caption line 406, records 450.
+// CSV: each field followed by ";" but the last, each at its column
+// (withCsvColumns), a ";" in the address written ","; caption line 406,
+// records 450.
 const text::RecordLayout& ficheroSociosCsv();
 // The older member census file: licences five characters wide, the
 // coordinates of the loft's second location at 162 and 169; every field
@@ -53,7 +55,8 @@ const text::RecordLayout& ficheroPalomas();
 // licence, second owner or DNI ("plicnac", "psocio2", "sdni") a single blank.
 QString campoPaloma(const QString& campo, const std::function<QString(const QString&)>& leido);
 // Its CSV form for the regional federation: caption line 86, records padded to
-// 120; the owner's club as stored, "ano" the season year.
+// 120; the owner's club as stored (a ";" in it written ","), "ano" the season
+// year; the fields at their columns (withCsvColumns) but for the club's width.
 const text::RecordLayout& ficheroPalomasCsv();
 // The older pigeon census file that the federation lists under the owners'
 // regional licences: licences five characters wide; the chip (118, 15)

@@ -44,7 +44,7 @@ QString lineasCortas(qsizetype n) {
 
 bool lineaCorta(const QString& linea, const text::RecordLayout& registro, bool csv) {
     if (csv)
-        return text::splitCsv(linea).size() < registro.size();
+        return text::RecordReader::csvFields(registro, linea) < registro.size();
     const int largo =
         registro.recordLength() > 0 ? registro.recordLength() : registro.recordWidth();
     return linea.size() < largo;

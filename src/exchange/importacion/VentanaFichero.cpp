@@ -1,7 +1,7 @@
 #include "exchange/importacion/VentanaFichero.h"
 
 #include "core/ProgramState.h"
-#include "exchange/clubimport/ImportarClub.h"
+#include "exchange/formatos/FilasConcurso.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
@@ -84,7 +84,7 @@ BarraEstado barraEstado(QWidget* ventana, QHBoxLayout* fila) {
     return b;
 }
 
-void ponerFilas(ui::ModelListView& vista, clubimport::FilasConcurso& filas,
+void ponerFilas(ui::ModelListView& vista, formatos::FilasConcurso& filas,
                 const QList<ui::ListColumn>& columnas) {
     QStringList titulos;
     QList<Qt::Alignment> alineacion;

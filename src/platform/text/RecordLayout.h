@@ -57,6 +57,12 @@ struct Field {
         beyondLine = std::move(value);
         return *this;
     }
+    // In a CSV line whose fields keep their columns, a ";" in the value
+    // written as "," (elsewhere a CSV line's every value has it so).
+    Field& withSeparatorAsComma() {
+        separatorAsComma = true;
+        return *this;
+    }
     // The same for one reader of the format alone (ReadOptions::reader),
     // where the readers of one format give the field different values; an
     // invalid value: that reader reads the blanks the line lacks.
@@ -111,6 +117,7 @@ struct Field {
     QVariant beyondLine;
     // The values of the readers that take one of their own.
     QList<std::pair<QString, QVariant>> beyondLineOf;
+    bool separatorAsComma = false;
     bool slashForPointDates = false;
 };
 
@@ -155,6 +162,17 @@ public:
     }
     int recordLength() const { return recordLength_; }
 
+    // CSV: each field at a fixed column, its value padded to its width and
+    // followed by ";", so that a line is read by its columns and a ";" or a
+    // quote mark in a value is written as it stands (save in a field
+    // withSeparatorAsComma, as a field as wide as its value must be: the
+    // next field's column is where it ends).
+    RecordLayout& withCsvColumns() {
+        csvColumns_ = true;
+        return *this;
+    }
+    bool csvColumns() const { return csvColumns_; }
+
     // The captions one after the other (Field::captionText), or the line given.
     QString captionLine() const;
     RecordLayout& withCaptionLine(QString line) {
@@ -170,6 +188,7 @@ private:
     QList<Field> fields_;
     QList<int> starts_;
     int recordLength_ = 0;
+    bool csvColumns_ = false;
     QString captionLine_;
     std::shared_ptr<QHash<QString, qsizetype>> index_ =
         std::make_shared<QHash<QString, qsizetype>>();
