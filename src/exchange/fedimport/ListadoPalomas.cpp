@@ -54,6 +54,7 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
         return p;
     }
     const formatos::LineasFichero& lineas = leido.lineas;
+    p.cortas = leido.cortas.size();
     const auto guardadas = std::make_shared<const PorTexto<QString>>(anillasGuardadas(pal));
     const auto lector = std::make_shared<const text::RecordReader>(layout);
     // The row of line `n` (from 1), its fields alone.
