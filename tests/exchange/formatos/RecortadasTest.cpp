@@ -319,6 +319,69 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
     const QStringList plan{u"*CCodigo-Nombre------------------------"_s, ficherosprueba::lineaC({}),
                            ficherosprueba::lineaC(segunda), u"*19/12/2024"_s};
 
+    // ---- The older member file (stamp at 314, caption free): a member of
+    // every field, one whose line ends in its stamp.
+    const text::RecordLayout& a = formatos::ficheroSociosSello314();
+    const QStringList antiguos{
+        u"c"_s,
+        escrita(a, {{u"slicencia", u"80"_s},
+                    {u"snombre", u"JUAN"_s},
+                    {u"sclub", u"0034"_s},
+                    {u"sordenada", u"4612345.5"_s},
+                    {u"shuso", u"30"_s},
+                    {u"snreloj", u"77"_s},
+                    {u"version", kVersion},
+                    {u"fnac", fecha},
+                    {u"nombre", u"juan"_s},
+                    {u"apellidos", u"perez sola"_s},
+                    {u"correo", u"S"_s},
+                    {u"cosms", u"N"_s}}),
+        escrita(a, {{u"slicencia", u"81"_s}, {u"snombre", u"ANA"_s}, {u"version", kVersion}}),
+    };
+    // ---- The races' single table: a race of every field, one whose line
+    // ends in its name.
+    const text::RecordLayout& o = formatos::tablaUnica(formatos::TablaUnica::Concurso, false);
+    const QStringList concursosTir{
+        u"CodiNombre"_s,
+        escrita(o, {{u"cocodigo", u"R1"_s},
+                    {u"conombre", u"SORIA"_s},
+                    {u"cofecha", QDate(2026, 5, 12)},
+                    {u"codias", u"1"_s},
+                    {u"coordenada", 4612345.5},
+                    {u"coabcisa", 512345.25},
+                    {u"cosuelta", u"07:15"_s},
+                    {u"cohuso", u"30"_s},
+                    {u"coamanecer", u"06:30"_s},
+                    {u"coatardecer", u"21:45"_s},
+                    {u"coconcens", u"S"_s},
+                    {u"cociento", 25},
+                    {u"coadujov", u"A"_s},
+                    {u"conasofe", u"N"_s}}),
+        escrita(o, {{u"cocodigo", u"R2"_s}, {u"conombre", u"TERUEL"_s}}),
+    };
+    // ---- The pigeon rows' single table of a club (rings of ten): a row of
+    // every field, one whose line ends in its arrival (read as it stands).
+    const text::RecordLayout& d =
+        formatos::tablaUnica(formatos::TablaUnica::DatConcAnillaDiez, false);
+    const QStringList datosTir{
+        u"CodiSocio"_s,
+        escrita(d, {{u"codigo", u"R1"_s},
+                    {u"socio", u"80"_s},
+                    {u"club", u"0034"_s},
+                    {u"anilla", u"26-0000001"_s},
+                    {u"comprobacion", u"09:00:00"_s},
+                    {u"dia", u"1"_s},
+                    {u"distancia", 100000.0},
+                    {u"ordenadas", 4612345.5},
+                    {u"abcisas", 512345.25},
+                    {u"huso", u"30"_s}}),
+        escrita(d, {{u"codigo", u"R1"_s},
+                    {u"socio", u"80"_s},
+                    {u"club", u"0034"_s},
+                    {u"anilla", u"26-0000002"_s},
+                    {u"comprobacion", u"09:01"_s}}),
+    };
+
     const QString carpeta = datos();
     const auto ruta = [carpeta](const QString& nombre) { return carpeta + nombre; };
     const QString rs = ruta(u"SOCIOS260034.TIR"_s), rc = ruta(u"AClubT.Tir"_s),
@@ -555,6 +618,46 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
                               }},
                          },
                          4},
+                        {"the older member file",
+                         u"SOCIOS11T.TIR"_s,
+                         antiguos,
+                         {
+                             {"the club's import",
+                              [&] {
+                                  const auto r = clubimport::importarSociosAntiguo(
+                                      pal(), ruta(u"SOCIOS11T.TIR"_s), club(u"SOCIOS11T.TIR"_s));
+                                  return deCenso(r, socio());
+                              }},
+                             {"the club's coordinates import",
+                              [&] {
+                                  const auto r = clubimport::importarCoordenadasSocios(
+                                      pal(), ruta(u"SOCIOS11T.TIR"_s), club(u"SOCIOS11T.TIR"_s));
+                                  return deCenso(r, socio());
+                              }},
+                         }},
+                        {"the races' table",
+                         u"Concurso.Tir"_s,
+                         concursosTir,
+                         {
+                             {"the import",
+                              [&] {
+                                  const auto r = importacion::ImportarConcursoTir::run(
+                                      pal(), ruta(u"Concurso.Tir"_s));
+                                  return Leido{r.rechazo, tabla(u"concurso"_s), r.cortas};
+                              }},
+                         }},
+                        {"the pigeon rows' table",
+                         u"DatConc.Tir"_s,
+                         datosTir,
+                         {
+                             {"the club's import",
+                              [&] {
+                                  pal().execute(u"insert into concurso (cocodigo) values ('R1')"_s);
+                                  const auto r = importacion::ImportarDatConcTir::run(
+                                      pal(), ruta(u"DatConc.Tir"_s), {.club = true, .avance = {}});
+                                  return Leido{r.rechazo, tabla(u"coldeta"_s), r.cortas};
+                              }},
+                         }},
                         {"the flight plan",
                          u"VCONCTodo24.Tir"_s,
                          plan,
