@@ -382,6 +382,36 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
                     {u"comprobacion", u"09:01"_s}}),
     };
 
+    // ---- The federation's older layouts: the member file of five-character
+    // licences and the pigeon census it lists under the owners' regional
+    // licences, each a line of every field and one cut short by the editor.
+    const text::RecordLayout& m = formatos::ficheroSociosAntiguo();
+    const QStringList antiguosFederacion{
+        QString(290, u'-'),
+        escrita(m, {{u"slicencia", u"80"_s},
+                    {u"snombre", u"JUAN"_s},
+                    {u"sclub", u"0034"_s},
+                    {u"sordenada", u"12.5"_s},
+                    {u"snreloj", u"77"_s}}),
+        escrita(m, {{u"slicencia", u"81"_s}, {u"snombre", u"ANA"_s}, {u"sclub", u"0034"_s}}),
+    };
+    const text::RecordLayout& v = formatos::ficheroPalomasAntiguo();
+    const QStringList palomasAntiguas{
+        u"x"_s,
+        escrita(v, {{u"panilla", u"26-1"_s},
+                    {u"psocio", u"4455"_s},
+                    {u"nombre", u"RAYO"_s},
+                    {u"pclub", u"0034"_s},
+                    {u"psexo", u"Macho"_s},
+                    {u"pcolor", u"AZUL"_s},
+                    {u"pais", u"ESP"_s},
+                    {u"chip", u"CHIP1"_s},
+                    {u"plicreg", u"4455"_s},
+                    {u"plicnac", u"N1"_s},
+                    {u"psocio2", u"S1"_s}}),
+        escrita(v, {{u"panilla", u"26-2"_s}, {u"psocio", u"4455"_s}, {u"pclub", u"0034"_s}}),
+    };
+
     const QString carpeta = datos();
     const auto ruta = [carpeta](const QString& nombre) { return carpeta + nombre; };
     const QString rs = ruta(u"SOCIOS260034.TIR"_s), rc = ruta(u"AClubT.Tir"_s),
@@ -593,89 +623,117 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
     };
 
     for (const Fichero& f :
-         ficheros + QList<Fichero>{
-                        {"the race file",
-                         u"AConc000804T.TIR"_s,
-                         carrera,
-                         {
-                             {"the club's import",
-                              [&] {
-                                  clubimport::OpcionesConcurso o;
-                                  o.prescinto = true;
-                                  o.confano = u"2024"_s;
-                                  o.version = kVersion;
-                                  const auto r = clubimport::ImportarConcurso::run(pal(), ra, o);
-                                  return Leido{r.aviso, carreras(), r.cortas};
-                              }},
-                             {"the federation's import",
-                              [&] {
-                                  fedimport::RaceFileImport i(pal(),
-                                                              ficherosprueba::opcionesCarrera(ra));
-                                  const QString r = i.leer();
-                                  if (r.isEmpty())
-                                      i.grabar();
-                                  return Leido{r, carreras(), i.cortas()};
-                              }},
-                         },
-                         4},
-                        {"the older member file",
-                         u"SOCIOS11T.TIR"_s,
-                         antiguos,
-                         {
-                             {"the club's import",
-                              [&] {
-                                  const auto r = clubimport::importarSociosAntiguo(
-                                      pal(), ruta(u"SOCIOS11T.TIR"_s), club(u"SOCIOS11T.TIR"_s));
-                                  return deCenso(r, socio());
-                              }},
-                             {"the club's coordinates import",
-                              [&] {
-                                  const auto r = clubimport::importarCoordenadasSocios(
-                                      pal(), ruta(u"SOCIOS11T.TIR"_s), club(u"SOCIOS11T.TIR"_s));
-                                  return deCenso(r, socio());
-                              }},
-                         }},
-                        {"the races' table",
-                         u"Concurso.Tir"_s,
-                         concursosTir,
-                         {
-                             {"the import",
-                              [&] {
-                                  const auto r = importacion::ImportarConcursoTir::run(
-                                      pal(), ruta(u"Concurso.Tir"_s));
-                                  return Leido{r.rechazo, tabla(u"concurso"_s), r.cortas};
-                              }},
-                         }},
-                        {"the pigeon rows' table",
-                         u"DatConc.Tir"_s,
-                         datosTir,
-                         {
-                             {"the club's import",
-                              [&] {
-                                  pal().execute(u"insert into concurso (cocodigo) values ('R1')"_s);
-                                  const auto r = importacion::ImportarDatConcTir::run(
-                                      pal(), ruta(u"DatConc.Tir"_s), {.club = true, .avance = {}});
-                                  return Leido{r.rechazo, tabla(u"coldeta"_s), r.cortas};
-                              }},
-                         }},
-                        {"the flight plan",
-                         u"VCONCTodo24.Tir"_s,
-                         plan,
-                         {
-                             {"the club's preview",
-                              [&] {
-                                  const auto v = clubimport::verPlanVuelo(rv, u"/"_s, {});
-                                  return Leido{v.avisos.join(u'\n'), celdas(v.filas), v.cortas};
-                              }},
-                             {"the club's import",
-                              [&] {
-                                  const auto r = clubimport::ImportarPlanVuelo::run(
-                                      pal(), rv, {.confano = u"2024"_s});
-                                  return Leido{r.aviso, tabla(u"concurso"_s), r.cortas};
-                              }},
-                         },
-                         2},
-                    }) {
+         ficheros +
+             QList<Fichero>{
+                 {"the race file",
+                  u"AConc000804T.TIR"_s,
+                  carrera,
+                  {
+                      {"the club's import",
+                       [&] {
+                           clubimport::OpcionesConcurso o;
+                           o.prescinto = true;
+                           o.confano = u"2024"_s;
+                           o.version = kVersion;
+                           const auto r = clubimport::ImportarConcurso::run(pal(), ra, o);
+                           return Leido{r.aviso, carreras(), r.cortas};
+                       }},
+                      {"the club's preview",
+                       [&] {
+                           const auto v = clubimport::verConcurso(ra, u"AConc000804T.TIR"_s);
+                           return Leido{v.avisos.join(u'\n'), celdas(v.filas), v.cortas};
+                       }},
+                      {"the federation's import",
+                       [&] {
+                           fedimport::RaceFileImport i(pal(), ficherosprueba::opcionesCarrera(ra));
+                           const QString r = i.leer();
+                           if (r.isEmpty())
+                               i.grabar();
+                           return Leido{r, carreras(), i.cortas()};
+                       }},
+                  },
+                  4},
+                 {"the older member file",
+                  u"SOCIOS11T.TIR"_s,
+                  antiguos,
+                  {
+                      {"the club's import",
+                       [&] {
+                           const auto r = clubimport::importarSociosAntiguo(
+                               pal(), ruta(u"SOCIOS11T.TIR"_s), club(u"SOCIOS11T.TIR"_s));
+                           return deCenso(r, socio());
+                       }},
+                      {"the club's coordinates import",
+                       [&] {
+                           const auto r = clubimport::importarCoordenadasSocios(
+                               pal(), ruta(u"SOCIOS11T.TIR"_s), club(u"SOCIOS11T.TIR"_s));
+                           return deCenso(r, socio());
+                       }},
+                  }},
+                 {"the federation's older member file",
+                  u"SOCIO00034.TIR"_s,
+                  antiguosFederacion,
+                  {
+                      {"the federation's import of a club",
+                       [&] {
+                           const auto r = fedimport::ImportarSociosClub::run(
+                               pal(), ruta(u"SOCIO00034.TIR"_s), u"SOCIO00034.TIR"_s);
+                           return deCenso(r, socio());
+                       }},
+                  }},
+                 {"the older pigeon census",
+                  u"PALOMAS11T.TIR"_s,
+                  palomasAntiguas,
+                  {
+                      {"the federation's preview by regional licence and store",
+                       [&] {
+                           const auto v = fedimport::abrirPalomasLicReg(
+                               pal(), {.ruta = ruta(u"PALOMAS11T.TIR"_s), .club = {}});
+                           const auto g = fedimport::grabarPalomas(pal(), v, {});
+                           return Leido{g.error, celdas(v.filas) + tabla(u"paloma"_s), v.cortas};
+                       }},
+                  }},
+                 {"the races' table",
+                  u"Concurso.Tir"_s,
+                  concursosTir,
+                  {
+                      {"the import",
+                       [&] {
+                           const auto r = importacion::ImportarConcursoTir::run(
+                               pal(), ruta(u"Concurso.Tir"_s));
+                           return Leido{r.rechazo, tabla(u"concurso"_s), r.cortas};
+                       }},
+                  }},
+                 {"the pigeon rows' table",
+                  u"DatConc.Tir"_s,
+                  datosTir,
+                  {
+                      {"the club's import",
+                       [&] {
+                           pal().execute(u"insert into concurso (cocodigo) values ('R1')"_s);
+                           const auto r = importacion::ImportarDatConcTir::run(
+                               pal(), ruta(u"DatConc.Tir"_s), {.club = true, .avance = {}});
+                           return Leido{r.rechazo, tabla(u"coldeta"_s), r.cortas};
+                       }},
+                  }},
+                 {"the flight plan",
+                  u"VCONCTodo24.Tir"_s,
+                  plan,
+                  {
+                      {"the club's preview",
+                       [&] {
+                           const auto v = clubimport::verPlanVuelo(rv, u"/"_s, {});
+                           return Leido{v.avisos.join(u'\n'), celdas(v.filas), v.cortas};
+                       }},
+                      {"the club's import",
+                       [&] {
+                           const auto r = clubimport::ImportarPlanVuelo::run(
+                               pal(), rv, {.confano = u"2024"_s});
+                           return Leido{r.aviso, tabla(u"concurso"_s), r.cortas};
+                       }},
+                  },
+                  2},
+             }) {
         SCOPED_TRACE(f.que);
         QStringList recortadas;
         qsizetype cambiadas = 0;
