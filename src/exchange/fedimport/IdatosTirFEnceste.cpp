@@ -131,9 +131,11 @@ void IdatosTirF::importarLlegadas(bool filasNuevas) {
         return;
     }
     pasadas(r.pasadas);
-    terminarCarrera(true, r.sinConcurso ? u"Proceso Terminado: el concurso no est\u00e1 en la "
-                                          u"temporada y no se ha cambiado su cabecera"_s
-                                        : u"Proceso Terminado"_s);
+    cierre_ = formatos::lineasCortas(r.cortas);
+    terminarCarrera(true, (r.sinConcurso ? u"Proceso Terminado: el concurso no est\u00e1 en la "
+                                           u"temporada y no se ha cambiado su cabecera"_s
+                                         : u"Proceso Terminado"_s) +
+                              cierre_);
     avisoFilas(r.filas);
 }
 
@@ -236,15 +238,27 @@ void IdatosTirF::importarEncesteFilas(bool filasNuevas) {
     const OpcionesConcurso o = opcionesConcurso(filasNuevas);
     intercambio::FilasOmitidas filas;
     importarCarrera(
-        [&](const AvanceImportacion& a) { return importarEnceste(s.dbPal, o, a, &filas); }, true);
+        [&](const AvanceImportacion& a) {
+            qsizetype cortas = 0;
+            const QString r = importarEnceste(s.dbPal, o, a, &filas, &cortas);
+            cierre_ = formatos::lineasCortas(cortas);
+            return r;
+        },
+        true);
     avisoFilas(filas);
 }
 
 void IdatosTirF::ImportarDatosGeneralesConcurso() {
     Text16->clear();
     const OpcionesConcurso o = opcionesConcurso(s.importarFederacion.dcomp == u"Comprobacio"_s);
-    importarCarrera([&](const AvanceImportacion& a) { return importarCabecera(s.dbPal, o, a); },
-                    false);
+    importarCarrera(
+        [&](const AvanceImportacion& a) {
+            qsizetype cortas = 0;
+            const QString r = importarCabecera(s.dbPal, o, a, &cortas);
+            cierre_ = formatos::lineasCortas(cortas);
+            return r;
+        },
+        false);
 }
 
 } // namespace fedimport

@@ -13,6 +13,7 @@
 #include "exchange/fedbatch/Lote.h"
 #include "exchange/fedimport/ImportarClubes.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/fedimport/ImportarEnceste.h"
 #include "exchange/fedimport/ImportarSocios.h"
 #include "exchange/fedimport/ListadoPalomas.h"
 #include "exchange/fedimport/ListadosSocios.h"
@@ -642,6 +643,26 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
                        [&] {
                            const auto v = clubimport::verConcurso(ra, u"AConc000804T.TIR"_s);
                            return Leido{v.avisos.join(u'\n'), celdas(v.filas), v.cortas};
+                       }},
+                      {"the federation's basketing import",
+                       [&] {
+                           qsizetype cortas = 0;
+                           const QString r = fedimport::importarEnceste(
+                               pal(), ficherosprueba::opcionesCarrera(ra), {}, nullptr, &cortas);
+                           return Leido{r, carreras(), cortas};
+                       }},
+                      {"the federation's header import",
+                       [&] {
+                           qsizetype cortas = 0;
+                           const QString r = fedimport::importarCabecera(
+                               pal(), ficherosprueba::opcionesCarrera(ra), {}, &cortas);
+                           return Leido{r, carreras(), cortas};
+                       }},
+                      {"the federation's arrivals import",
+                       [&] {
+                           const auto r = fedimport::importarLlegadas(
+                               pal(), ficherosprueba::opcionesCarrera(ra));
+                           return Leido{r.rechazo, carreras(), r.cortas};
                        }},
                       {"the federation's import",
                        [&] {
