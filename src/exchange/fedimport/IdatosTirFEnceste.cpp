@@ -189,7 +189,7 @@ void IdatosTirF::LeerCoordenadasSociosConcurso() {
     Label10->show();
     Label10->setText(QString::number(v.filas.size()) + u" Coordenadas Leidas"_s);
     Text1->show();
-    Text1->setText(u"Proceso Terminado"_s);
+    Text1->setText(u"Proceso Terminado"_s + formatos::lineasCortas(v.cortas));
     Command4->setEnabled(v.marcadas > 0);
     if (!v.filas.isEmpty())
         ListView1->setFocus();

@@ -58,6 +58,7 @@ CoordenadasSocios coordenadasSocios(db::Database& pal, const QString& ruta, bool
         v.error = ErrorLectura{l.rechazo};
         return v;
     }
+    v.cortas = l.cortas.size();
     const Columnas col(
         formatos::ficheroConcurso(filasNuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
             .datos);

@@ -77,7 +77,8 @@ struct FilaCoordenadas {
 struct CoordenadasSocios {
     std::optional<ErrorLectura> error; // nothing is listed then
     QList<FilaCoordenadas> filas;
-    qint64 marcadas = 0; // the pigeon rows whose member's northing differs
+    qint64 marcadas = 0;  // the pigeon rows whose member's northing differs
+    qsizetype cortas = 0; // the lines shorter than their record
 };
 
 // `coma`, when given, is the window's decimal mark ("Sustituir Punto por

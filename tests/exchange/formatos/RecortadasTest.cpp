@@ -17,6 +17,7 @@
 #include "exchange/fedimport/ImportarSocios.h"
 #include "exchange/fedimport/ListadoPalomas.h"
 #include "exchange/fedimport/ListadosSocios.h"
+#include "exchange/fedimport/VistaConcurso.h"
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
@@ -643,6 +644,15 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
                        [&] {
                            const auto v = clubimport::verConcurso(ra, u"AConc000804T.TIR"_s);
                            return Leido{v.avisos.join(u'\n'), celdas(v.filas), v.cortas};
+                       }},
+                      {"the federation's members' coordinates preview",
+                       [&] {
+                           const auto v = fedimport::leerCoordenadasSocios(
+                               pal(), ra, true, core::Instalacion::Federacion, {}, {});
+                           QList<QStringList> filas;
+                           for (const auto& f : v.filas)
+                               filas << f.columnas;
+                           return Leido{v.error ? v.error->mensaje : QString(), filas, v.cortas};
                        }},
                       {"the federation's basketing import",
                        [&] {
