@@ -428,6 +428,8 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
     const auto socio = [&] { return tabla(u"socios"_s); };
     const auto fed = federacion();
     const fedbatch::OpcionesLote lote;
+    fedbatch::OpcionesLote loteCarrera;
+    loteCarrera.temporada = u"24"_s;
     // The birth date's column in a socios row, for the federation's mask.
     const int fnac = [&] {
         db::Reader r = pal().read(u"select * from socios"_s);
@@ -644,6 +646,17 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
                        [&] {
                            const auto v = clubimport::verConcurso(ra, u"AConc000804T.TIR"_s);
                            return Leido{v.avisos.join(u'\n'), celdas(v.filas), v.cortas};
+                       }},
+                      {"the batch's basketing",
+                       [&] {
+                           const auto r = fedbatch::ImportarEncesteAnilla12(pal(), loteCarrera, ra);
+                           return deLote(r, carreras());
+                       }},
+                      {"the batch's arrivals",
+                       [&] {
+                           const auto r =
+                               fedbatch::ImportarLlegadasAnilla12(pal(), loteCarrera, ra);
+                           return deLote(r, carreras());
                        }},
                       {"the federation's members' coordinates preview",
                        [&] {
