@@ -55,6 +55,12 @@ void IdatosTirF::VerFicheroConcurso() {
         ListView1->addRows(filas, avancePintado(trabajo));
     }
     ProgressBar1->hide();
+    // The preview names the file's short lines, unless the closing words of
+    // the import it follows have just done so.
+    if (v.cortas > 0 && Text1->text().isEmpty()) {
+        Text1->setText(formatos::lineasCortas(v.cortas).mid(2));
+        Text1->show();
+    }
     if (v.llegadas) {
         Option13->setChecked(true);
         Frame7->show();

@@ -175,6 +175,7 @@ VistaConcurso vistaConcurso(db::Database& pal, const OpcionesVista& o,
         v.error = ErrorLectura{l.rechazo};
         return v;
     }
+    v.cortas = l.cortas.size();
     v.marca = l.marcaFilas;
     const bool nuevas = v.marca == u"Comprobacio"_s;
     const text::RecordLayout& set =

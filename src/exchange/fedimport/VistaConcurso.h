@@ -48,6 +48,7 @@ struct VistaConcurso {
     bool llegadas = false;             // a row with an arrival or a day
     qint64 maximo = 0;                 // the longest run of one licence
     QList<FilaVista> filas;
+    qsizetype cortas = 0; // the lines shorter than their record
 };
 
 VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,

@@ -658,6 +658,15 @@ TEST_F(Recortadas, EveryReaderStoresTheSameRowsForATrimmedFile) {
                                fedbatch::ImportarLlegadasAnilla12(pal(), loteCarrera, ra);
                            return deLote(r, carreras());
                        }},
+                      {"the federation's preview",
+                       [&] {
+                           const auto v = fedimport::verFicheroConcurso(
+                               pal(), {.ruta = ra, .codigo = u"A12"_s, .nasofe = u"A"_s});
+                           QList<QStringList> filas;
+                           for (const auto& f : v.filas)
+                               filas << f.columnas;
+                           return Leido{v.error ? v.error->mensaje : QString(), filas, v.cortas};
+                       }},
                       {"the federation's members' coordinates preview",
                        [&] {
                            const auto v = fedimport::leerCoordenadasSocios(
