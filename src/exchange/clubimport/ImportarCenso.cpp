@@ -34,6 +34,7 @@ public:
     QString operator()(const QString& linea, const char16_t* campo) const {
         return formatos::columna(linea, l_, QString::fromUtf16(campo), lector_);
     }
+    const text::RecordLayout& layout() const { return l_; }
 
 private:
     const text::RecordLayout& l_;
@@ -197,6 +198,15 @@ const text::RecordReader& lectorAntiguo() {
     return r;
 }
 
+// The older member file's kind has no layout its reading holds a line to
+// (its caption is free): its lines shorter than the layout the import reads
+// them by are counted as they are read.
+void contarCorta(formatos::ClaseCenso clase, const QString& linea, const text::RecordLayout& l,
+                 ResultadoCenso& r) {
+    if (clase == formatos::ClaseCenso::SociosAntiguo && formatos::lineaCorta(linea, l))
+        ++r.cortas;
+}
+
 // Changes only the fields `campos` puts of the members stored; a licence the
 // season lacks is passed over.
 ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
@@ -207,6 +217,7 @@ ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, formatos
     if (!leer(ruta, clase, l, r) || !selloValido(l, c, o, r))
         return r;
     const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
+        contarCorta(clase, x, c.layout(), r);
         Escrita f;
         f.linea = linea;
         f.clave = c(x, u"slicencia").trimmed();
@@ -361,6 +372,7 @@ ResultadoCenso importarSociosAntiguo(db::Database& pal, const QString& ruta, con
     const text::RecordReader& lector = lectorAntiguo();
     const bool desde2012 = o.confano > 2011;
     const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<SocioLeido> {
+        contarCorta(formatos::ClaseCenso::SociosAntiguo, x, lector.layout(), r);
         const text::Record d = lector.read(x, linea);
         SocioLeido s;
         Escrita& f = s.f;

@@ -454,6 +454,7 @@ VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Pr
         return v;
     }
     v.lineas = l.lineas;
+    v.cortas = l.cortas.size();
     const QChar letra = nombre.isEmpty() ? QChar() : nombre.front();
     if (!l.concursos.isEmpty() && (letra == u'A' || letra == u'E' || letra == u'R')) {
         const QString x = l.texto(l.concursos.first());

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
@@ -841,9 +842,13 @@ void IdatosTirF::ComprobarFicheroSocio() {
         return;
     }
     mostrarFilas(l.filas);
-    // The lines the list leaves out are named in the status box.
-    if (!l.avisos.isEmpty()) {
-        Text1->setText(l.avisos.join(u"; "_s));
+    // The lines the list leaves out are named in the status box, and the
+    // lines shorter than their record counted.
+    QStringList estado = l.avisos.lineas();
+    if (l.cortas > 0)
+        estado << formatos::lineasCortas(l.cortas).mid(2);
+    if (!estado.isEmpty()) {
+        Text1->setText(estado.join(u"; "_s));
         Text1->show();
     }
 }

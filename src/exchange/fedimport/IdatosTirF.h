@@ -182,8 +182,8 @@ private:
     QList<ui::ListColumn> columnas_; // ListView1's, for ListaFilas
     // Set by a member update that stored nothing: the options stay.
     bool rehusado_ = false;
-    // What the closing words of the import just run add: the lines read
-    // without their trailing blanks.
+    // What the closing words of the import just run add: the lines shorter
+    // than their record.
     QString cierre_;
     // The path chosen last in this opening: the dialog starts there.
     QString ultimaEleccion_;

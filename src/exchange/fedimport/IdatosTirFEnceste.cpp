@@ -55,6 +55,12 @@ void IdatosTirF::VerFicheroConcurso() {
         ListView1->addRows(filas, avancePintado(trabajo));
     }
     ProgressBar1->hide();
+    // The preview names the file's short lines, unless the closing words of
+    // the import it follows have just done so.
+    if (v.cortas > 0 && Text1->text().isEmpty()) {
+        Text1->setText(formatos::lineasCortas(v.cortas).mid(2));
+        Text1->show();
+    }
     if (v.llegadas) {
         Option13->setChecked(true);
         Frame7->show();
@@ -136,9 +142,11 @@ void IdatosTirF::importarLlegadas(bool filasNuevas) {
         return;
     }
     pasadas(r.pasadas);
-    terminarCarrera(true, r.sinConcurso ? u"Proceso Terminado: el concurso no est\u00e1 en la "
-                                          u"temporada y no se ha cambiado su cabecera"_s
-                                        : u"Proceso Terminado"_s);
+    cierre_ = formatos::lineasCortas(r.cortas);
+    terminarCarrera(true, (r.sinConcurso ? u"Proceso Terminado: el concurso no est\u00e1 en la "
+                                           u"temporada y no se ha cambiado su cabecera"_s
+                                         : u"Proceso Terminado"_s) +
+                              cierre_);
     avisoFilas(r.filas);
 }
 
@@ -192,7 +200,7 @@ void IdatosTirF::LeerCoordenadasSociosConcurso() {
     Label10->show();
     Label10->setText(QString::number(v.filas.size()) + u" Coordenadas Leidas"_s);
     Text1->show();
-    Text1->setText(u"Proceso Terminado"_s);
+    Text1->setText(u"Proceso Terminado"_s + formatos::lineasCortas(v.cortas));
     Command4->setEnabled(v.marcadas > 0);
     if (!v.filas.isEmpty())
         ListView1->setFocus();
@@ -241,15 +249,27 @@ void IdatosTirF::importarEncesteFilas(bool filasNuevas) {
     const OpcionesConcurso o = opcionesConcurso(filasNuevas);
     intercambio::FilasOmitidas filas;
     importarCarrera(
-        [&](const AvanceImportacion& a) { return importarEnceste(s.dbPal, o, a, &filas); }, true);
+        [&](const AvanceImportacion& a) {
+            qsizetype cortas = 0;
+            const QString r = importarEnceste(s.dbPal, o, a, &filas, &cortas);
+            cierre_ = formatos::lineasCortas(cortas);
+            return r;
+        },
+        true);
     avisoFilas(filas);
 }
 
 void IdatosTirF::ImportarDatosGeneralesConcurso() {
     Text16->clear();
     const OpcionesConcurso o = opcionesConcurso(s.importarFederacion.dcomp == u"Comprobacio"_s);
-    importarCarrera([&](const AvanceImportacion& a) { return importarCabecera(s.dbPal, o, a); },
-                    false);
+    importarCarrera(
+        [&](const AvanceImportacion& a) {
+            qsizetype cortas = 0;
+            const QString r = importarCabecera(s.dbPal, o, a, &cortas);
+            cierre_ = formatos::lineasCortas(cortas);
+            return r;
+        },
+        false);
 }
 
 } // namespace fedimport

@@ -171,6 +171,10 @@ void IdatosTirF::ponerPalomas(const PreviaPalomas& l) {
     ProgressBar1->hide();
     if (l.error)
         mostrarError(*l.error);
+    else if (l.cortas > 0) {
+        Text1->setText(formatos::lineasCortas(l.cortas).mid(2));
+        Text1->show();
+    }
     Label3->show();
     if (filas == 0) {
         Command4->setEnabled(false);

@@ -43,6 +43,7 @@ text::RecordLayout filaEnceste(bool nuevas) {
 // The file as read and checked, before anything is stored.
 struct Lectura {
     qint64 lineas = 0;
+    qsizetype cortas = 0;                 // the lines shorter than their record
     std::optional<text::Record> concurso; // the first race line
     QList<text::Record> palclub, cestas;
     formatos::FilasFichero filas; // read from the file as they are stored
@@ -74,6 +75,7 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
         return l.rechazo;
     const QString rechazo = rechazoFichero(o.ruta);
     x.lineas = l.lineas;
+    x.cortas = l.cortas.size();
     x.codigo = o.codigo.trimmed();
     try {
         if (!l.concursos.isEmpty())
@@ -354,7 +356,8 @@ bool sinEncesteNacional(db::Database& pal, const OpcionesConcurso& o, const Lect
 } // namespace
 
 QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
-                        const AvanceImportacion& avance, intercambio::FilasOmitidas* omitidas) {
+                        const AvanceImportacion& avance, intercambio::FilasOmitidas* omitidas,
+                        qsizetype* cortas) {
     // Rows under an empty code would belong to no race.
     if (o.codigo.trimmed().isEmpty())
         return rechazoFichero(o.ruta) + u"la caja \"Codigo Conc\" est\u00e1 vac\u00eda"_s;
@@ -368,6 +371,8 @@ QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
              &filas, x);
     if (!rechazo.isEmpty())
         return rechazo;
+    if (cortas)
+        *cortas = x.cortas;
     // A file without a race line gives no race to file the pigeons under.
     if (!x.concurso)
         return {};
@@ -386,7 +391,7 @@ QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
 }
 
 QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
-                         const AvanceImportacion& avance) {
+                         const AvanceImportacion& avance, qsizetype* cortas) {
     Lectura x;
     const QString rechazo =
         leer(o,
@@ -396,6 +401,8 @@ QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
              nullptr, x);
     if (!rechazo.isEmpty())
         return rechazo;
+    if (cortas)
+        *cortas = x.cortas;
     double dias = 0;
     if (const QString caja = leerDias(o.dias, dias); !caja.isEmpty())
         return rechazoFichero(o.ruta) + caja;
@@ -444,6 +451,7 @@ ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
              &filas, x);
     if (!res.rechazo.isEmpty())
         return res;
+    res.cortas = x.cortas;
     double dias = 0;
     if (const QString caja = leerDias(o.dias, dias); !caja.isEmpty()) {
         res.rechazo = rechazoFichero(o.ruta) + caja;

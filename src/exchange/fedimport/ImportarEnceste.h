@@ -19,17 +19,19 @@ namespace fedimport {
 // Reads and checks the file, then stores it: the refusal naming the file
 // (and the line and field, or the box), or empty when stored. Raises
 // db::Error; nothing is stored then.
-// `omitidas`, when given, takes the pigeon rows stored and those left out.
+// `omitidas`, when given, takes the pigeon rows stored and those left out,
+// `cortas` the file's lines shorter than their record.
 QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
                         const AvanceImportacion& avance = {},
-                        intercambio::FilasOmitidas* omitidas = nullptr);
+                        intercambio::FilasOmitidas* omitidas = nullptr,
+                        qsizetype* cortas = nullptr);
 
 // The race header: the first race line, with the window's code, dates,
 // times, kind and age class, adds a race the season lacks; a stored one
 // takes its date, release point and release time only with "Cambiar
 // Coord" "Si". The same refusals and errors.
 QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
-                         const AvanceImportacion& avance = {});
+                         const AvanceImportacion& avance = {}, qsizetype* cortas = nullptr);
 
 // What the arrivals import did: the refusal naming the file, or the
 // pigeons stored; a national race with no basketing stored under any of
@@ -41,6 +43,7 @@ struct ResultadoLlegadas {
     bool sinConcurso = false;
     int pasadas = 0;
     intercambio::FilasOmitidas filas; // the pigeon rows stored and those left out
+    qsizetype cortas = 0;             // the lines shorter than their record
 };
 
 // The arrivals of a club's race file, in either layout, over the rows its

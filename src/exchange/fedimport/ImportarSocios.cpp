@@ -238,7 +238,12 @@ ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
     std::vector<Fila> filas;
     PorTexto<bool> leidas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const text::Record d = lector.read(lineas[i], i + 1);
+        const QString linea = lineas[i];
+        // The older layout's caption is free: no record holds its lines to a
+        // length before they are read here.
+        if (formatos::lineaCorta(linea, lector.layout()))
+            ++r.cortas;
+        const text::Record d = lector.read(linea, i + 1);
         Fila f;
         f.linea = i + 1;
         f.clave = d.text(u"slicencia"_s);

@@ -54,6 +54,7 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
         return p;
     }
     const formatos::LineasFichero& lineas = leido.lineas;
+    p.cortas = leido.cortas.size();
     const auto guardadas = std::make_shared<const PorTexto<QString>>(anillasGuardadas(pal));
     const auto lector = std::make_shared<const text::RecordReader>(layout);
     // The row of line `n` (from 1), its fields alone.
@@ -80,8 +81,14 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     const auto lectorAnilla = std::make_shared<const text::RecordReader>(capaAnilla);
     const qint64 maximo = lineas.size();
     QList<qsizetype> listadas;
+    // A kind of free caption has no record its reading holds a line to: its
+    // lines shorter than the layout they are listed by are counted here.
+    const bool contar = formatos::largoRegistro(clase) == 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const QString anilla = lectorAnilla->read(lineas[i], i + 1).text(u"panilla"_s);
+        const QString linea = lineas[i];
+        if (contar && formatos::lineaCorta(linea, layout))
+            ++p.cortas;
+        const QString anilla = lectorAnilla->read(linea, i + 1).text(u"panilla"_s);
         if (guardadas->contiene(anilla))
             ++p.repetidas;
         if (listar(anilla))

@@ -46,6 +46,7 @@ struct PreviaPalomas {
     // only its number and ring.
     std::function<FilaPaloma(int i, bool soloAnilla)> campos;
     qint64 repetidas = 0;
+    qsizetype cortas = 0; // lines read shorter than their record
 };
 
 struct OpcionesPalomas {

@@ -58,6 +58,7 @@ CoordenadasSocios coordenadasSocios(db::Database& pal, const QString& ruta, bool
         v.error = ErrorLectura{l.rechazo};
         return v;
     }
+    v.cortas = l.cortas.size();
     const Columnas col(
         formatos::ficheroConcurso(filasNuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
             .datos);
@@ -174,6 +175,7 @@ VistaConcurso vistaConcurso(db::Database& pal, const OpcionesVista& o,
         v.error = ErrorLectura{l.rechazo};
         return v;
     }
+    v.cortas = l.cortas.size();
     v.marca = l.marcaFilas;
     const bool nuevas = v.marca == u"Comprobacio"_s;
     const text::RecordLayout& set =

@@ -48,6 +48,7 @@ struct VistaConcurso {
     bool llegadas = false;             // a row with an arrival or a day
     qint64 maximo = 0;                 // the longest run of one licence
     QList<FilaVista> filas;
+    qsizetype cortas = 0; // the lines shorter than their record
 };
 
 VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
@@ -77,7 +78,8 @@ struct FilaCoordenadas {
 struct CoordenadasSocios {
     std::optional<ErrorLectura> error; // nothing is listed then
     QList<FilaCoordenadas> filas;
-    qint64 marcadas = 0; // the pigeon rows whose member's northing differs
+    qint64 marcadas = 0;  // the pigeon rows whose member's northing differs
+    qsizetype cortas = 0; // the lines shorter than their record
 };
 
 // `coma`, when given, is the window's decimal mark ("Sustituir Punto por

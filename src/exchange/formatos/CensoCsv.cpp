@@ -67,6 +67,17 @@ std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype nume
         if (ancho > 0 && t.size() > ancho && t.mid(ancho).trimmed().isEmpty())
             d.set(c, t.left(ancho));
     }
+    // The blanks the writer pads the line's last fields with, which an
+    // editor takes off (with the separators of the empty ones a spreadsheet
+    // drops), are read as written: from the line's last cell on, a field
+    // without a value of its own past the line's end holds its width.
+    const qsizetype alcanzados = linea.endsWith(u';') ? campos - 1 : campos;
+    for (qsizetype c = campos - 1; c < layout_.size(); ++c) {
+        const text::Field& f = lector_.layout().field(c);
+        const QString t = d.value(c).toString();
+        if (f.width > 0 && t.size() < f.width && !(c >= alcanzados && f.beyondLine.isValid()))
+            d.set(c, t.leftJustified(f.width));
+    }
     return leido;
 }
 

@@ -43,6 +43,8 @@ QString lineasCortas(qsizetype n) {
 }
 
 bool lineaCorta(const QString& linea, const text::RecordLayout& registro, bool csv) {
+    // A CSV record is its cells: the blanks its writer fills the line with
+    // are no part of it.
     if (csv)
         return text::RecordReader::csvFields(registro, linea) < registro.size();
     const int largo =

@@ -155,6 +155,7 @@ LecturaCsv abrirSociosCsv(const QString& ruta, int columnas) {
         return r;
     }
     const formatos::LineasFichero& lineas = leido.lineas;
+    r.cortas = leido.cortas.size();
     const auto lector =
         std::make_shared<const formatos::LectorCsv>(formatos::ClaseCenso::SociosCsv);
     QList<qsizetype> listadas;

@@ -107,6 +107,8 @@ struct LecturaCsv {
     std::shared_ptr<formatos::FilasConcurso> filas;
     // The lines left out for lacking fields, each named.
     text::AvisosLineas avisos;
+    // The records shorter than their record (formatos::lineasCortas).
+    qsizetype cortas = 0;
 };
 LecturaCsv abrirSociosCsv(const QString& ruta, int columnas);
 

@@ -454,6 +454,51 @@ TEST_F(IdatosTirTest, RegistroGrabaLosSociosTrasPreguntar) {
     EXPECT_EQ(g.text(u"registro"_s), u"R-1"_s);
 }
 
+// The previews of the loft registry and the flight plan, and the registry's
+// store, count in their closing words the lines an editor trimmed.
+TEST_F(IdatosTirTest, LasPreviasDelRegistroYDelPlanCuentanSusLineasCortas) {
+    state().dbPal.execute(u"insert into socios (slicencia, snombre) values ('123', 'X')"_s);
+    const QString vuelo =
+        enColumnas({{1, u" C"_s}, {3, u"V1"_s}, {74, u"12.05.2025"_s}, {137, u"2025"_s}}, 151);
+    const QString registro = enColumnas({{1, u"123"_s}, {126, u"R-1"_s}}, 190);
+    const QString una = u"; 1 l\u00ednea m\u00e1s corta que su registro"_s;
+    const struct {
+        const char* que;
+        QString fichero;
+        QStringList lineas;
+        QString previa, grabado;
+    } casos[] = {
+        {"whole registry",
+         u"REGISTRO23T.TIR"_s,
+         {formatos::cabeceraDe(formatos::ClaseCenso::Registro), registro},
+         u"Proceso Terminado"_s,
+         u"1 Socios"_s},
+        {"trimmed registry",
+         u"REGISTRO23T.TIR"_s,
+         {formatos::cabeceraDe(formatos::ClaseCenso::Registro), registro.left(128)},
+         u"Proceso Terminado"_s + una,
+         u"1 Socios"_s + una},
+        {"trimmed flight plan",
+         u"VCONCTodo2025.Tir"_s,
+         {u"*Cabecera"_s, vuelo, vuelo.left(140), u"*19/12/2025"_s},
+         u"Proceso Terminado"_s + una,
+         QString()},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.que);
+        enA(k.fichero, k.lineas);
+        abrir();
+        dobleClic(k.fichero);
+        EXPECT_EQ(c<QLineEdit>(u"Text1"_s)->text(), k.previa);
+        if (k.grabado.isEmpty())
+            continue;
+        dialogs().expectMessage(u"\u00bfDeseas Grabar los Registros a los Socios?"_s,
+                                ui::Answer::Yes);
+        pulsar(u"Command4"_s);
+        EXPECT_EQ(c<QLineEdit>(u"Text1"_s)->text(), k.grabado);
+    }
+}
+
 // The save moves the bar with each member written, against the rows and one.
 TEST_F(IdatosTirTest, RegistroAvanzaLaBarraConLosSociosGrabados) {
     state().dbPal.execute(u"insert into socios (slicencia, snombre) values ('1', 'A'), ('2', "

@@ -399,6 +399,17 @@ protected:
     }
 };
 
+// A line cut in the middle of its data is stored all the same and counted.
+TEST_F(ImportarClubesTest, UnaLineaCortadaSeGuardaYSeCuenta) {
+    pal().execute(u"delete from club"_s);
+    const ResultadoSocios r = clubes(
+        {club(u"0001"_s, u"UNO"_s, u"111"_s), club(u"0002"_s, u"DOS"_s, u"222"_s).left(217)});
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(clubesGuardados(), 2);
+    EXPECT_EQ(r.cortas, 1);
+    EXPECT_EQ(deClub(u"0002"_s, u"ctelefono"_s), u"222"_s);
+}
+
 TEST_F(ImportarClubesTest, AnadeYSobrescribeGuardandoRelojYTipo) {
     pal().execute(u"delete from club"_s);
     const QStringList tres{club(u"0001"_s, u"UNO"_s, u"111"_s), club(u"0002"_s, u"DOS"_s, u"222"_s),

@@ -186,7 +186,7 @@ TEST_F(FinDeLinea, TheMemberCensusCsv) {
     } casos[] = {
         {"ends two before it", entera.left(332), u"__/__/____"_s},
         {"ends before it", entera.left(333), u"__/__/____"_s},
-        {"ends at it", entera.left(334), u"0"_s},
+        {"ends at it", entera.left(334), u"0         "_s},
         {"blanks", blancos, QString(10, u' ')},
         {"a value", entera, u"02/01/1970"_s},
     };
