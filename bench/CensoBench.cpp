@@ -16,8 +16,11 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -76,10 +79,25 @@ benchkit::Pair listaPalomas() {
                       "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
                       "ORDER BY slicencia COLLATE JET",
                       socios);
-                filas(*c->plano,
-                      "SELECT pais, panilla, psocio, chip, psexo, pcolor FROM paloma "
-                      "ORDER BY panilla COLLATE JET",
-                      palomas);
+                // Each pigeon's place by the ring index, then the table as
+                // it lies, each row laid at its place.
+                std::vector<std::pair<qint64, qsizetype>> lugares;
+                sqlite3_stmt* s =
+                    c->plano->prepare("SELECT rowid FROM paloma ORDER BY panilla COLLATE JET");
+                while (benchkit::step(s) == SQLITE_ROW)
+                    lugares.emplace_back(sqlite3_column_int64(s, 0), qsizetype(lugares.size()));
+                sqlite3_finalize(s);
+                std::sort(lugares.begin(), lugares.end());
+                palomas.resize(qsizetype(lugares.size()));
+                s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
+                                      "paloma");
+                for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
+                    QStringList& f = palomas[lugares[i].second];
+                    f.reserve(6);
+                    for (int k = 0; k < 6; ++k)
+                        f << benchkit::columnText(s, k);
+                }
+                sqlite3_finalize(s);
                 benchmark::DoNotOptimize(socios.size() + palomas.size());
             }};
 }
