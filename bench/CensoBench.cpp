@@ -99,7 +99,8 @@ benchkit::Pair listaPalomas() {
                 }
                 sqlite3_finalize(s);
                 benchmark::DoNotOptimize(socios.size() + palomas.size());
-            }};
+            },
+            benchkit::seasonRows("paloma")};
 }
 
 benchkit::Pair ficheroSocios() {
@@ -121,7 +122,8 @@ benchkit::Pair ficheroSocios() {
                 filas(*c->plano, "SELECT * FROM socios ORDER BY slicencia COLLATE JET", socios);
                 filas(*c->plano, "SELECT ccodigo, letral, ccodfed FROM club", clubes);
                 benchmark::DoNotOptimize(socios.size() + clubes.size());
-            }};
+            },
+            benchkit::seasonRows("socios")};
 }
 
 // Every pigeon of the list (as listed for "T", all ticked) into the workbook's
@@ -165,7 +167,8 @@ benchkit::Pair libroPalomas() {
                 hoja.setText({fila, 1}, u"*"_s);
                 hoja.setDate({fila, 2}, QDate(2026, 5, 10));
                 benchmark::DoNotOptimize(libro.sheetCount());
-            }};
+            },
+            benchkit::seasonRows("paloma")};
 }
 
 benchkit::Pair registroTodos() {
@@ -184,7 +187,8 @@ benchkit::Pair registroTodos() {
                       socios);
                 filas(*c->plano, "SELECT ccodigo, cnombre FROM club", clubes);
                 benchmark::DoNotOptimize(socios.size() + clubes.size());
-            }};
+            },
+            benchkit::seasonRows("socios")};
 }
 
 } // namespace
