@@ -159,6 +159,8 @@ qint64 seasonRows(const char* table) {
     qint64 n = 0;
     if (sqlite3_open_v2(installation().seasonFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
                         nullptr) == SQLITE_OK) {
+        // The count walks the table's smallest index, which may be of texts.
+        sqlite3_create_collation(db, "JET", SQLITE_UTF8, nullptr, collate);
         sqlite3_stmt* s = nullptr;
         const QByteArray sql = "SELECT count(*) FROM " + QByteArray(table);
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) == SQLITE_OK &&
