@@ -74,28 +74,28 @@ benchkit::Pair listaPalomas() {
                 benchmark::DoNotOptimize(exportar::filasPalomas(c->pal, p).size());
             },
             [c] {
-                QList<QStringList> socios, palomas;
+                QList<QStringList> socios;
                 filas(*c->plano,
                       "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
                       "ORDER BY slicencia COLLATE JET",
                       socios);
                 // Each pigeon's place by the ring index, then the table as
-                // it lies, each row laid at its place.
-                std::vector<std::pair<qint64, qsizetype>> lugares;
+                // it lies, each row's texts laid at its place in one text,
+                // as the list keeps a row.
+                std::vector<std::pair<qint64, size_t>> lugares;
                 sqlite3_stmt* s =
                     c->plano->prepare("SELECT rowid FROM paloma ORDER BY panilla COLLATE JET");
                 while (benchkit::step(s) == SQLITE_ROW)
-                    lugares.emplace_back(sqlite3_column_int64(s, 0), qsizetype(lugares.size()));
+                    lugares.emplace_back(sqlite3_column_int64(s, 0), lugares.size());
                 sqlite3_finalize(s);
                 std::sort(lugares.begin(), lugares.end());
-                palomas.resize(qsizetype(lugares.size()));
+                std::vector<QString> palomas(lugares.size());
                 s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
                                       "paloma");
                 for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
-                    QStringList& f = palomas[lugares[i].second];
-                    f.reserve(6);
+                    QString& f = palomas[lugares[i].second];
                     for (int k = 0; k < 6; ++k)
-                        f << benchkit::columnText(s, k);
+                        f += benchkit::columnText(s, k);
                 }
                 sqlite3_finalize(s);
                 benchmark::DoNotOptimize(socios.size() + palomas.size());
