@@ -3,18 +3,24 @@
 // member census file of every member ticked, the pigeon census workbook of
 // every pigeon listed and the loft-register list of every club, beside their
 // floor: the same rows read with plain SQLite, in the same orders, each value
-// taken as text.
+// taken as text, and the member file's lines laid as the file lays them.
 
 #include "bench/harness/Harness.h"
+#include "exchange/common/Sellos.h"
 #include "exchange/export/CensoFicheros.h"
 #include "exchange/export/CensoLibros.h"
 #include "exchange/export/CensoListas.h"
 #include "exchange/export/RegistroPalomar.h"
+#include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/sheet/WorkbookWriter.h"
+#include "platform/text/RecordLayout.h"
 
+#include <QDate>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <memory>
@@ -103,25 +109,158 @@ benchkit::Pair listaPalomas() {
             benchkit::seasonRows("paloma")};
 }
 
+// The member census file laid with plain SQLite and the layout's widths: the
+// layout's columns of every member read in licence order and the clubs'
+// letters once; per member each field's value as text (spaces trimmed, the
+// coordinates with two decimals and the regional mark, the birth date as a
+// date), cut to its width and padded, the club's letter and the version
+// stamp in theirs, the line padded to the record's length and kept by
+// licence; then the caption and the ticked members' lines in their order.
+struct SuelosSocios {
+    struct Campo {
+        int columna = -1; // in the selection; -1 for a field of no column
+        int ancho = 0;
+        text::FieldKind clase = text::FieldKind::Text;
+        QString fijo; // the value of a field of no column
+    };
+    std::vector<Campo> campos;
+    QByteArray seleccion;
+    int licencia = 0, club = 0, letral = -1;
+    int largo = 0;
+    QString cabecera;
+};
+
+SuelosSocios suelosSocios(Plain& p, const QString& sello) {
+    const text::RecordLayout& l = formatos::ficheroSocios();
+    QSet<QString> columnas;
+    sqlite3_stmt* info = p.prepare("PRAGMA table_info(socios)");
+    while (benchkit::step(info) == SQLITE_ROW)
+        columnas.insert(benchkit::columnText(info, 1).toCaseFolded());
+    sqlite3_finalize(info);
+    SuelosSocios s;
+    QStringList leidas;
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        const text::Field& f = l.field(i);
+        SuelosSocios::Campo c;
+        c.ancho = f.width;
+        c.clase = f.kind;
+        // The e-mail marks go blank where the Mega clocks are not in use.
+        const bool vacio = f.name == u"correo"_s || f.name == u"cosms"_s;
+        if (f.name == u"version"_s)
+            c.fijo = sello;
+        else if (f.name == u"letral"_s)
+            s.letral = int(i);
+        else if (!vacio && columnas.contains(f.name.toCaseFolded())) {
+            c.columna = int(leidas.size());
+            leidas << f.name;
+        }
+        if (f.name == u"slicencia"_s)
+            s.licencia = c.columna;
+        if (f.name == u"sclub"_s)
+            s.club = c.columna;
+        s.campos.push_back(c);
+        s.largo += f.width;
+    }
+    s.largo = std::max(s.largo, l.recordLength());
+    s.seleccion =
+        (u"SELECT "_s + leidas.join(u", "_s) + u" FROM socios ORDER BY slicencia COLLATE JET"_s)
+            .toUtf8();
+    s.cabecera = l.captionLine();
+    return s;
+}
+
+QString sinEspacios(const QString& t) {
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] == u' ')
+        ++a;
+    while (b > a && t[b - 1] == u' ')
+        --b;
+    return t.mid(a, b - a);
+}
+
+QStringList lineasSocios(Plain& p, const SuelosSocios& s, const QStringList& marcadas) {
+    QHash<QString, QChar> letras;
+    sqlite3_stmt* c = p.prepare("SELECT ccodigo, letral FROM club");
+    while (benchkit::step(c) == SQLITE_ROW) {
+        const QString codigo = benchkit::columnText(c, 0);
+        const QString letra = sinEspacios(benchkit::columnText(c, 1));
+        if (!letras.contains(codigo))
+            letras.insert(codigo, letra.isEmpty() ? QChar(u' ') : letra[0]);
+    }
+    sqlite3_finalize(c);
+    QHash<QString, QString> hechas;
+    sqlite3_stmt* r = p.prepare(s.seleccion.constData());
+    QString linea;
+    while (benchkit::step(r) == SQLITE_ROW) {
+        const QString lic = sinEspacios(benchkit::columnText(r, s.licencia));
+        if (hechas.contains(lic))
+            continue;
+        linea.clear();
+        linea.reserve(s.largo);
+        for (size_t i = 0; i < s.campos.size(); ++i) {
+            const SuelosSocios::Campo& f = s.campos[i];
+            QString t;
+            if (int(i) == s.letral) {
+                t = letras.value(sinEspacios(benchkit::columnText(r, s.club)), QChar(u' '));
+            } else if (f.columna < 0) {
+                t = f.fijo;
+            } else if (sqlite3_column_type(r, f.columna) == SQLITE_NULL) {
+            } else if (f.clase == text::FieldKind::Decimal) {
+                t = QString::number(sqlite3_column_double(r, f.columna), 'f', 2)
+                        .replace(u'.', u',');
+            } else if (f.clase == text::FieldKind::Date) {
+                const QDate d = QDate::fromString(sinEspacios(benchkit::columnText(r, f.columna)),
+                                                  u"dd/MM/yyyy"_s);
+                if (d.isValid())
+                    t = d.toString(u"dd/MM/yyyy"_s);
+            } else {
+                t = sinEspacios(benchkit::columnText(r, f.columna));
+            }
+            linea += QStringView(t).left(f.ancho);
+            linea.resize(linea.size() + std::max<qsizetype>(0, f.ancho - t.size()), u' ');
+        }
+        linea.resize(s.largo, u' ');
+        hechas.insert(lic, linea);
+    }
+    sqlite3_finalize(r);
+    QStringList lineas{s.cabecera};
+    lineas.reserve(marcadas.size() + 1);
+    for (const QString& m : marcadas) {
+        const auto it = hechas.constFind(sinEspacios(m));
+        if (it != hechas.cend())
+            lineas << *it;
+    }
+    return lineas;
+}
+
 benchkit::Pair ficheroSocios() {
     auto c = copia(u"census-members"_s);
+    exportar::EntornoCenso e;
+    e.confano = u"2026"_s;
+    e.version = u"3.1.7"_s;
+    e.regional = {u',', u'/'};
+    auto suelos = std::make_shared<SuelosSocios>(
+        suelosSocios(*c->plano, intercambio::selloVersion(e.version)));
+    const auto capa = [c, e] {
+        exportar::PeticionFichero p;
+        p.codigo = u"T"_s;
+        p.marcadas = c->licencias;
+        return exportar::exportarSocios(c->pal, e, p, false).lineas;
+    };
+    // The floor lays the program's lines, or it times other work.
+    const QStringList programa = capa(), suelo = lineasSocios(*c->plano, *suelos, c->licencias);
+    for (qsizetype i = 0; i < std::max(programa.size(), suelo.size()); ++i) {
+        if (programa.value(i) != suelo.value(i)) {
+            benchkit::refused(
+                u"the floor's line %1 is \"%2\", the program's \"%3\""_s.arg(i + 1).arg(
+                    suelo.value(i), programa.value(i)));
+            break;
+        }
+    }
     return {{},
-            [c] {
-                exportar::EntornoCenso e;
-                e.confano = u"2026"_s;
-                e.version = u"3.1.7"_s;
-                e.regional = {u',', u'/'};
-                exportar::PeticionFichero p;
-                p.codigo = u"T"_s;
-                p.marcadas = c->licencias;
-                benchmark::DoNotOptimize(
-                    exportar::exportarSocios(c->pal, e, p, false).lineas.size());
-            },
-            [c] {
-                QList<QStringList> socios, clubes;
-                filas(*c->plano, "SELECT * FROM socios ORDER BY slicencia COLLATE JET", socios);
-                filas(*c->plano, "SELECT ccodigo, letral, ccodfed FROM club", clubes);
-                benchmark::DoNotOptimize(socios.size() + clubes.size());
+            [capa] { benchmark::DoNotOptimize(capa().size()); },
+            [c, suelos] {
+                benchmark::DoNotOptimize(lineasSocios(*c->plano, *suelos, c->licencias).size());
             },
             benchkit::seasonRows("socios")};
 }

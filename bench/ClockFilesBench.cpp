@@ -195,6 +195,15 @@ const std::vector<Marca>& marcas() {
                  return u"refused: line %1: %2"_s.arg(a.problema.registro).arg(a.problema.motivo);
              return leidas(a.filas.size());
          }},
+        {"Topigeon text file shown",
+         u"topigeon.txt"_s,
+         {u"Carrera 12 - Palomas"_s},
+         u"ES 26-0012345 M 12/05/2026 10:11:12"_s,
+         [](db::Database&, const QString&, const QString& ruta) -> QString {
+             return refusado([&] {
+                 return u"read, %1 characters"_s.arg(relojes::textoDeArchivoReloj(ruta).size());
+             });
+         }},
     };
     return m;
 }

@@ -48,7 +48,9 @@ struct Copia {
     db::Database pal, informe;
     std::unique_ptr<Plain> plano, planoInforme;
     llegadas::ContextoCarrera carrera;
-    QStringList nuevas; // the rings of the added rows, removed before each side
+    // Before each side the 300 added rows go and the 1,200 rewritten ones
+    // take back what they held, written by a connection of neither side.
+    std::unique_ptr<benchkit::SetBack> antes;
 };
 
 std::shared_ptr<Copia> copia() {
@@ -94,9 +96,7 @@ std::shared_ptr<Copia> copia() {
                           : rd.value(i));
             }
             if (n >= kReescritas) {
-                const QString anilla = u"99-%1"_s.arg(900000 + n);
-                v[2] = anilla;
-                k->nuevas << anilla;
+                v[2] = u"99-%1"_s.arg(900000 + n);
             }
             v[4] = u"%1:%2:%3"_s.arg(10 + n / 3600)
                        .arg((n / 60) % 60, 2, 10, QChar(u'0'))
@@ -106,23 +106,16 @@ std::shared_ptr<Copia> copia() {
         t.commit();
         k->plano = std::make_unique<Plain>(file);
         k->planoInforme = std::make_unique<Plain>(datos + u"Informe.mdb"_s);
+        k->antes = std::make_unique<benchkit::SetBack>(file);
+        k->antes->dropAdded("coldeta");
+        k->antes->keepWhere("coldeta", kEscritas.join(u", "_s).toStdString(),
+                            "rowid IN (SELECT rowid FROM coldeta WHERE codigo = ? ORDER BY rowid "
+                            "LIMIT " +
+                                std::to_string(kReescritas) + ")",
+                            {codigo});
         return k;
     }();
     return c;
-}
-
-// The added rows go, so each side adds them again.
-void preparar(Copia& c) {
-    sqlite3_stmt* d = c.plano->prepare("DELETE FROM coldeta WHERE codigo = ? AND anilla = ?");
-    c.plano->exec("BEGIN");
-    for (const QString& anilla : c.nuevas) {
-        benchkit::bindText(d, 1, c.carrera.codigo);
-        benchkit::bindText(d, 2, anilla);
-        benchkit::step(d);
-        sqlite3_reset(d);
-    }
-    c.plano->exec("COMMIT");
-    sqlite3_finalize(d);
 }
 
 void capa(Copia& c) {
@@ -135,25 +128,76 @@ void capa(Copia& c) {
     }
 }
 
+// A value as the store binds it: a staged number as a number, a text as a
+// text, and the readings' formatted figures ("301000,00") as the numbers the
+// season's columns keep.
+struct Valor {
+    int tipo = SQLITE_NULL;
+    qint64 entero = 0;
+    double real = 0;
+    QString texto;
+
+    static Valor de(sqlite3_stmt* s, int i, bool cifra) {
+        Valor v;
+        v.tipo = sqlite3_column_type(s, i);
+        if (v.tipo == SQLITE_INTEGER) {
+            v.entero = sqlite3_column_int64(s, i);
+        } else if (v.tipo == SQLITE_FLOAT) {
+            v.real = sqlite3_column_double(s, i);
+        } else if (v.tipo != SQLITE_NULL) {
+            v.tipo = SQLITE_TEXT;
+            v.texto = benchkit::columnText(s, i);
+            if (cifra) {
+                const QString t = v.texto.trimmed();
+                v.tipo = t.isEmpty() ? SQLITE_NULL : SQLITE_FLOAT;
+                v.real = QString(t).replace(u',', u'.').toDouble();
+            }
+        }
+        return v;
+    }
+    static Valor de(const QString& t) {
+        Valor v;
+        v.tipo = SQLITE_TEXT;
+        v.texto = t;
+        return v;
+    }
+    void poner(sqlite3_stmt* s, int i) const {
+        switch (tipo) {
+        case SQLITE_INTEGER:
+            sqlite3_bind_int64(s, i, entero);
+            break;
+        case SQLITE_FLOAT:
+            sqlite3_bind_double(s, i, real);
+            break;
+        case SQLITE_TEXT:
+            benchkit::bindText(s, i, texto);
+            break;
+        default:
+            sqlite3_bind_null(s, i);
+        }
+    }
+};
+
 void suelo(Copia& c) {
     Plain& p = *c.plano;
     struct Fila {
         QString socio, anilla;
-        std::vector<QString> v;
+        std::vector<Valor> v;
     };
     std::vector<Fila> filas;
     const QByteArray escenario = (u"SELECT "_s + kEscenario.join(u", "_s) +
                                   u" FROM coldeta WHERE codigo = ? ORDER BY rowid"_s)
                                      .toUtf8();
+    const qsizetype primeraCifra = kEscenario.indexOf(u"ordenadas"_s);
     sqlite3_stmt* s = c.planoInforme->prepare(escenario.constData());
     benchkit::bindText(s, 1, c.carrera.codigo);
     while (benchkit::step(s) == SQLITE_ROW) {
         Fila f;
         for (int i = 0; i < sqlite3_column_count(s); ++i) {
-            f.v.push_back(benchkit::columnText(s, i));
+            f.v.push_back(Valor::de(s, i, i >= primeraCifra && kEscenario[i] != u"huso"_s));
         }
-        f.socio = f.v[0];
-        f.anilla = f.v[1];
+        f.socio = f.v[0].texto;
+        f.anilla = f.v[1].texto;
         filas.push_back(std::move(f));
     }
     sqlite3_finalize(s);
@@ -205,16 +249,16 @@ void suelo(Copia& c) {
             .toUtf8();
     // What the store writes besides the staged values (the groups as the
     // layer would find them for a member without group columns).
-    const QHash<QString, QString> fijos{{u"codigo"_s, c.carrera.codigo},
-                                        {u"nreloj"_s, u"1"_s},
-                                        {u"nasofe"_s, c.carrera.clase},
-                                        {u"adujov"_s, c.carrera.edad},
-                                        {u"mcampto"_s, c.carrera.campeonato},
-                                        {u"lectura"_s, u"E"_s},
-                                        {u"grupon"_s, u"1"_s},
-                                        {u"grupor"_s, u"1"_s},
-                                        {u"grupos"_s, u"1"_s},
-                                        {u"apertura"_s, u"Si"_s}};
+    const QHash<QString, Valor> fijos{{u"codigo"_s, Valor::de(c.carrera.codigo)},
+                                      {u"nreloj"_s, Valor::de(u"1"_s)},
+                                      {u"nasofe"_s, Valor::de(c.carrera.clase)},
+                                      {u"adujov"_s, Valor::de(c.carrera.edad)},
+                                      {u"mcampto"_s, Valor::de(c.carrera.campeonato)},
+                                      {u"lectura"_s, Valor::de(u"E"_s)},
+                                      {u"grupon"_s, Valor::de(u"1"_s)},
+                                      {u"grupor"_s, Valor::de(u"1"_s)},
+                                      {u"grupos"_s, Valor::de(u"1"_s)},
+                                      {u"apertura"_s, Valor::de(u"Si"_s)}};
     sqlite3_stmt* upd = p.prepare(update.constData());
     sqlite3_stmt* ins = p.prepare(insert.constData());
     p.exec("BEGIN");
@@ -225,12 +269,13 @@ void suelo(Copia& c) {
         const bool hay = benchkit::step(existe) == SQLITE_ROW;
         sqlite3_reset(existe);
         sqlite3_stmt* w = hay ? upd : ins;
-        // The row's values: the staged ones where the store takes them, the
-        // race's and the computed ones as texts of the same size.
+        // The row's values: the staged ones where the store takes them, of
+        // the types it stores, the race's and the computed ones as texts of
+        // the same size.
         int n = 0;
         for (const QString& col : kEscritas) {
             const qsizetype i = kEscenario.indexOf(col);
-            benchkit::bindText(w, ++n, i >= 0 ? f.v[i] : fijos.value(col));
+            (i >= 0 ? f.v[size_t(i)] : fijos.value(col)).poner(w, ++n);
         }
         if (hay) {
             benchkit::bindText(w, ++n, c.carrera.codigo);
@@ -251,9 +296,46 @@ void suelo(Copia& c) {
     sqlite3_finalize(ins);
 }
 
+// Per written column, the types its values have on the race's rows.
+QStringList tipos(const Copia& c) {
+    Plain p(c.pal.path());
+    QStringList r;
+    for (const QString& col : kEscritas) {
+        const QByteArray sql = (u"SELECT group_concat(t) FROM (SELECT DISTINCT typeof("_s + col +
+                                u") AS t FROM coldeta WHERE codigo = ? ORDER BY t)"_s)
+                                   .toUtf8();
+        sqlite3_stmt* s = p.prepare(sql.constData());
+        benchkit::bindText(s, 1, c.carrera.codigo);
+        benchkit::step(s);
+        r << col + u": "_s + benchkit::columnText(s, 0);
+        sqlite3_finalize(s);
+    }
+    return r;
+}
+
+// The floor stores every value with the type the store gives it: a number
+// stored as text would make other rows, and other pages, than the program's.
+void mismosTipos(Copia& c) {
+    (*c.antes)();
+    capa(c);
+    const QStringList capaTipos = tipos(c);
+    (*c.antes)();
+    suelo(c);
+    const QStringList sueloTipos = tipos(c);
+    (*c.antes)();
+    for (qsizetype i = 0; i < capaTipos.size(); ++i) {
+        if (capaTipos[i] != sueloTipos[i]) {
+            benchkit::refused(u"the floor stores "_s + sueloTipos[i] +
+                              u" where the store stores "_s + capaTipos[i]);
+            return;
+        }
+    }
+}
+
 benchkit::Pair almacenar() {
     auto c = copia();
-    return {[c] { preparar(*c); }, [c] { capa(*c); }, [c] { suelo(*c); }};
+    mismosTipos(*c);
+    return {[c] { (*c->antes)(); }, [c] { capa(*c); }, [c] { suelo(*c); }};
 }
 
 } // namespace

@@ -41,6 +41,9 @@ constexpr int kFilas = 30000;
 struct Copia {
     db::Database pal;
     std::unique_ptr<Plain> plano;
+    // The rows a side adds, deleted before each side by a connection of
+    // neither side.
+    std::unique_ptr<benchkit::SetBack> antes;
     QString ruta;
     clubimport::OpcionesConcurso o;
 };
@@ -88,6 +91,9 @@ std::shared_ptr<Copia> copia() {
     c->plano = std::make_unique<Plain>(file);
     c->plano->exec("DELETE FROM coldeta WHERE rowid > (SELECT rowid FROM coldeta ORDER BY rowid "
                    "LIMIT 1 OFFSET 299999)");
+    c->antes = std::make_unique<benchkit::SetBack>(file);
+    for (const char* tabla : {"coldeta", "concurso", "palclub", "cesta"})
+        c->antes->dropAdded(tabla);
     c->pal = db::Database::open(file);
     // The lookup's index is made once per season, by the first import.
     c->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
@@ -99,13 +105,6 @@ std::shared_ptr<Copia> copia() {
     c->o.prescinto = true;
     c->o.coma = true;
     return c;
-}
-
-void borrar(Plain& p) {
-    p.exec("DELETE FROM coldeta WHERE codigo = 'Z99'");
-    p.exec("DELETE FROM concurso WHERE cocodigo = 'Z99'");
-    p.exec("DELETE FROM palclub WHERE pcccodigo = 'Z99'");
-    p.exec("DELETE FROM cesta WHERE codigo = 'Z99'");
 }
 
 QString corte(const QString& l, int desde, int ancho) {
@@ -258,7 +257,7 @@ void suelo(Plain& p, const QString& ruta) {
 
 benchkit::Pair importarCarrera() {
     auto c = copia();
-    return {[c] { borrar(*c->plano); },
+    return {[c] { (*c->antes)(); },
             [c] {
                 const clubimport::ResultadoConcurso r =
                     clubimport::ImportarConcurso::run(c->pal, c->ruta, c->o);
@@ -346,6 +345,8 @@ std::shared_ptr<Copia> copiaTodas() {
     const QString file = benchkit::seasonIn(folder);
     c->plano = std::make_unique<Plain>(file);
     c->plano->exec("DELETE FROM coldeta");
+    c->antes = std::make_unique<benchkit::SetBack>(file);
+    c->antes->dropAdded("coldeta");
     c->pal = db::Database::open(file);
     c->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     c->o = opcionesTodas(c->ruta);
@@ -362,8 +363,7 @@ void importarTodas(Copia& c) {
 
 benchkit::Pair importarTodasLasCarreras() {
     auto c = copiaTodas();
-    return {[c] { c->plano->exec("DELETE FROM coldeta"); }, [c] { importarTodas(*c); },
-            [c] { suelo(*c->plano, c->ruta); }};
+    return {[c] { (*c->antes)(); }, [c] { importarTodas(*c); }, [c] { suelo(*c->plano, c->ruta); }};
 }
 
 double memoriaImportacion() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using benchkit::bindText;
@@ -230,10 +231,22 @@ benchkit::Pair findByRing() {
             }};
 }
 
+// Each side's file has its race's three edited columns set back before each
+// side, by a connection of neither side: a side that edited rows its own last
+// round had left with the same values would write no page.
 benchkit::Pair updateRace() {
     auto layer = std::make_shared<db::Database>(db::Database::open(files().layer));
     auto plain = std::make_shared<Plain>(files().plain);
-    return {{},
+    auto antes = std::make_shared<std::vector<std::unique_ptr<benchkit::SetBack>>>();
+    for (const QString& file : {files().layer, files().plain}) {
+        antes->push_back(std::make_unique<benchkit::SetBack>(file));
+        antes->back()->keep("coldeta", "velocidad, puesto, premio", "codigo", u"C2"_s);
+    }
+    return {[antes] {
+                for (const auto& a : *antes) {
+                    (*a)();
+                }
+            },
             [layer] {
                 layer->begin();
                 db::Recordset rs =

@@ -11,6 +11,7 @@
 #include "platform/db/Reader.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <memory>
 #include <sqlite3.h>
 
@@ -28,33 +29,23 @@ QString temporadaDe(const QString& folder) {
 struct Existencias {
     db::Database pal;
     std::unique_ptr<Plain> plano;
+    std::unique_ptr<benchkit::SetBack> antes;
     QList<FilaExistencia> filas;
     existencias::ContextoGrabacion contexto;
 };
 
 constexpr int kPalomas = 1000;
 
-void guardar(Plain& p, const QStringList& tenidas) {
-    p.exec("DROP TABLE IF EXISTS bench_paloma");
-    p.exec("CREATE TABLE bench_paloma AS SELECT rowid AS r, psocio, pclub, psexo, pcolor, "
-           "psnombre, pais, chip FROM paloma WHERE 0");
-    sqlite3_stmt* s = p.prepare("INSERT INTO bench_paloma SELECT rowid, psocio, pclub, psexo, "
-                                "pcolor, psnombre, pais, chip FROM paloma WHERE panilla = ?");
-    for (const QString& a : tenidas) {
-        benchkit::bindText(s, 1, a);
-        benchkit::step(s);
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
-}
-
-void reponer(Plain& p) {
-    p.exec("BEGIN");
-    p.exec("UPDATE paloma SET psocio = b.psocio, pclub = b.pclub, psexo = b.psexo, "
-           "pcolor = b.pcolor, psnombre = b.psnombre, pais = b.pais, chip = b.chip "
-           "FROM bench_paloma b WHERE paloma.rowid = b.r");
-    p.exec("DELETE FROM paloma WHERE panilla >= '98-' AND panilla < '98.'");
-    p.exec("COMMIT");
+// The pigeons a side moves take back their owner and the ones it adds go,
+// before each side, by a connection of neither side.
+std::unique_ptr<benchkit::SetBack> guardar(const QString& file, const QStringList& tenidas) {
+    auto antes = std::make_unique<benchkit::SetBack>(file);
+    antes->dropAdded("paloma");
+    antes->keepWhere("paloma", "psocio, pclub, psexo, pcolor, psnombre, pais, chip",
+                     "panilla IN (" +
+                         QStringList(tenidas.size(), u"?"_s).join(u", "_s).toStdString() + ")",
+                     tenidas);
+    return antes;
 }
 
 void suelo(Existencias& e) {
@@ -146,8 +137,8 @@ benchkit::Pair existenciasReloj() {
                                    u""_s};
     }
     e->plano = std::make_unique<Plain>(temporadaDe(folder));
-    guardar(*e->plano, tenidas);
-    return {[e] { reponer(*e->plano); },
+    e->antes = guardar(temporadaDe(folder), tenidas);
+    return {[e] { (*e->antes)(); },
             [e] {
                 const auto r = existencias::grabarPalomasReloj(
                     e->pal, e->filas, existencias::Origen::Bricon, e->contexto,

@@ -35,6 +35,9 @@ constexpr const char* Codigo = "Z99";
 struct Copia {
     db::Database pal;
     std::unique_ptr<Plain> plano;
+    // The rows a side adds, deleted before each side by a connection of
+    // neither side.
+    std::unique_ptr<benchkit::SetBack> antes;
     fedimport::OpcionesConcurso o;
 };
 
@@ -85,6 +88,9 @@ std::shared_ptr<Copia> copia() {
     c->plano = std::make_unique<Plain>(file);
     c->plano->exec("DELETE FROM coldeta WHERE rowid > (SELECT rowid FROM coldeta ORDER BY rowid "
                    "LIMIT 1 OFFSET 299999)");
+    c->antes = std::make_unique<benchkit::SetBack>(file);
+    for (const char* tabla : {"coldeta", "concurso", "palclub", "cesta"})
+        c->antes->dropAdded(tabla);
     c->pal = db::Database::open(file);
     // The lookups' indexes are made once per season, by the first import.
     c->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
@@ -106,13 +112,6 @@ std::shared_ptr<Copia> copia() {
     o.comunidad = u"Dalmia"_s;
     o.temporada = u"26"_s;
     return c;
-}
-
-void borrar(Plain& p) {
-    p.exec("DELETE FROM coldeta WHERE codigo = 'Z99'");
-    p.exec("DELETE FROM concurso WHERE cocodigo = 'Z99'");
-    p.exec("DELETE FROM palclub WHERE pcccodigo = 'Z99'");
-    p.exec("DELETE FROM cesta WHERE codigo = 'Z99'");
 }
 
 QString corte(const QString& l, int desde, int ancho) {
@@ -265,7 +264,7 @@ void suelo(Copia& c) {
 
 benchkit::Pair importarCarrera() {
     auto c = copia();
-    return {[c] { borrar(*c->plano); },
+    return {[c] { (*c->antes)(); },
             [c] {
                 const QString rechazo = fedimport::RaceFileImport::run(c->pal, c->o);
                 if (!rechazo.isEmpty())
@@ -288,7 +287,9 @@ struct Censo {
     db::Database pal;
     std::unique_ptr<Plain> plano;
     QString ruta;
-    qint64 ultimaFila = 0;
+    // The pigeons a side adds, deleted before each side by a connection of
+    // neither side.
+    std::unique_ptr<benchkit::SetBack> antes;
     // The listing as the window holds it when its rows are stored.
     fedimport::PreviaPalomas previa;
 };
@@ -329,9 +330,8 @@ std::shared_ptr<Censo> censo() {
     }
     c->ruta = folder + u"/PALOMAS25T.TIR"_s;
     text::writeLines(c->ruta, lineas);
-    db::Reader m = c->pal.read(u"select max(rowid) from paloma"_s);
-    m.next();
-    c->ultimaFila = m.value(0).toLongLong();
+    c->antes = std::make_unique<benchkit::SetBack>(file);
+    c->antes->dropAdded("paloma");
     c->previa = fedimport::abrirPalomasCambioClub(c->pal, {c->ruta, QString()}, false, u"2025"_s);
     if (!c->previa.filas || c->previa.filas->rowCount() != Lineas)
         qFatal("the census listed %d lines: %s", c->previa.filas ? c->previa.filas->rowCount() : 0,
@@ -426,10 +426,7 @@ void grabarSuelo(Censo& c) {
 
 benchkit::Pair grabacionCenso() {
     auto c = censo();
-    return {[c] {
-                c->plano->exec(
-                    ("DELETE FROM paloma WHERE rowid > " + std::to_string(c->ultimaFila)).c_str());
-            },
+    return {[c] { (*c->antes)(); },
             [c] {
                 const fedimport::ResultadoGrabar r =
                     fedimport::grabarPalomas(c->pal, c->previa, {});

@@ -29,36 +29,21 @@ namespace {
 
 using benchkit::Plain;
 
-// The rows the pass changes, as generated, put back before each round.
-const char* const kCopias[][2] = {
-    {"socios", "SELECT * FROM socios"},
-    {"paloma", "SELECT rowid AS r, psocio, psnombre, plicreg, plicnac, psocio2 FROM paloma"},
-    {"coldeta", "SELECT rowid AS r, socio FROM coldeta"},
-    {"anisoci", "SELECT rowid AS r, socio FROM anisoci"},
-};
-
-void guardar(Plain& p) {
-    for (const auto& [tabla, select] : kCopias) {
-        p.exec(("DROP TABLE IF EXISTS bench_" + std::string(tabla)).c_str());
-        p.exec(("CREATE TABLE bench_" + std::string(tabla) + " AS " + select).c_str());
-    }
-}
-
-void reponer(Plain& p) {
-    p.exec("BEGIN");
-    p.exec("DELETE FROM socios");
-    p.exec("INSERT INTO socios SELECT * FROM bench_socios");
-    p.exec("UPDATE paloma SET psocio = b.psocio, psnombre = b.psnombre, plicreg = b.plicreg, "
-           "plicnac = b.plicnac, psocio2 = b.psocio2 FROM bench_paloma b "
-           "WHERE paloma.rowid = b.r");
-    p.exec("UPDATE coldeta SET socio = b.socio FROM bench_coldeta b WHERE coldeta.rowid = b.r");
-    p.exec("UPDATE anisoci SET socio = b.socio FROM bench_anisoci b WHERE anisoci.rowid = b.r");
-    p.exec("COMMIT");
+// The rows the pass changes, as generated, put back before each side by a
+// connection of neither side.
+std::unique_ptr<benchkit::SetBack> guardar(const QString& file) {
+    auto antes = std::make_unique<benchkit::SetBack>(file);
+    antes->keepRows("socios");
+    antes->keep("paloma", "psocio, psnombre, plicreg, plicnac, psocio2");
+    antes->keep("coldeta", "socio");
+    antes->keep("anisoci", "socio");
+    return antes;
 }
 
 struct Copia {
     db::Database pal;
     std::unique_ptr<Plain> plano;
+    std::unique_ptr<benchkit::SetBack> antes;
 };
 
 std::shared_ptr<Copia> copia(const QString& nombre) {
@@ -67,7 +52,7 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     auto c = std::make_shared<Copia>();
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);
-    guardar(*c->plano);
+    c->antes = guardar(file);
     return c;
 }
 
@@ -289,7 +274,7 @@ void suelo(Plain& p) {
 benchkit::Pair actualizacion() {
     auto c = copia(u"members"_s);
     return {
-        [c] { reponer(*c->plano); },
+        [c] { (*c->antes)(); },
         [c] {
             const vb::FixedClock reloj(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
             const auto r = socios::actualizarSocios(c->pal, {}, {}, {true, 2026, u"N"_s}, reloj);

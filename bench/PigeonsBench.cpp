@@ -119,22 +119,13 @@ struct Ceros {
     std::unique_ptr<Plain> plano;
 };
 
-void guardarCeros(Plain& p) {
-    p.exec("DROP TABLE IF EXISTS bench_paloma");
-    p.exec("CREATE TABLE bench_paloma AS SELECT rowid AS r, panilla, psocio FROM paloma");
-    p.exec("DROP TABLE IF EXISTS bench_coldeta");
-    p.exec("CREATE TABLE bench_coldeta AS SELECT rowid AS r, anilla, socio FROM coldeta");
-}
-
-void reponerCeros(Plain& p) {
-    p.exec("BEGIN");
-    p.exec("UPDATE paloma SET panilla = b.panilla, psocio = b.psocio FROM bench_paloma b "
-           "WHERE paloma.rowid = b.r AND (paloma.panilla IS NOT b.panilla OR "
-           "paloma.psocio IS NOT b.psocio)");
-    p.exec("UPDATE coldeta SET anilla = b.anilla, socio = b.socio FROM bench_coldeta b "
-           "WHERE coldeta.rowid = b.r AND (coldeta.anilla IS NOT b.anilla OR "
-           "coldeta.socio IS NOT b.socio)");
-    p.exec("COMMIT");
+// The rings and licences the pass changes, put back before each side by a
+// connection of neither side.
+std::shared_ptr<benchkit::SetBack> guardarCeros(const QString& file) {
+    auto antes = std::make_shared<benchkit::SetBack>(file);
+    antes->keep("paloma", "panilla, psocio");
+    antes->keep("coldeta", "anilla, socio");
+    return antes;
 }
 
 QStringList distintos(Plain& p, const char* sql) {
@@ -241,8 +232,8 @@ benchkit::Pair ceros() {
     c->pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     c->pal.ensureIndex(u"coldeta"_s, u"anilla"_s);
     c->plano = std::make_unique<Plain>(temporadaDe(folder));
-    guardarCeros(*c->plano);
-    return {[c] { reponerCeros(*c->plano); },
+    auto antes = guardarCeros(c->pal.path());
+    return {[antes] { (*antes)(); },
             [c] {
                 const auto r = pigeons::quitarCeros(c->pal);
                 benchmark::DoNotOptimize(r.anillasCenso);

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -575,32 +577,18 @@ benchkit::Pair raceListFill() {
             [c] { llenadoPlano(*c->plano); }};
 }
 
-// Deleting the largest race: its rows are put back, untimed, before each side.
+// Deleting the largest race: its rows are put back, untimed, before each side,
+// by a connection of neither side.
 benchkit::Pair raceDeletion() {
     auto c = copia(u"deletion"_s);
-    const QVariantList codigo{c->carrera};
-    const std::pair<const char16_t*, const char16_t*> tablas[] = {{u"coldeta", u"codigo"},
-                                                                  {u"palclub", u"pcccodigo"},
-                                                                  {u"cesta", u"codigo"},
-                                                                  {u"concurso", u"cocodigo"}};
-    for (const auto& [t, col] : tablas) {
-        const QString tabla = QString::fromUtf16(t);
-        c->pal.execute(u"select * into guarda_"_s + tabla + u" from "_s + tabla + u" where "_s +
-                           QString::fromUtf16(col) + u" = ?"_s,
-                       codigo);
-    }
-    auto reponer = [c, codigo, tablas] {
-        c->pal.begin();
-        for (const auto& [t, col] : tablas) {
-            const QString tabla = QString::fromUtf16(t);
-            c->pal.execute(u"delete from "_s + tabla + u" where "_s + QString::fromUtf16(col) +
-                               u" = ?"_s,
-                           codigo);
-            c->pal.execute(u"insert into "_s + tabla + u" select * from guarda_"_s + tabla);
-        }
-        c->pal.commit();
-    };
-    return {reponer, [c] { listaconcursos::borrarConcurso(c->pal, nullptr, c->carrera); },
+    auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
+    for (const auto& [tabla, columna] : {std::pair{"coldeta", "codigo"},
+                                         {"palclub", "pcccodigo"},
+                                         {"cesta", "codigo"},
+                                         {"concurso", "cocodigo"}})
+        antes->keepRows(tabla, std::string(columna) + " = ?", {c->carrera});
+    return {[antes] { (*antes)(); },
+            [c] { listaconcursos::borrarConcurso(c->pal, nullptr, c->carrera); },
             [c] {
                 Plain& p = *c->plano;
                 const QByteArray k = c->carrera.toUtf8();

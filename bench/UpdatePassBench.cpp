@@ -244,7 +244,7 @@ benchkit::Pair pase(campeonatos::actualizacion::Generacion g, const char* nombre
     e.cupos = clasificacion::leerCupos(c->pal);
     return {[c, antes] {
                 (*antes)();
-                olvidarSellos(*c->plano);
+                olvidarSellos(antes->plain());
             },
             [c, e] { pasar(campeonatos::actualizacion::ActualizarCamptos(c->pal, e)); },
             [c, g] {
@@ -289,7 +289,7 @@ benchkit::Pair menu(const char* nombre, bool cambiada) {
     if (cambiada) {
         preparar = [m] {
             (*m->antes)();
-            sqlite3_stmt* u = m->plano->prepare(
+            sqlite3_stmt* u = m->antes->plain().prepare(
                 "UPDATE coldeta SET velocidad = velocidad WHERE rowid = (SELECT min(rowid) "
                 "FROM coldeta WHERE codigo = ?)");
             bindText(u, 1, m->carrera);

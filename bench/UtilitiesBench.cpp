@@ -111,12 +111,12 @@ benchkit::Pair copiaConcurso() {
     entrada::prepararIndices(c->pal);
     c->plano = std::make_unique<Plain>(file);
     c->carrera = benchkit::largestRace(c->pal);
-    return {[c] {
-                // The destination emptied again before each side.
-                c->pal.execute(u"delete from coldeta where codigo = ?"_s, {destino});
-                c->pal.execute(u"delete from palclub where pcccodigo = ?"_s, {destino});
-                c->pal.execute(u"delete from concurso where cocodigo = ?"_s, {destino});
-            },
+    // The destination emptied again before each side, by a connection of
+    // neither side.
+    auto antes = std::make_shared<benchkit::SetBack>(file);
+    for (const char* tabla : {"coldeta", "palclub", "concurso"})
+        antes->dropAdded(tabla);
+    return {[antes] { (*antes)(); },
             [c] {
                 benchmark::DoNotOptimize(
                     utilities::copiarConcurso(c->pal, c->carrera, destino, u"N"_s, 2026).palomas);

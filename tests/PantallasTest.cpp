@@ -34,6 +34,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/StatusBox.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vendor/Benzing.h"
 #include "src/masterdata/members/Socios.h" // not the tests fixture of that name
@@ -84,6 +85,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A window's closing words with the longest count of short lines a file
+// gives them.
+const QString kCierreLargo = u"%1; 20.200 l\u00edneas m\u00e1s cortas que su registro"_s;
 
 // The first windows a secretary meets, rendered offscreen as on a 1024x768
 // screen: each fits the screen, no caption is cut and no box is squeezed.
@@ -150,6 +155,14 @@ protected:
             if (b->isVisible() && !b->text().isEmpty()) {
                 EXPECT_GE(b->width(), b->minimumSizeHint().width())
                     << "button cut: " << b->text().toStdString();
+            }
+        }
+        for (ui::StatusBox* e : w->findChildren<ui::StatusBox*>()) {
+            // The closing words are seen whole.
+            if (e->isVisible() && !e->text().isEmpty()) {
+                EXPECT_GE(e->width(), e->sizeHint().width())
+                    << "closing words cut: " << e->objectName().toStdString() << " \""
+                    << e->text().toStdString() << '"';
             }
         }
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
@@ -469,6 +482,9 @@ TEST_F(Pantallas, TheClubImportWindowShowsItsCensusImportInsideTheScreen) {
     w->findChild<QWidget*>(u"Frame2"_s)->show();
     revisar(w, u"IdatosTir-palomas.png"_s);
     sinNombresDeDiseno(w);
+    // The longest closing words a file gives, whole.
+    w->findChild<QLineEdit*>(u"Text1"_s)->setText(kCierreLargo.arg(u"20.200 Registros Grabados"_s));
+    revisar(w, u"IdatosTir-cierre.png"_s);
 }
 
 // The federation import window in each of its states: loaded, a race file
@@ -487,6 +503,8 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     auto* w = static_cast<fedimport::IdatosTirF*>(crear(fedimport::IdatosTirF::Nombre));
     revisar(w, u"IdatosTirF.png"_s);
     sinNombresDeDiseno(w);
+    // Every state keeps the size it opened with: none grows it past the screen.
+    const QSize abierta = w->frameGeometry().size();
     const auto elegir = [&](const QString& nombre) {
         dialogs().expectOpenFile(u"Abrir"_s, datos() + nombre);
         qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command7"_s))->click();
@@ -549,6 +567,9 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
         EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1"_s)->text(), u"Proceso Terminado"_s);
         revisar(w, png);
     }
+    // The longest closing words a file gives, whole beside the bar.
+    w->findChild<QLineEdit*>(u"Text1"_s)->setText(kCierreLargo.arg(u"Proceso Terminado"_s));
+    revisar(w, u"IdatosTirF-cierre.png"_s);
     // A loft registry file is listed as soon as previewed.
     ficherosprueba::escribir(datos() + u"Registro26T.TIR"_s,
                              {formatos::cabeceraDe(formatos::ClaseCenso::Registro),
@@ -565,6 +586,7 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-registros.png"_s);
     sinNombresDeDiseno(w);
+    EXPECT_EQ(w->frameGeometry().size(), abierta);
 }
 
 // The federation's batch import after a run over its mail folder: the
@@ -872,6 +894,8 @@ TEST_F(Pantallas, TheRaceMaintenanceWindowsShowWhatWasTypedInsideTheScreen) {
     teclear(w, u"Combo1"_s, u"R"_s);
     revisar(w, u"CcConA.png"_s);
     sinNombresDeDiseno(w);
+    w->findChild<QLineEdit*>(u"Text5"_s)->setText(kCierreLargo.arg(u"Proceso Termimado"_s));
+    revisar(w, u"CcConA-cierre.png"_s);
     w->close();
 
     state().BotonPulsado = u"Command21"_s;

@@ -233,30 +233,97 @@ std::vector<qint64> Plain::keys(const char* sql) {
 
 SetBack::SetBack(const QString& file) : plain_(file) {}
 
-void SetBack::keep(const std::string& table, const std::string& columns, const std::string& column,
-                   const QString& value) {
-    const std::string copy = "set_back_" + std::to_string(updates_.size());
-    const std::string where = column.empty() ? std::string() : " WHERE " + column + " = ?";
-    plain_.exec(("CREATE TEMP TABLE " + copy + " AS SELECT rowid AS id, " + columns + " FROM " +
-                 table + " WHERE 0")
+namespace {
+void bindAll(sqlite3_stmt* s, const QStringList& values) {
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        bindText(s, int(i + 1), values[i]);
+    }
+}
+
+std::string whereOf(const std::string& where) {
+    return where.empty() ? std::string() : " WHERE " + where;
+}
+} // namespace
+
+std::string SetBack::copyOf(const std::string& table, const std::string& columns,
+                            const std::string& where, const QStringList& values) {
+    const std::string copy = "set_back_" + std::to_string(copies_++);
+    plain_.exec(("CREATE TEMP TABLE " + copy + " AS SELECT rowid AS set_back_id, " + columns +
+                 " FROM " + table + " WHERE 0")
                     .c_str());
     sqlite3_stmt* fill = plain_.prepare(
-        ("INSERT INTO " + copy + " SELECT rowid, " + columns + " FROM " + table + where).c_str());
-    if (!column.empty()) {
-        bindText(fill, 1, value);
-    }
+        ("INSERT INTO " + copy + " SELECT rowid, " + columns + " FROM " + table + whereOf(where))
+            .c_str());
+    bindAll(fill, values);
     step(fill);
     sqlite3_finalize(fill);
-    plain_.exec(("CREATE UNIQUE INDEX temp." + copy + "_id ON " + copy + " (id)").c_str());
-    updates_.push_back("UPDATE " + table + " SET (" + columns + ") = (SELECT " + columns +
-                       " FROM " + copy + " AS a WHERE a.id = " + table + ".rowid)" +
-                       (column.empty() ? "" : " WHERE rowid IN (SELECT id FROM " + copy + ")"));
+    plain_.exec(("CREATE UNIQUE INDEX temp." + copy + "_id ON " + copy + " (set_back_id)").c_str());
+    return copy;
+}
+
+void SetBack::keep(const std::string& table, const std::string& columns, const std::string& column,
+                   const QString& value) {
+    if (column.empty()) {
+        keepWhere(table, columns, {});
+    } else {
+        keepWhere(table, columns, column + " = ?", {value});
+    }
+}
+
+void SetBack::keepWhere(const std::string& table, const std::string& columns,
+                        const std::string& where, const QStringList& values) {
+    const std::string copy = copyOf(table, columns, where, values);
+    // Only the rows a side changed are written: a value that differs, by its
+    // bytes or by its type, whatever the column's collation.
+    std::string set, changed;
+    for (const QString& c : QString::fromStdString(columns).split(u',')) {
+        const std::string column = c.trimmed().toStdString();
+        const std::string mine = table + "." + column, kept = "a." + column;
+        set += (set.empty() ? "" : ", ") + column + " = " + kept;
+        changed += (changed.empty() ? "" : " OR ") + mine + " IS NOT " + kept +
+                   " COLLATE BINARY OR typeof(" + mine + ") <> typeof(" + kept + ")";
+    }
+    steps_.push_back({"UPDATE " + table + " SET " + set + " FROM " + copy + " AS a WHERE " + table +
+                          ".rowid = a.set_back_id AND (" + changed + ")",
+                      {}});
+}
+
+void SetBack::keepRows(const std::string& table, const std::string& where,
+                       const QStringList& values) {
+    std::string columns;
+    sqlite3_stmt* info = plain_.prepare(("PRAGMA table_info(" + table + ")").c_str());
+    while (step(info) == SQLITE_ROW) {
+        columns += (columns.empty() ? "\"" : ", \"") +
+                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))) + '"';
+    }
+    sqlite3_finalize(info);
+    const std::string copy = copyOf(table, columns, where, values);
+    steps_.push_back({"DELETE FROM " + table + whereOf(where), values});
+    steps_.push_back(
+        {"INSERT INTO " + table + " (rowid, " + columns + ") SELECT * FROM " + copy, {}});
+}
+
+void SetBack::dropAdded(const std::string& table) {
+    const std::vector<qint64> last =
+        plain_.keys(("SELECT ifnull(max(rowid), 0) FROM " + table).c_str());
+    // Of a table kept empty every row goes, as SQLite empties a table whole.
+    steps_.push_back(
+        {"DELETE FROM " + table +
+             (last.at(0) == 0 ? std::string() : " WHERE rowid > " + std::to_string(last.at(0))),
+         {}});
+}
+
+Plain& SetBack::plain() {
+    return plain_;
 }
 
 void SetBack::operator()() {
     plain_.exec("BEGIN");
-    for (const std::string& update : updates_) {
-        plain_.exec(update.c_str());
+    for (const Step& s : steps_) {
+        sqlite3_stmt* st = plain_.prepare(s.sql.c_str());
+        bindAll(st, s.values);
+        step(st);
+        sqlite3_finalize(st);
     }
     plain_.exec("COMMIT");
 }

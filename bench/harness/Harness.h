@@ -7,6 +7,7 @@
 #include "bench/season/SeasonGenerator.h"
 
 #include <QString>
+#include <QStringList>
 #include <benchmark/benchmark.h> // DoNotOptimize for the passes
 #include <functional>
 #include <string>
@@ -67,13 +68,14 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
-// Columns of a season's rows set back, untimed, before each side of a pass
-// that rewrites them, to what they held when `keep` was called: SQLite leaves
-// a page alone when a row's new bytes are its old ones, so a side that
-// followed itself would write next to nothing and one that followed the other
-// would rewrite the rows, and a round's ratio would say which side had gone
-// first. The copy lives in temporary tables of a connection of its own, so
-// neither side finds its pages cached from it.
+// A season's rows set back, untimed, before each side of a pass that writes
+// them, to what they held when they were kept: SQLite leaves a page alone
+// when a row's new bytes are its old ones, so a side that followed itself
+// would write next to nothing and one that followed the other would rewrite
+// the rows, and a round's ratio would say which side had gone first. The
+// copy lives in temporary tables of a connection of its own, which also
+// writes every set-back, so neither side finds its pages cached from it.
+// The steps run in the order they were kept.
 class SetBack {
 public:
     explicit SetBack(const QString& file);
@@ -81,12 +83,35 @@ public:
     // every row when `column` is empty.
     void keep(const std::string& table, const std::string& columns, const std::string& column = {},
               const QString& value = {});
-    // Sets every kept column back, in one transaction.
+    // Keeps `columns` of the rows of `table` that `where` picks, its `?`s
+    // bound to `values` in turn.
+    void keepWhere(const std::string& table, const std::string& columns, const std::string& where,
+                   const QStringList& values = {});
+    // Keeps the whole rows of `table` that `where` picks (every row when it
+    // is empty), under their rowids: the set-back deletes what `where` then
+    // picks and puts the kept rows back, for a pass that deletes or
+    // replaces rows.
+    void keepRows(const std::string& table, const std::string& where = {},
+                  const QStringList& values = {});
+    // The rows of `table` added from now on (a rowid past the last one now),
+    // deleted by each set-back, for a pass that adds rows.
+    void dropAdded(const std::string& table);
+    // Sets everything kept back, in one transaction.
     void operator()();
+    // The set-back's own connection, for what a pass puts back otherwise
+    // (a stamp forgotten, a value written again).
+    Plain& plain();
 
 private:
+    struct Step {
+        std::string sql;
+        QStringList values;
+    };
+    std::string copyOf(const std::string& table, const std::string& columns,
+                       const std::string& where, const QStringList& values);
     Plain plain_;
-    std::vector<std::string> updates_;
+    std::vector<Step> steps_;
+    int copies_ = 0;
 };
 
 // A pass that refuses its work, or ends in an error, is no figure: `refused`

@@ -117,7 +117,8 @@ void DOREdodavi::guardarTamano() {
         return;
     }
     state_.settings().setText(Setting::TamanoVentana, tamano);
-    state_.settings().sync();
+    // A save that fails is said, naming the file, and the window still closes.
+    ui::guard(state_.services.dialogs, [this] { state_.settings().sync(); });
 }
 
 DOREdodavi::~DOREdodavi() {

@@ -1,6 +1,7 @@
 #include "app/ProgramFolder.h"
 
 #include "platform/fs/WholeFile.h"
+#include "platform/text/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -28,13 +29,20 @@ const QString kStagedList = u".tirsel-staged"_s;
 class Staging {
 public:
     explicit Staging(QString to) : to_(std::move(to)) {
-        QFile f(to_ + u'/' + kStagedList);
-        if (f.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : f.readAll().split('\n')) {
+        // Read as every text is, so that a line an editor left in another
+        // encoding is written back as it was.
+        const QString list = to_ + u'/' + kStagedList;
+        if (!QFileInfo::exists(list)) {
+            return;
+        }
+        try {
+            for (const QString& line : text::readLines(list)) {
                 if (!line.isEmpty()) {
-                    staged_.insert(QString::fromUtf8(line));
+                    staged_.insert(line);
                 }
             }
+        } catch (const text::FileError&) {
+            // a list that is no text stages every file missing again
         }
     }
 

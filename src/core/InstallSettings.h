@@ -2,12 +2,10 @@
 
 #include "core/Instalacion.h"
 
+#include <QHash>
 #include <QString>
-#include <QVariant>
-#include <memory>
-
-class QSettings;
-class QTemporaryFile;
+#include <QStringList>
+#include <stdexcept>
 
 // Installation settings kept in tirsel.ini in the program folder. Every key the
 // program reads is listed once, with its type and default, in InstallSettings.cpp;
@@ -40,8 +38,27 @@ enum class Setting {
     UnidadK,
 };
 
+// The file is read by the one rule of every text the program reads (a line
+// an old editor left in CP1252 among UTF-8 ones is read as written) and is
+// only ever written whole by sync(): each line as it was read, in UTF-8, but
+// for the lines of the keys changed since, so that no setting's text is
+// altered by a save. A change stays in memory until sync().
 class InstallSettings {
 public:
+    // A save that failed: the file is as it was before it.
+    class SaveError : public std::runtime_error {
+    public:
+        SaveError(const QString& path, const QString& reason);
+        const QString& path() const { return path_; }
+        const QString& reason() const { return reason_; }
+        // "No se ha podido grabar el archivo <path>: <reason>", as what().
+        QString message() const;
+
+    private:
+        QString path_;
+        QString reason_;
+    };
+
     explicit InstallSettings(const QString& iniPath);
     ~InstallSettings();
 
@@ -73,13 +90,27 @@ public:
     // The key as written in the file ("Instalacion/TipoInstalacion").
     static QString keyName(Setting key);
 
-    QString iniPath() const;
-    // Writes the file, readable by its owner only (it holds the web clock
-    // account).
+    QString iniPath() const { return path_; }
+    // Reads the file again as it is now on the disk (another copy of the
+    // program, or a hand, may have changed it) and writes the changes made
+    // since the last save into it, if there are any: whole
+    // or not at all, readable by its owner only (it holds the web clock
+    // account). SaveError when it cannot: the file as it was, the changes
+    // kept to be saved again. A file that is there but could not be read as
+    // text is never written over.
     void sync();
 
 private:
+    QString path_;
     QString programFolder_;
-    std::unique_ptr<QTemporaryFile> utf8Copy_; // read in place of a file in the old encoding
-    std::unique_ptr<QSettings> ini_;
+    QStringList lines_;              // the file's lines as read, with the changes made since
+    QString lineEnd_;                // the file's own, or the system's for a new file
+    QHash<QString, qsizetype> keys_; // the line of each key, by its name in one letter case
+    QString unreadable_;             // why the file that is there could not be read
+    // The changes not yet saved, by key, in the order they were made.
+    QList<std::pair<QString, QString>> pending_;
+
+    void read();
+    QString value(const QString& key, const QString& fallback) const;
+    void set(const QString& key, const QString& value);
 };

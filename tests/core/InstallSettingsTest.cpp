@@ -1,13 +1,28 @@
 #include "core/InstallSettings.h"
+#include "platform/text/TextFile.h"
 #include "tests/support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class InstallSettingsTest : public testenv::ProgramTest {};
+class InstallSettingsTest : public testenv::ProgramTest {
+protected:
+    QString ini() const { return programFolder() + u"/tirsel.ini"_s; }
+    void write(const QByteArray& bytes) const {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray bytes() const {
+        QFile f(ini());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+};
 
 TEST_F(InstallSettingsTest, NewInstallationIsAClubWithClockFeaturesOff) {
     auto& s = state().settings();
@@ -130,6 +145,137 @@ TEST_F(InstallSettingsTest, TheFileIsReadableByItsOwnerOnly) {
     s.setText(Setting::ClaveWeb, u"secreto"_s);
     s.sync();
     EXPECT_EQ(QFile::permissions(s.iniPath()) & 0x0077, QFileDevice::Permissions());
+}
+
+// A file edited once in a UTF-8 editor and once in an old Windows one: each
+// line is read as written, the start leaves the file alone, and a save
+// writes every line's text as it was read (in UTF-8), comments and order
+// kept, but for the one line changed.
+TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
+    const QByteArray before = "; Ajustes de la federaci\xc3\xb3n\r\n"
+                              "[Instalacion]\r\nTipoInstalacion=Federaci\xc3\xb3n\r\n"
+                              "RelojMegaActivo = Si\r\n\r\n"
+                              "[Colombodromo]\r\nNombre=Pe\xf1"
+                              "a Los Ca\xf1os\r\nDominioSms=sms.example\r\n";
+    write(before);
+    InstallSettings s(ini());
+    bool known = false;
+    EXPECT_EQ(s.installationKind(&known), core::Instalacion::Federacion);
+    EXPECT_TRUE(known);
+    EXPECT_TRUE(s.isSi(Setting::RelojMegaActivo));
+    EXPECT_EQ(s.text(Setting::NombreColombodromo), u"Peña Los Caños"_s);
+    EXPECT_EQ(bytes(), before); // reading writes nothing
+
+    s.setText(Setting::DominioSms, u"sms.example"_s); // the same value: the line stays
+    s.setText(Setting::RelojMegaActivo, u"No"_s);
+    s.setText(Setting::UsuarioWeb, u"muñoz"_s);
+    s.sync();
+    const QStringList after = text::readLines(ini());
+    EXPECT_EQ(after, (QStringList{u"; Ajustes de la federación"_s, u"[Instalacion]"_s,
+                                  u"TipoInstalacion=Federación"_s, u"RelojMegaActivo =No"_s,
+                                  QString(), u"[Colombodromo]"_s, u"Nombre=Peña Los Caños"_s,
+                                  u"DominioSms=sms.example"_s, QString(), u"[RelojWeb]"_s,
+                                  u"UsuarioWeb=muñoz"_s}));
+    EXPECT_EQ(text::readText(ini()).encoding, text::Encoding::Utf8);
+    EXPECT_TRUE(bytes().endsWith("UsuarioWeb=mu\xc3\xb1oz\r\n")) << bytes().toStdString();
+    InstallSettings again(ini());
+    EXPECT_EQ(again.installationKind(), core::Instalacion::Federacion);
+    EXPECT_EQ(again.text(Setting::NombreColombodromo), u"Peña Los Caños"_s);
+    EXPECT_FALSE(again.isSi(Setting::RelojMegaActivo));
+}
+
+// The file's syntax as the earlier versions wrote it: each value they wrote
+// is read as they wrote it, and each value written now is read back alike,
+// by this program and by them.
+TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteThem) {
+    const QStringList values{u"1016x600"_s,
+                             u","_s,
+                             u"a,b , c"_s,
+                             u"  con blancos  "_s,
+                             u"com\"illas\" y \\barra"_s,
+                             u"punto;y coma=igual"_s,
+                             u"@arroba"_s,
+                             u"Año €, łódź"_s,
+                             u"tab\there"_s,
+                             QString()};
+    const QString file = u"Mi Peña.mdb"_s; // a secret's key is escaped
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "written by the earlier versions" : "written now");
+        QFile::remove(ini());
+        if (earlier) {
+            QSettings q(ini(), QSettings::IniFormat);
+            for (qsizetype i = 0; i < values.size(); ++i)
+                q.setValue(u"Claves/"_s + file.toLower() + u".campo"_s + QString::number(i),
+                           values[i]);
+            q.setValue(InstallSettings::keyName(Setting::CorreoSoporte), values[3]);
+        } else {
+            InstallSettings s(ini());
+            for (qsizetype i = 0; i < values.size(); ++i)
+                s.setSecret(file, u"campo"_s + QString::number(i), values[i]);
+            s.setText(Setting::CorreoSoporte, values[3]);
+            s.sync();
+            const QSettings q(ini(), QSettings::IniFormat);
+            for (qsizetype i = 0; i < values.size(); ++i)
+                EXPECT_EQ(q.value(u"Claves/"_s + file.toLower() + u".campo"_s + QString::number(i))
+                              .toString(),
+                          values[i])
+                    << i;
+        }
+        const InstallSettings s(ini());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)), values[i]) << i;
+        EXPECT_EQ(s.text(Setting::CorreoSoporte), values[3]);
+    }
+}
+
+// A save that fails keeps the file as it was and says so, naming it; the
+// change stays to be saved the next time.
+TEST_F(InstallSettingsTest, ASaveThatFailsKeepsTheFileAndIsNamed) {
+    write("[Instalacion]\r\nTipoInstalacion=Federaci\xf3n\r\n");
+    const QByteArray before = bytes();
+    InstallSettings s(ini());
+    s.setText(Setting::UsuarioWeb, u"usuario1"_s);
+    {
+        const testenv::DiscoLleno lleno;
+        try {
+            s.sync();
+            ADD_FAILURE() << "saved on a full disk";
+        } catch (const InstallSettings::SaveError& e) {
+            EXPECT_EQ(e.message(), u"No se ha podido grabar el archivo %1: no queda espacio en el "
+                                   u"disco"_s.arg(QDir::toNativeSeparators(ini())));
+            EXPECT_EQ(QString::fromUtf8(e.what()), e.message());
+        }
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(programFolder()).entryList({u".~*"_s}, QDir::Files | QDir::Hidden),
+              QStringList());
+    EXPECT_EQ(s.text(Setting::UsuarioWeb), u"usuario1"_s);
+    s.sync();
+    EXPECT_EQ(InstallSettings(ini()).text(Setting::UsuarioWeb), u"usuario1"_s);
+    EXPECT_EQ(InstallSettings(ini()).installationKind(), core::Instalacion::Federacion);
+    // A file that is there but is no text is never written over.
+    write(QByteArray("[Instalacion]\r\nTipo\0\r\n", 21));
+    InstallSettings broken(ini());
+    broken.setText(Setting::UsuarioWeb, u"otro"_s);
+    EXPECT_THROW(broken.sync(), InstallSettings::SaveError);
+    EXPECT_EQ(bytes(), QByteArray("[Instalacion]\r\nTipo\0\r\n", 21));
+}
+
+// Two copies of the program at once: each save keeps what the other saved.
+TEST_F(InstallSettingsTest, TwoCopiesSavingKeepEachOthersChanges) {
+    InstallSettings one(ini());
+    InstallSettings two(ini());
+    one.setText(Setting::TamanoVentana, u"1016x600"_s);
+    one.sync();
+    two.setSecret(u"CDerOru.mdb"_s, u"clave"_s, u"s3creta"_s);
+    two.sync();
+    one.setText(Setting::UsuarioWeb, u"usuario1"_s);
+    one.sync();
+    const InstallSettings s(ini());
+    EXPECT_EQ(s.text(Setting::TamanoVentana), u"1016x600"_s);
+    EXPECT_EQ(s.secret(u"cderoru.mdb"_s, u"clave"_s), u"s3creta"_s);
+    EXPECT_EQ(s.text(Setting::UsuarioWeb), u"usuario1"_s);
+    EXPECT_EQ(one.secret(u"CDerOru.mdb"_s, u"clave"_s), u"s3creta"_s); // read at its save
 }
 
 } // namespace

@@ -14,6 +14,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <sqlite3.h>
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +89,44 @@ void enDiscoLleno(const ui::ScriptedDialogs& dialogos, const QString& archivo,
     EXPECT_EQ(QFileInfo(archivo).dir().entryList({QStringLiteral(".~*")},
                                                  QDir::Files | QDir::Hidden | QDir::System),
               QStringList());
+}
+
+CarpetaSoloLectura::CarpetaSoloLectura(QString carpeta) : carpeta_(std::move(carpeta)) {
+#ifdef Q_OS_LINUX
+    if (::geteuid() == 0) {
+        const int fd = ::open(QFile::encodeName(carpeta_).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            inmutable_ = hecha_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+#endif
+    hecha_ = QFile::setPermissions(carpeta_, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::ExeUser);
+}
+
+CarpetaSoloLectura::~CarpetaSoloLectura() {
+#ifdef Q_OS_LINUX
+    if (inmutable_) {
+        const int fd = ::open(QFile::encodeName(carpeta_).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+#endif
+    if (hecha_)
+        QFile::setPermissions(carpeta_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 void otraCopia(const QString& archivo, const char* sql) {

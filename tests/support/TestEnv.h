@@ -54,6 +54,24 @@ public:
     DiscoLleno& operator=(const DiscoLleno&) = delete;
 };
 
+// A folder the program may only read, for as long as the object lives: its
+// permissions for a user, the folder made unchangeable for the superuser
+// (who passes by permissions). hecha() is false where neither can be done
+// (the test then skips).
+class CarpetaSoloLectura {
+public:
+    explicit CarpetaSoloLectura(QString carpeta);
+    ~CarpetaSoloLectura();
+    CarpetaSoloLectura(const CarpetaSoloLectura&) = delete;
+    CarpetaSoloLectura& operator=(const CarpetaSoloLectura&) = delete;
+    bool hecha() const { return hecha_; }
+
+private:
+    QString carpeta_;
+    bool hecha_ = false;
+    bool inmutable_ = false;
+};
+
 // Does `accion`, a write over the earlier file `archivo`, on a full disk: the
 // earlier file (which must be there) stays byte for byte and no temporary of
 // the write is left beside it. The dialogs the test queued must all come.

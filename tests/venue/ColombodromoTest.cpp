@@ -407,6 +407,22 @@ TEST_F(AjustesColombodromo, ARefusedSaveKeepsTheRowAndThePassword) {
     EXPECT_THROW(guardarWeb(venue_, ini, Ventana::Deroru, web), db::Error);
     EXPECT_EQ(leerWeb(venue_, ini, Ventana::Deroru).contrasena, u"primera"_s);
     EXPECT_EQ(filas(u"rcderoru"_s), 1);
+    // The settings that cannot be saved refuse the row too, naming the file.
+    web.alogo.clear();
+    web.encabezado = u"Nueva"_s;
+    testenv::enDiscoLleno(dialogs(), ini.iniPath(), [&] {
+        try {
+            guardarWeb(venue_, ini, Ventana::Deroru, web);
+            ADD_FAILURE() << "saved on a full disk";
+        } catch (const InstallSettings::SaveError& e) {
+            EXPECT_EQ(e.path(), ini.iniPath());
+            EXPECT_EQ(e.reason(), u"no queda espacio en el disco"_s);
+        }
+    });
+    EXPECT_EQ(campo(u"rcderoru"_s, u"encabezado"_s), QString());
+    EXPECT_EQ(leerWeb(venue_, ini, Ventana::Deroru).contrasena, u"primera"_s);
+    EXPECT_EQ(InstallSettings(ini.iniPath()).secret(u"CDerOru.mdb"_s, u"contraseña"_s),
+              u"primera"_s);
 }
 
 TEST_F(AjustesColombodromo, TheRemotePathAndTheSmtpServer) {

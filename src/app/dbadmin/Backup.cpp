@@ -63,8 +63,10 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
     ui::Dialogs& dialogs = *state_.services.dialogs;
     Result result;
     // Set when the backup folders cannot be made: said once, and every file
-    // is then left out without a message of its own.
+    // is then left out without a message of its own, the folder's reason
+    // its own in the closing words.
     bool noDestination = false;
+    QString noFolder;
     // Each database copied is checked whole on the copy before it counts;
     // `why` says what failed.
     auto copied = [&](const QString& from, const QString& to, QString& why) {
@@ -103,7 +105,9 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
             return;
         }
         result.failed << name;
-        if (!noDestination) {
+        if (noDestination) {
+            result.reasons[name] = noFolder;
+        } else {
             result.reasons[name] = why;
             dialogs.message(withReason(failure, why));
         }
@@ -132,8 +136,12 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
             renameFolder(files, previous, day);
         }
     }
-    if (!files.createFolder(into(datosFolder(date)))) {
-        const QString why = u"No se puede crear la carpeta "_s + files.resolve(datosFolder(date));
+    QString why;
+    if (!files.createFolder(into(datosFolder(date)), &why, &noFolder)) {
+        // Said of the day's folder, as the user knows it, with the system's reason.
+        const QString building = QDir::toNativeSeparators(files.resolve(into(datosFolder(date))));
+        const QString shown = QDir::toNativeSeparators(files.resolve(datosFolder(date)));
+        why.replace(building, shown);
         noDestination = true;
         dialogs.message(why, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
     }

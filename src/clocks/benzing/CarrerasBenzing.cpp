@@ -157,12 +157,13 @@ void escribirArchivoBenzing(const fs::Files& archivos, const QString& ruta,
                             const QStringList& lineas) {
     const qsizetype barra = ruta.lastIndexOf(u'\\');
     const QString carpeta = barra > 0 ? ruta.left(barra) : QString();
-    QString error;
-    if (!carpeta.isEmpty() && !archivos.folderExists(carpeta) &&
-        !archivos.createFolder(carpeta, &error)) {
-        throw text::FileError(carpeta, u"No se puede crear la carpeta"_s);
-    }
+    // A folder that cannot be made is said of the file, with the system's reason.
     const QString local = archivos.resolve(ruta);
+    QString por;
+    if (!carpeta.isEmpty() && !archivos.folderExists(carpeta) &&
+        !archivos.createFolder(carpeta, nullptr, &por)) {
+        throw text::FileError(local.isEmpty() ? ruta : local, por);
+    }
     if (local.isEmpty()) {
         throw text::FileError(ruta, u"Ruta no válida"_s);
     }

@@ -5,6 +5,7 @@
 #include "common/anillas/Anillas.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -167,10 +168,10 @@ namespace {
 // 300 records of 128 bytes in one line, with room to spare.
 constexpr qint64 kLineaBri = 64 * 1024;
 
-// The file's next line as text, 0x00 as a blank, without its LF (and a CR
-// before it); nullopt at the end. A line longer than kLineaBri is read no
-// further: *larga is set.
-std::optional<QString> lineaBri(QIODevice& f, bool* larga) {
+// The file's next line, 0x00 as a blank, without its LF (and a CR before
+// it); nullopt at the end. A line longer than kLineaBri is read no further:
+// *larga is set.
+std::optional<QByteArray> lineaBri(QIODevice& f, bool* larga) {
     if (f.atEnd()) {
         return std::nullopt;
     }
@@ -185,7 +186,22 @@ std::optional<QString> lineaBri(QIODevice& f, bool* larga) {
         b.chop(1);
     }
     b.replace('\0', ' ');
-    return text::decodeCp1252(b);
+    return b;
+}
+
+// How the lines of a text reading file are read: decided by the whole file,
+// as every text is, which is walked once for it and then from `inicio` again.
+void decidirLineas(QIODevice& f, text::LineDecoder& lineas) {
+    const qint64 inicio = f.pos();
+    while (!f.atEnd()) {
+        const QByteArray trozo = f.read(1 << 20);
+        if (trozo.isEmpty()) {
+            break;
+        }
+        lineas.feed(trozo);
+    }
+    lineas.finish();
+    f.seek(inicio);
 }
 
 } // namespace
@@ -200,11 +216,16 @@ ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDat
         a.filas.clear();
         return a;
     };
-    const QString primera = lineaBri(archivo, &larga).value_or(QString());
+    text::LineDecoder lineas;
+    decidirLineas(archivo, lineas);
+    const QByteArray bytesPrimera = lineaBri(archivo, &larga).value_or(QByteArray());
     if (larga) {
         return refusar(motivoLineaLarga());
     }
-    a.firma = primera.mid(1, 3).compare(u"BRI"_s, Qt::CaseInsensitive) == 0;
+    a.firma = bytesPrimera.mid(1, 3).compare("BRI", Qt::CaseInsensitive) == 0;
+    // A clock's memory holds its records at fixed places of its bytes, each
+    // a character; the lines of a text file are read as text.
+    const QString primera = a.firma ? text::decodeCp1252(bytesPrimera) : lineas.line(bytesPrimera);
 
     int orden = 1;
     int numero = 0;
@@ -264,17 +285,17 @@ ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDat
     posCarrera = 30;
     while (true) {
         ++linea;
-        const std::optional<QString> l = lineaBri(archivo, &larga);
+        const std::optional<QByteArray> b = lineaBri(archivo, &larga);
         if (larga) {
             return refusar(motivoLineaLarga());
         }
-        if (!l) {
+        if (!b) {
             break;
         }
         if (linea > kMaxLineasReloj) {
             return refusar(motivoDemasiadasLineas());
         }
-        if (linea > 2 && l->startsWith(u'P') && !registro(*l)) {
+        if (const QString l = lineas.line(*b); linea > 2 && l.startsWith(u'P') && !registro(l)) {
             a.filas.clear();
             return a;
         }

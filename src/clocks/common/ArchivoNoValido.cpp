@@ -2,6 +2,8 @@
 
 #include "platform/text/TextFile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +104,24 @@ std::shared_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal) {
 
 Lineas leerLineasDeTexto(const QString& rutaLocal) {
     return Lineas(indiceDeTexto(rutaLocal));
+}
+
+QString textoDeArchivoReloj(const QString& rutaLocal) {
+    if (QFileInfo(rutaLocal).size() > kMaxBytesTextoReloj) {
+        throw text::FileError(rutaLocal, u"Es mayor que el archivo de cualquier reloj"_s);
+    }
+    const std::shared_ptr<const text::TextIndex> i = indiceDeTexto(rutaLocal);
+    QString texto;
+    for (qsizetype n = 0; n < i->size(); ++n) {
+        if (n > 0) {
+            texto += u'\n';
+        }
+        texto += i->line(n);
+    }
+    if (!i->isEmpty() && i->lastLineEnded()) {
+        texto += u'\n';
+    }
+    return texto;
 }
 
 QString motivoLineaLarga() {

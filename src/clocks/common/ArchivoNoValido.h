@@ -105,6 +105,16 @@ Lineas leerLineasDeTexto(const QString& rutaLocal);
 // The file's index itself (the same refusals as leerLineasDeTexto).
 std::shared_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal);
 
+// No clock nor clock program writes a text file this long: a file shown
+// whole as text is refused past it before a byte of it is held.
+inline constexpr qint64 kMaxBytesTextoReloj = 16 * 1024 * 1024;
+
+// The whole text of a clock's file to be shown, walked through its index,
+// its lines ended by "\n"; text::FileError naming the file when it is
+// longer than kMaxBytesTextoReloj ("Es mayor que el archivo de cualquier
+// reloj") or for any refusal of leerLineasDeTexto.
+QString textoDeArchivoReloj(const QString& rutaLocal);
+
 // One or more of the digits 0-9 and nothing else.
 bool soloCifras(const QString& texto);
 

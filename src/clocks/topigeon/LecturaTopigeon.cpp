@@ -1,5 +1,6 @@
 #include "clocks/topigeon/LecturaTopigeon.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/topigeon/GrabarTopigeon.h"
 #include "clocks/topigeon/LibroTopigeon.h"
 #include "clocks/topigeon/ServicioTopigeon.h"
@@ -15,7 +16,8 @@
 #include "races/entry/EnlaceReloj.h"
 
 #include <QComboBox>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,14 +146,15 @@ void LeerExcelTopigeon(LReloja1& w) {
 }
 
 QString ReadTextFile(LReloja1& w, const QString& sFilePath) {
-    QFile f(sFilePath);
-    if (sFilePath.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly)) {
+    if (sFilePath.isEmpty() || !QFileInfo::exists(sFilePath)) {
         return {};
     }
     QString texto;
     try {
-        texto = text::decodeContent(f.readAll(), sFilePath);
-    } catch (const text::FileError&) {
+        texto = textoDeArchivoReloj(sFilePath);
+    } catch (const text::FileError& e) {
+        dialogos(w).aviso(u"No se puede leer el archivo "_s + QDir::toNativeSeparators(sFilePath) +
+                          u": "_s + e.problem());
         return {};
     }
     w.Text29->show();

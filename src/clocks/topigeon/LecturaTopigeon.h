@@ -16,8 +16,9 @@ void ListaCarrerasTopigeon(LReloja1& w);
 void PeticionTopigeon(LReloja1& w);
 // "M Peticion al Servidor" with "Xls": the vendor's workbook (w.ArchivoAbrirX) into ListView7.
 void LeerExcelTopigeon(LReloja1& w);
-// A whole file as text into the year box Text29 (shown); the empty text for
-// a file that is not there. Nothing runs it.
+// A whole file as text into the year box Text29 (shown), walked through its
+// index; the empty text for a file that is not there, and for one refused
+// (said, naming it: no text, or longer than any clock writes). Nothing runs it.
 QString ReadTextFile(LReloja1& w, const QString& sFilePath);
 // The JSON file chooser: dfichero and TituloFichero name the chosen file;
 // false, both unchanged, when cancelled. Nothing runs it.

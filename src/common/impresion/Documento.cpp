@@ -20,10 +20,12 @@ bool carpetaAceptada(ProgramState& s, const QString& carpeta) {
 
 void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
                      const QStringList& lineas) {
-    if (fs::carpetaPorCrear(files, carpeta) && !files.createFolder(carpeta)) {
-        throw text::FileError(carpeta, u"No se puede crear la carpeta"_s);
-    }
+    // A folder that cannot be made is said of the file, with the system's reason.
     QString por;
+    if (fs::carpetaPorCrear(files, carpeta) && !files.createFolder(carpeta, nullptr, &por)) {
+        const QString aqui = files.resolve(ruta);
+        throw text::FileError(aqui.isEmpty() ? ruta : aqui, por);
+    }
     const QString aqui = files.forWriting(ruta, &por);
     if (aqui.isEmpty()) {
         throw text::FileError(ruta, por);

@@ -26,7 +26,7 @@ QString sinPlantilla(const QString& ruta) {
 
 ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
                              const std::function<bool(sheet::SheetWriter&)>& llenar,
-                             const QString& propuesto, QString* grabado) {
+                             const QString& propuesto, QString* grabado, Lugar lugar) {
     ui::Dialogs* d = s.services.dialogs;
     const QString plantilla = rutaPlantilla(s.RutaPrograma, libro);
     if (!QFileInfo(plantilla).isFile()) {
@@ -35,13 +35,24 @@ ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
     }
     try {
         const sheet::SheetLayout forma = sheet::SheetLayout::load(plantilla);
-        sheet::WorkbookWriter nuevo;
+        const auto elegir = [&] {
+            return sheet::chooseWorkbookPath(
+                *d, u"Exportar a Excel"_s,
+                sheet::workbookFileName(propuesto.isEmpty() ? libro : propuesto),
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        };
+        QString ruta;
+        if (lugar == Lugar::AntesDeLlenar) {
+            ruta = elegir();
+            if (ruta.isEmpty())
+                return ResultadoLibro::Cancelado;
+        }
+        sheet::WorkbookWriter nuevo =
+            ruta.isEmpty() ? sheet::WorkbookWriter() : sheet::WorkbookWriter(ruta);
         if (!llenar(forma.addTo(nuevo)))
             return ResultadoLibro::Vacio;
-        const QString ruta = sheet::chooseWorkbookPath(
-            *d, u"Exportar a Excel"_s,
-            sheet::workbookFileName(propuesto.isEmpty() ? libro : propuesto),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (ruta.isEmpty())
+            ruta = elegir();
         if (ruta.isEmpty())
             return ResultadoLibro::Cancelado;
         nuevo.save(ruta);

@@ -27,15 +27,23 @@ QString sinPlantilla(const QString& ruta);
 
 enum class ResultadoLibro { SinPlantilla, Vacio, Cancelado, Fallo, Escrito };
 
+// When the user is asked where the workbook goes: once its sheet is filled
+// (nothing is asked for an empty one), or first, for a sheet whose rows go
+// to the disk as they are made (SheetWriter::completeRowsBefore), so that
+// they are made beside the workbook's own file.
+enum class Lugar { TrasLlenar, AntesDeLlenar };
+
 // The layout is looked for first (the missing layout told, naming it), then
 // `llenar` fills its sheet (false: nothing worth keeping, no workbook), the
 // user chooses where the workbook goes (`libro` proposed, in the documents
-// folder) and it is saved whole and opened for the user. A database or
+// folder; before the filling with Lugar::AntesDeLlenar) and it is saved
+// whole and opened for the user. A database or
 // spreadsheet error is shown once, naming its file.
 // `propuesto`: the name proposed instead of `libro`'s (a race code added);
 // `grabado`, when given, takes the path the workbook was saved under.
 ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
                              const std::function<bool(sheet::SheetWriter&)>& llenar,
-                             const QString& propuesto = {}, QString* grabado = nullptr);
+                             const QString& propuesto = {}, QString* grabado = nullptr,
+                             Lugar lugar = Lugar::TrasLlenar);
 
 } // namespace impresion

@@ -3,6 +3,7 @@
 #include "platform/fs/Files.h"
 #include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Numbers.h"
 
@@ -165,11 +166,19 @@ QString EscritorPdf::ConvertToPDF(const Peticion& p) {
     if (!leido.open(QIODevice::ReadOnly)) {
         return u"No se puede leer el archivo "_s + p.filename + u": "_s + motivo(leido);
     }
-    const QByteArray texto = leido.readAll();
+    const QByteArray bytes = leido.readAll();
     if (leido.error() != QFileDevice::NoError) {
         return u"No se puede leer el archivo "_s + p.filename + u": "_s + motivo(leido);
     }
     leido.close();
+    // The listing read as every text is (an editor may have saved it in
+    // UTF-8), set in the font's own code page.
+    QByteArray texto;
+    try {
+        texto = text::encodeCp1252(text::decodeBytes(bytes, entrada));
+    } catch (const text::FileError& e) {
+        return u"No se puede leer el archivo "_s + p.filename + u": "_s + e.problem();
+    }
 
     try {
         archivo_ = std::make_unique<fs::WholeFile>(destino);

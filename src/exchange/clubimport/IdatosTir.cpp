@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
@@ -383,7 +384,7 @@ void IdatosTir::columnas(const QList<ui::ListColumn>& cols) {
     mostrarFilasConcurso({});
 }
 
-void IdatosTir::mostrarFilasConcurso(std::shared_ptr<FilasConcurso> filas) {
+void IdatosTir::mostrarFilasConcurso(std::shared_ptr<formatos::FilasConcurso> filas) {
     ListaConcurso->setModel(filas.get());
     filasConcurso_ = std::move(filas);
     ListaConcurso->setVisible(filasConcurso_ != nullptr);
@@ -476,7 +477,7 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
     }
     s.RutaFichero = ruta;
     s.FicheroImportar = ruta;
-    previa_ = {e.clase, nombre, ruta, QString(), false};
+    previa_ = {e.clase, nombre, ruta, QString(), false, 0};
     Command4->setEnabled(false);
     if (!e.club.isEmpty() || e.clase == Clase::Socios || e.clase == Clase::Tanden ||
         e.clase == Clase::Palomas || e.clase == Clase::PalomasCsv || e.clase == Clase::Concurso)
@@ -529,7 +530,7 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
             Text10->setText(v.sello);
         mostrar(v, false);
         avisar(v.avisos);
-        Text1->setText(u"Proceso Terminado"_s);
+        Text1->setText(u"Proceso Terminado"_s + formatos::lineasCortas(v.cortas));
         Text1->show();
         break;
     }
@@ -539,9 +540,10 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
     case Clase::Registro: {
         columnas(columnasDe(e.clase));
         const Vista v = abrirRegistros(fichero);
+        previa_.cortas = v.cortas;
         mostrar(v, false);
         avisar(v.avisos);
-        Text1->setText(u"Proceso Terminado"_s);
+        Text1->setText(u"Proceso Terminado"_s + formatos::lineasCortas(v.cortas));
         Text1->show();
         break;
     }
@@ -613,7 +615,7 @@ void IdatosTir::Command5_Click() {
 void IdatosTir::GrabarRegistros() {
     Text1->clear();
     // The rows listed are read from the file again as they are written.
-    const std::shared_ptr<FilasConcurso> filas = filasConcurso_;
+    const std::shared_ptr<formatos::FilasConcurso> filas = filasConcurso_;
     if (!filas || filas->rowCount() == 0)
         return;
     if (s.services.dialogs->message(QString::fromUtf16(kPreguntaRegistros), ui::Buttons::YesNo,
@@ -628,7 +630,8 @@ void IdatosTir::GrabarRegistros() {
         s.services.dialogs->message(g.error, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return;
     }
-    Text1->setText(QString::number(g.socios) + u" Socios"_s);
+    Text1->setText(QString::number(g.socios) + u" Socios"_s +
+                   formatos::lineasCortas(previa_.cortas));
     Text1->show();
     Command4->setEnabled(false);
     ListaConcurso->setCurrentIndex(filas->index(filas->rowCount() - 1, 0));

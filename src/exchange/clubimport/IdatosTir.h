@@ -78,7 +78,7 @@ private:
     void columnas(const QList<ui::ListColumn>& cols);
     void mostrar(const Vista& v, bool ordenar);
     // The race file's rows in their own list, or none (the other kinds' list on view).
-    void mostrarFilasConcurso(std::shared_ptr<FilasConcurso> filas);
+    void mostrarFilasConcurso(std::shared_ptr<formatos::FilasConcurso> filas);
     void VerFicheroConcurso();
     // Nothing of the file previewed before stays: the race header and its
     // frame, the import's counters, the rows, the status and "Grabar".
@@ -115,6 +115,9 @@ private:
         Clase clase = Clase::Ninguna;
         QString entrada, ruta, dcomp;
         bool antigua = false;
+        // The previewed records shorter than their record, which the loft
+        // registry's store tells too.
+        qsizetype cortas = 0;
     } previa_;
 
     QListWidget* List1 = nullptr;
@@ -126,7 +129,7 @@ private:
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
     ui::ListView* ListView1 = nullptr;
     ui::ModelListView* ListaConcurso = nullptr;
-    std::shared_ptr<FilasConcurso> filasConcurso_;
+    std::shared_ptr<formatos::FilasConcurso> filasConcurso_;
     QList<ui::ListColumn> columnas_;
     QLineEdit* Text1 = nullptr;
     QLineEdit *Text2 = nullptr, *Text3 = nullptr;

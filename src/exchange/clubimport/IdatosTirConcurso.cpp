@@ -163,7 +163,7 @@ void IdatosTir::TerminarTablaUnica(const importacion::ResultadoTablaUnica& r) {
         d->message(r.rechazo, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
         return;
     }
-    Text1->setText(u"Proceso Terminado"_s);
+    Text1->setText(u"Proceso Terminado"_s + formatos::lineasCortas(r.cortas));
     Text1->show();
     if (!r.aviso.isEmpty())
         d->message(r.aviso, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);

@@ -25,16 +25,19 @@ namespace clubimport {
 
 namespace {
 
-// The columns of a file by the fields of the table its writer writes.
+// The columns of a file by the fields of the table its writer writes, as
+// the reader `lector` takes them where a line ends before them.
 class Columnas {
 public:
-    explicit Columnas(const text::RecordLayout& l) : l_(l) {}
+    explicit Columnas(const text::RecordLayout& l, QStringView lector = {})
+        : l_(l), lector_(lector) {}
     QString operator()(const QString& linea, const char16_t* campo) const {
-        return formatos::columna(linea, l_, QString::fromUtf16(campo));
+        return formatos::columna(linea, l_, QString::fromUtf16(campo), lector_);
     }
 
 private:
     const text::RecordLayout& l_;
+    QStringView lector_;
 };
 
 QString nombreDe(const QString& ruta) {
@@ -434,7 +437,7 @@ ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const Opci
     formatos::LineasFichero l;
     if (!leer(ruta, formatos::ClaseCenso::Clubes, l, r))
         return r;
-    static const Columnas c(formatos::ficheroClubes());
+    static const Columnas c(formatos::ficheroClubes(), formatos::kLectorClubesClub);
     const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
         Escrita f;
         f.linea = linea;

@@ -108,6 +108,7 @@ bool abrirCenso(const QString& ruta, formatos::ClaseCenso clase, formatos::Linea
     }
     lineas = std::move(l.lineas);
     v.lineas = lineas.size();
+    v.cortas = l.cortas.size();
     return true;
 }
 
@@ -195,11 +196,11 @@ void listarModelo(Vista& v, const Progreso& p) {
 using CeldasCenso = std::function<QStringList(const QString& linea, const QString& numero)>;
 void listarCenso(Vista& v, const formatos::LineasFichero& l, QList<qsizetype> lineas, int columnas,
                  CeldasCenso celdas) {
-    v.modelo =
-        std::make_shared<FilasConcurso>(l.indice(), std::move(lineas), columnas,
-                                        [celdas = std::move(celdas)](const QString& x, int fila) {
-                                            return celdas(x, QString::number(fila + 1));
-                                        });
+    v.modelo = std::make_shared<formatos::FilasConcurso>(
+        l.indice(), std::move(lineas), columnas,
+        [celdas = std::move(celdas)](const QString& x, int fila) {
+            return celdas(x, QString::number(fila + 1));
+        });
 }
 
 // Every record after the caption line, lines 2 to the last.
@@ -445,68 +446,6 @@ struct Orden {
 
 } // namespace
 
-FilasConcurso::FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
-                             int columnas, Celdas celdas)
-    : texto_(std::move(texto)), lineas_(std::move(lineas)), columnas_(columnas),
-      celdas_(std::move(celdas)) {}
-
-void FilasConcurso::setCabeceras(const QStringList& titulos,
-                                 const QList<Qt::Alignment>& alineacion) {
-    titulos_ = titulos;
-    alineacion_ = alineacion;
-    emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
-}
-
-int FilasConcurso::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : int(lineas_.size());
-}
-
-int FilasConcurso::columnCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : columnas_;
-}
-
-QStringList FilasConcurso::leerFila(int i) const {
-    return celdas_(leerLinea(i), i);
-}
-
-QString FilasConcurso::leerLinea(int i) const {
-    return texto_->line(lineas_[i] - 1);
-}
-
-QStringList FilasConcurso::fila(int i) const {
-    try {
-        return leerFila(i);
-    } catch (const text::FileError&) {
-        return {};
-    }
-}
-
-QVariant FilasConcurso::data(const QModelIndex& i, int role) const {
-    if (!i.isValid())
-        return {};
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(alineacion_.value(i.column(), Qt::AlignLeft) | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return {};
-    auto hay = vistas_.constFind(i.row());
-    if (hay == vistas_.cend()) {
-        if (vistas_.size() >= 512)
-            vistas_.clear();
-        hay = vistas_.insert(i.row(), fila(i.row()));
-    }
-    return hay->value(i.column());
-}
-
-QVariant FilasConcurso::headerData(int seccion, Qt::Orientation o, int role) const {
-    if (o != Qt::Horizontal)
-        return {};
-    if (role == Qt::DisplayRole)
-        return titulos_.value(seccion);
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(alineacion_.value(seccion, Qt::AlignLeft) | Qt::AlignVCenter);
-    return {};
-}
-
 VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Progreso& p) {
     VistaConcurso v;
     const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
@@ -555,8 +494,8 @@ VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Pr
     lineas.reserve(qsizetype(orden.size()));
     for (const Orden& e : orden)
         lineas << e.linea;
-    v.modelo = std::make_shared<FilasConcurso>(
-        l.indice, std::move(lineas), FilasConcurso::kColumnas,
+    v.modelo = std::make_shared<formatos::FilasConcurso>(
+        l.indice, std::move(lineas), formatos::FilasConcurso::kColumnas,
         [filas](const QString& x, int) { return celdasFila(x, filas); });
     v.grabar = v.cabecera && !v.cabecera->codigo.isEmpty();
     return v;
@@ -586,6 +525,7 @@ Vista abrirPlanVuelo(const QString& ruta, const QString& separador,
     lineas.reserve(l.concursos.size());
     l.concursos.forEach([&](qsizetype n) { lineas << n; });
     v.lineas = lineas.isEmpty() ? 0 : lineas.last() + 1;
+    v.cortas = l.cortas.size();
     const text::RecordLayout& plan = formatos::planVuelo();
     if (!lineas.isEmpty()) {
         try {
@@ -596,7 +536,7 @@ Vista abrirPlanVuelo(const QString& ruta, const QString& separador,
         }
     }
     v.grabar = !lineas.isEmpty();
-    v.modelo = std::make_shared<FilasConcurso>(
+    v.modelo = std::make_shared<formatos::FilasConcurso>(
         l.indice, std::move(lineas), 15, [&plan, separador, coma](const QString& x, int) {
             const auto r = [&](const QString& c) { return campo(x, plan, c); };
             QString suelta = r(u"cofecha"_s);
@@ -723,7 +663,8 @@ Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros, c
     });
 }
 
-Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas, const Progreso& p) {
+Grabacion grabarRegistros(db::Database& pal, const formatos::FilasConcurso& filas,
+                          const Progreso& p) {
     int i = 0;
     const int n = filas.rowCount();
     return grabarCada(pal, n, p, [&]() -> std::optional<Registro> {

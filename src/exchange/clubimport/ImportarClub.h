@@ -5,6 +5,7 @@
 // preview lists, read before anything is written; and the loft registry's
 // save of the members' register numbers.
 
+#include "exchange/formatos/FilasConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 
 #include <QAbstractTableModel>
@@ -78,14 +79,12 @@ struct Fila {
     QStringList columnas; // the row's text first
 };
 
-class FilasConcurso;
-
 // What a preview read: the rows, the stamp (`Text10`), the layout word of a
 // race file, whether "Grabar" is offered, and the messages to show, in order.
 struct Vista {
     QList<Fila> filas;
     // Instead of `filas`, the rows read from the file as the list shows them.
-    std::shared_ptr<FilasConcurso> modelo;
+    std::shared_ptr<formatos::FilasConcurso> modelo;
     QString sello;
     QString dcomp;
     bool grabar = false;
@@ -94,54 +93,14 @@ struct Vista {
     bool antigua = false;
     // The lines read, for the progress bar.
     qsizetype lineas = 0;
+    // The records read shorter than their record (formatos::lineasCortas).
+    qsizetype cortas = 0;
 };
 
 // The race header from a race file's second line, each value trimmed.
 struct Cabecera {
     QString codigo, nombre, enceste, fecha, nasofe, adujov, club, suelta, concens, ordenada, abcisa,
         huso, dias, version;
-};
-
-// A file's rows as its preview lists them (a race file's pigeon rows in
-// ring order, the loft registry's in file order), read from the file as the
-// list shows them: only each row's place in the file is held (a season's
-// file of a million rows costs a few megabytes), and the cells of the rows
-// last shown.
-class FilasConcurso : public QAbstractTableModel {
-public:
-    // The columns of a race file's pigeon rows.
-    static constexpr int kColumnas = 14;
-    // The cells of row `fila` (from 0) of the line's text; `lineas`: the
-    // rows' line numbers (from 1) in list order.
-    using Celdas = std::function<QStringList(const QString& linea, int fila)>;
-    FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
-                  int columnas, Celdas celdas);
-
-    // The list's captions and alignments, from the first column.
-    void setCabeceras(const QStringList& titulos, const QList<Qt::Alignment>& alineacion);
-
-    int rowCount(const QModelIndex& padre = {}) const override;
-    int columnCount(const QModelIndex& padre = {}) const override;
-    QVariant data(const QModelIndex& i, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int seccion, Qt::Orientation o, int role = Qt::DisplayRole) const override;
-
-    // Row i as the list shows it (its key, the ring, first); empty when the
-    // file can no longer be read.
-    QStringList fila(int i) const;
-    // The same, text::FileError when the file can no longer be read.
-    QStringList leerFila(int i) const;
-    // The file's line of row i as it stands, for a store that takes the
-    // record's fields by name; text::FileError as leerFila.
-    QString leerLinea(int i) const;
-
-private:
-    std::shared_ptr<const text::TextIndex> texto_;
-    QList<qsizetype> lineas_;
-    int columnas_;
-    Celdas celdas_;
-    QStringList titulos_;
-    QList<Qt::Alignment> alineacion_;
-    mutable QHash<int, QStringList> vistas_; // the rows last shown
 };
 
 // The flight plan's season and the race header: read from the same lines
@@ -203,7 +162,8 @@ Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros,
                           const Progreso& p = {});
 // The same for the rows of the registry's list, each read from the file as
 // it is written.
-Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas, const Progreso& p = {});
+Grabacion grabarRegistros(db::Database& pal, const formatos::FilasConcurso& filas,
+                          const Progreso& p = {});
 
 inline constexpr char16_t kPreguntaRegistros[] = u"\u00bfDeseas Grabar los Registros a los Socios?";
 

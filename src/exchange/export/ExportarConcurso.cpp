@@ -667,6 +667,14 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
     QStringList lista;
     Lineas lineas(salida, lista);
     QStringList mensajes;
+    // The name, by whether the rows carry arrivals. Where it is the same
+    // either way the file is made under it from its first line, so that a
+    // folder that takes no file is said of the file.
+    const auto nombreDe = [&](bool llegadas) -> QString {
+        return prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".Tir"_s;
+    };
+    if (salida && nombreDe(false) == nombreDe(true))
+        salida->nombrar(rutaDestino(v.destino, e.rutaPrograma, nombreDe(false)));
 
     concursosYCondiciones(pal, f, o, e, v, p, lineas, mensajes, recortes);
 
@@ -755,7 +763,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
                             [&] { return filaDe(sd.lector, codigo.columna, socio, anilla); });
         }
     }
-    const QString nombre = prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".Tir"_s;
+    const QString nombre = nombreDe(llegadas);
     Exportacion x = empezar(e, v, nombre, salida);
     if (conPalomas) {
         mensajes << nombre;

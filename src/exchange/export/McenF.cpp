@@ -679,12 +679,17 @@ DatosLibro McenF::datosLibro() const {
 void McenF::ExportarPalomasExcel() {
     const std::vector<FilaCenso>& filas = modelo_->filas();
     const DatosLibro d = datosLibro();
-    // An empty list leaves the layout as it is, for the user to see.
-    impresion::escribirLibro(s, QString::fromUtf16(kLibroPalomas), [&](sheet::SheetWriter& h) {
-        conBarra(ProgressBar1, Qt::BusyCursor,
-                 [&](const AvanceLista& a) { llenarLibroPalomas(s.dbPal, h, d, filas, a); });
-        return true;
-    });
+    // An empty list leaves the layout as it is, for the user to see. Its
+    // rows go to the disk as they are made, beside the workbook: where it
+    // goes is asked first.
+    impresion::escribirLibro(
+        s, QString::fromUtf16(kLibroPalomas),
+        [&](sheet::SheetWriter& h) {
+            conBarra(ProgressBar1, Qt::BusyCursor,
+                     [&](const AvanceLista& a) { llenarLibroPalomas(s.dbPal, h, d, filas, a); });
+            return true;
+        },
+        {}, nullptr, impresion::Lugar::AntesDeLlenar);
 }
 
 void McenF::ExportarSociosExcel() {

@@ -23,43 +23,64 @@ constexpr char16_t kSinCarpeta[] = u"la unidad no tiene carpeta en este equipo";
 
 SalidaFichero::SalidaFichero(const fs::Files& files, const QString& destino,
                              const QString& rutaPrograma)
-    : files_(files) {
-    // The file's name comes with its last line; until then it is written
-    // under a name that stands for any, beside it, so that the last rename
-    // stays inside one folder. A drive's folder inside the program folder is
-    // made here, as for any other file the program writes there.
-    provisional_ = files.forWriting(rutaDestino(destino, rutaPrograma, u"exportacion"_s));
-    const QString carpeta =
-        QDir::cleanPath(files.resolve(rutaDestino(destino, rutaPrograma, QString())));
-    if (provisional_.isEmpty())
-        throw ErrorCarpeta(nativa(destino), QString::fromUtf16(kSinCarpeta));
-    if (!QFileInfo(QFileInfo(provisional_).absolutePath()).isDir())
-        throw ErrorCarpeta(nativa(carpeta), u"La carpeta no existe"_s);
-    try {
-        w_ = std::make_unique<text::TextFileWriter>(provisional_);
-    } catch (const text::FileError& e) {
-        throw ErrorCarpeta(nativa(carpeta), e.problem());
-    }
-}
+    : files_(files), destino_(destino), rutaPrograma_(rutaPrograma) {}
 
 SalidaFichero::~SalidaFichero() = default;
 
+void SalidaFichero::abrir(const QString& local) {
+    try {
+        w_ = std::make_unique<text::TextFileWriter>(local);
+    } catch (const text::FileError& e) {
+        throw text::FileError(nativa(local), e.problem());
+    }
+    abierto_ = local;
+}
+
+QString SalidaFichero::paraEscribir(const QString& ruta) const {
+    // A drive's folder inside the program folder is made here, as for any
+    // other file the program writes there.
+    const QString local = files_.forWriting(ruta);
+    if (local.isEmpty())
+        throw text::FileError(nativa(ruta), QString::fromUtf16(kSinCarpeta));
+    return local;
+}
+
 void SalidaFichero::linea(const QString& l) {
+    if (!w_) {
+        // A writer that names its file only with its last line writes
+        // until then under a name that stands for any, beside it, so
+        // that the last rename stays inside one folder.
+        const QString provisional =
+            files_.forWriting(rutaDestino(destino_, rutaPrograma_, u"exportacion"_s));
+        const QString carpeta =
+            QDir::cleanPath(files_.resolve(rutaDestino(destino_, rutaPrograma_, QString())));
+        if (provisional.isEmpty())
+            throw ErrorCarpeta(nativa(destino_), QString::fromUtf16(kSinCarpeta));
+        try {
+            abrir(provisional);
+        } catch (const text::FileError& e) {
+            throw ErrorCarpeta(nativa(carpeta), e.problem());
+        }
+    }
     try {
         w_->writeLine(l);
     } catch (const text::FileError& e) {
-        throw text::FileError(nativa(final_.isEmpty() ? provisional_ : final_), e.problem());
+        throw text::FileError(nativa(final_.isEmpty() ? abierto_ : final_), e.problem());
     }
 }
 
 void SalidaFichero::nombrar(const QString& ruta) {
-    final_ = files_.resolve(ruta);
+    final_ = paraEscribir(ruta);
+    // Known before its first line: the file is made under its own name,
+    // so that a folder that takes no file names the file it was to hold.
+    if (!w_)
+        abrir(final_);
 }
 
 void SalidaFichero::terminar(const QString& ruta) {
-    const QString final = files_.resolve(ruta);
-    if (final.isEmpty())
-        throw text::FileError(nativa(ruta), QString::fromUtf16(kSinCarpeta));
+    const QString final = paraEscribir(ruta);
+    if (!w_)
+        abrir(final);
     try {
         w_->closeAs(final);
     } catch (const text::FileError& e) {

@@ -62,8 +62,10 @@ class SalidaFichero : public Salida {
 public:
     // `destino` and `rutaPrograma` as the window gives them ("C:" the program
     // folder). A drive's folder inside the program folder is made on first
-    // use. ErrorCarpeta when no file can be made there; sinDisco() tells a
-    // drive the machine has no folder for.
+    // use. The file is made once named (nombrar), or with its first line;
+    // one that cannot be made throws text::FileError naming it, or, when
+    // its name is not known yet, ErrorCarpeta naming its folder. sinDisco()
+    // tells a drive the machine has no folder for.
     SalidaFichero(const fs::Files& files, const QString& destino, const QString& rutaPrograma);
     ~SalidaFichero() override;
     SalidaFichero(const SalidaFichero&) = delete;
@@ -72,14 +74,22 @@ public:
     // A line that cannot be written names the file: by its name once
     // nombrar() gave it, else by the provisional one in its folder.
     void linea(const QString& l) override;
+    // The file made under its name, where it is known before the first line.
     void nombrar(const QString& ruta) override;
     // The file given its name, `ruta` in the program's form of paths, in
     // place of any file of that name. text::FileError naming the path.
     void terminar(const QString& ruta);
 
 private:
+    // The file made at `local`; FileError naming it.
+    void abrir(const QString& local);
+    // `ruta` on this machine, its drive's folder made; FileError naming it.
+    QString paraEscribir(const QString& ruta) const;
+
     const fs::Files& files_;
-    QString provisional_;
+    QString destino_;
+    QString rutaPrograma_;
+    QString abierto_; // the file being written, on this machine
     QString final_;
     std::unique_ptr<text::TextFileWriter> w_;
 };

@@ -162,6 +162,9 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
         // A race file's rows are read again as they are stored.
         r.rechazo = u"No se ha importado nada del fichero %1: %2"_s.arg(
             QDir::toNativeSeparators(ruta), e.problem());
+    } catch (const text::RecordError& e) {
+        // A line changed on the disk since the check read it.
+        r.rechazo = formatos::rechazoFichero(ruta) + formatos::faltaDeLectura(e);
     }
     const bool censo = letra == u'S' || letra == u'C' || letra == u'P';
     if (r.ok() && censo && r.grabadas == 0) {

@@ -101,7 +101,8 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     if (const auto e =
             lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s, &cortas))
         return ResultadoLote{*e, 0, 0};
-    const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv);
+    const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv,
+                                     formatos::kLectorSociosCsvLote);
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
     ResultadoLote hecho = enTransaccion(pal, ruta, [&](ResultadoLote& r) {
         std::map<QString, std::optional<QString>> tipos;
@@ -324,7 +325,9 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
 ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
                              const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
-    if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::Clubes, lineas, u"club"_s))
+    qsizetype cortas = 0;
+    if (const auto e =
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::Clubes, lineas, u"club"_s, &cortas))
         return ResultadoLote{*e, 0, 0};
     text::RecordLayout l = fi::columnasDe(
         formatos::ficheroClubes(),
@@ -335,22 +338,24 @@ ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
         l.add(fi::campoDe(formatos::ficheroClubes(), u"cregistro"));
     const text::RecordReader lector(l);
     pal.ensureIndex(u"club"_s, u"ccodigo"_s);
-    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-        const qint64 maximo = lineas.size() - 1;
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            avanzar(avance, i, maximo);
-            const text::Record d = lector.read(lineas[i], i + 1);
-            const QString codigo = d.text(u"codigo"_s);
-            if (codigo.isEmpty() || pal.exists(u"select 1 from club where ccodigo = ?"_s, {codigo}))
-                continue;
-            fi::Fila f;
-            f.linea = i + 1;
-            for (const text::Field& c : l.fields())
-                f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
-            fi::escribirFila(pal, u"club"_s, f, std::nullopt);
-            ++r.grabadas;
-        }
-    });
+    return conCortas(cortas, enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+                         const qint64 maximo = lineas.size() - 1;
+                         for (qsizetype i = 1; i < lineas.size(); ++i) {
+                             avanzar(avance, i, maximo);
+                             const text::Record d = lector.read(lineas[i], i + 1);
+                             const QString codigo = d.text(u"codigo"_s);
+                             if (codigo.isEmpty() ||
+                                 pal.exists(u"select 1 from club where ccodigo = ?"_s, {codigo}))
+                                 continue;
+                             fi::Fila f;
+                             f.linea = i + 1;
+                             for (const text::Field& c : l.fields())
+                                 f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name,
+                                         d.text(c.name));
+                             fi::escribirFila(pal, u"club"_s, f, std::nullopt);
+                             ++r.grabadas;
+                         }
+                     }));
 }
 
 } // namespace fedbatch

@@ -137,10 +137,10 @@ private:
     void ponerPalomas(const PreviaPalomas& l);
     // The rows of a pigeon or registry listing in their list instead of
     // ListView1's; none shows ListView1.
-    void mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas);
+    void mostrarFilas(std::shared_ptr<formatos::FilasConcurso> filas);
     // A preview's rows shown, or its error; its end as terminarListado says.
     void mostrarPrevia(const std::optional<ErrorLectura>& error,
-                       std::shared_ptr<clubimport::FilasConcurso> filas, qsizetype cortas);
+                       std::shared_ptr<formatos::FilasConcurso> filas, qsizetype cortas);
     // The rows of the list read from the file; 0 when ListView1 is on view.
     int filasListadas() const;
     // Every row of the lists dropped.
@@ -177,7 +177,7 @@ private:
     // The rows of the listing that filled the list, as its store takes them.
     QList<CoordenadaSocio> coordenadasConcurso_; // "Coord del Socio", by the rows' numbers
     // The pigeon or registry rows, read from the file as they are shown.
-    std::shared_ptr<clubimport::FilasConcurso> filas_;
+    std::shared_ptr<formatos::FilasConcurso> filas_;
     PreviaPalomas palomas_;          // the pigeon preview listed, for its store
     QList<ui::ListColumn> columnas_; // ListView1's, for ListaFilas
     // Set by a member update that stored nothing: the options stay.

@@ -90,6 +90,11 @@ bool IdatosTirF::intentarCarrera(const std::function<QString(const AvanceImporta
         // The pigeon rows are read from the file again as they are stored.
         aviso(formatos::rechazoFichero(e.path()) + e.problem());
         return false;
+    } catch (const text::RecordError& e) {
+        // A line changed on the disk since the check read it: refused as the
+        // check would have refused it, the transaction undone.
+        aviso(formatos::rechazoFichero(s.FicheroImportar) + formatos::faltaDeLectura(e));
+        return false;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "core/ProgramState.h"
-#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/formatos/FilasConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Error.h"
@@ -82,11 +82,14 @@ void IdatosTirF::vaciarFilas() {
     palomas_ = {}; // the preview goes with its rows
 }
 
-void IdatosTirF::mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas) {
+void IdatosTirF::mostrarFilas(std::shared_ptr<formatos::FilasConcurso> filas) {
     ListaFilas->setModel(filas.get());
     filas_ = std::move(filas);
-    ListaFilas->setVisible(filas_ != nullptr);
-    ListView1->setVisible(filas_ == nullptr);
+    // The list that goes is hidden first: the two shown at once, even for a
+    // moment, would make the window as high as both and keep it so.
+    QWidget* sale = filas_ ? static_cast<QWidget*>(ListView1) : ListaFilas;
+    sale->hide();
+    listaVisible()->show();
     if (!filas_)
         return;
     ponerFilas(*ListaFilas, *filas_, columnas_);
@@ -149,7 +152,7 @@ void IdatosTirF::VerFicheroRegistros() {
 }
 
 void IdatosTirF::mostrarPrevia(const std::optional<ErrorLectura>& error,
-                               std::shared_ptr<clubimport::FilasConcurso> filas, qsizetype cortas) {
+                               std::shared_ptr<formatos::FilasConcurso> filas, qsizetype cortas) {
     if (filas)
         mostrarFilas(std::move(filas));
     terminarListado(error, filasListadas(), cortas);

@@ -45,6 +45,7 @@ ResultadoSocios ImportarClubes::run(db::Database& pal, const QString& ruta, cons
             return r;
         }
         lineas = std::move(l.lineas);
+        r.cortas = l.cortas.size();
     }
     if (lineas.size() < 2) {
         r.rechazo = u"El fichero %1 no tiene ning\u00fan club"_s.arg(QFileInfo(ruta).fileName());

@@ -26,9 +26,10 @@ namespace fedimport {
 
 namespace {
 
-// A field of a member census line where its layout places it, as it stands.
-QString columna(const QString& linea, const QString& campo) {
-    return formatos::columna(linea, formatos::ficheroSocios(), campo);
+// A field of a member census line where its layout places it, as it stands,
+// as the reader `lector` takes it where the line ends before it.
+QString columna(const QString& linea, const QString& campo, QStringView lector = {}) {
+    return formatos::columna(linea, formatos::ficheroSocios(), campo, lector);
 }
 
 // The kind of every club, read once; a club not there has none.
@@ -79,9 +80,9 @@ void coordenada(Fila& f, const QString& valor, const QString& campo, text::Aviso
 }
 
 // A group code as the number its column begins with: blanks are 0, and so
-// is a column the line ends before (its layout's value).
-QString grupo(const QString& linea, const QString& campo) {
-    return QString::number(static_cast<qint64>(vb::Val(columna(linea, campo))));
+// is a column the line ends before.
+QString grupo(const QString& linea, const QString& campo, QStringView lector = {}) {
+    return QString::number(static_cast<qint64>(vb::Val(columna(linea, campo, lector))));
 }
 
 // The group codes of a member line and its zone.
@@ -151,8 +152,9 @@ LineaSocio filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>&
         f.poner(campo, propia.isEmpty() && normal ? f.clave : propia);
     }
     f.poner(u"reloj"_s, columna(linea, u"reloj"_s).trimmed());
-    for (const QString& campo : {u"sexo"_s, u"minusvalia"_s, u"fnac"_s})
+    for (const QString& campo : {u"sexo"_s, u"minusvalia"_s})
         comoLeido(campo);
+    f.poner(u"fnac"_s, columna(linea, u"fnac"_s, formatos::kLectorSociosFederacion));
     const QString segunda = columna(linea, u"liccon2"_s).trimmed();
     f.poner(u"liccon2"_s, segunda.isEmpty() ? QString() : numerica(segunda));
     for (const QString& campo : {u"nombre"_s, u"apellidos"_s, u"apellidos2"_s})
@@ -350,7 +352,7 @@ ResultadoSocios ActualizarZonas::run(db::Database& pal, const QString& ruta, con
     };
     return actualizarGuardados(pal, ruta, avance, clave, [](const QString& l, Fila& f) {
         for (const QString& campo : grupos())
-            f.poner(campo, grupo(l, campo));
+            f.poner(campo, grupo(l, campo, formatos::kLectorZonasFederacion));
         f.poner(u"zonas"_s, columna(l, u"zonas"_s));
     });
 }

@@ -1,9 +1,9 @@
 #include "exchange/fedimport/ListadoPalomas.h"
 
-#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/Listados.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/FilasConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
@@ -90,7 +90,7 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
             avanzar(avance, i, maximo);
     }
     avanzar(avance, maximo, maximo);
-    p.filas = std::make_shared<clubimport::FilasConcurso>(
+    p.filas = std::make_shared<formatos::FilasConcurso>(
         lineas.indice(), listadas, 14,
         [filaDe, listadas](const QString& x, int i) { return filaDe(x, listadas[i]).columnas(); });
     p.fila = [filaDe, listadas, filas = p.filas](int i) {

@@ -37,7 +37,7 @@ struct ListadoPalomas {
 // read from the file as they are shown, only each listed row's line held.
 struct PreviaPalomas {
     std::optional<ErrorLectura> error; // no rows then
-    std::shared_ptr<clubimport::FilasConcurso> filas;
+    std::shared_ptr<formatos::FilasConcurso> filas;
     // Row i of `filas` made again from its record's named fields, its line
     // read from the file again (text::FileError when it can no longer be).
     std::function<FilaPaloma(int i)> fila;

@@ -1,11 +1,11 @@
 #include "exchange/fedimport/ListadosSocios.h"
 
 #include "common/anillas/Anillas.h"
-#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/common/Regional.h"
 #include "exchange/fedimport/Listados.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/FilasConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
@@ -180,7 +180,7 @@ Previa previa(const QString& ruta, formatos::ClaseCenso clase, int columnas,
     lineas.reserve(leido.registros());
     for (qsizetype n = 2; n <= leido.lineas.size(); ++n)
         lineas << n;
-    p.filas = std::make_shared<clubimport::FilasConcurso>(
+    p.filas = std::make_shared<formatos::FilasConcurso>(
         leido.lineas.indice(), std::move(lineas), columnas,
         [celdas = std::move(celdas)](const QString& x, int i) { return celdas(x, i + 1); });
     return p;
@@ -191,7 +191,7 @@ Previa previa(const QString& ruta, formatos::ClaseCenso clase, int columnas,
 // file that can no longer be read stores nothing and is told.
 template <class Fila>
 ResultadoGrabar
-grabarPrevia(db::Database& pal, const clubimport::FilasConcurso& filas,
+grabarPrevia(db::Database& pal, const formatos::FilasConcurso& filas,
              const std::function<Fila(const QString& linea, qint64 n)>& fila,
              const AvanceImportacion& avance, const QString& asignar,
              const std::function<std::optional<Valores>(const Fila&, ResultadoGrabar&)>& valores) {
@@ -292,7 +292,7 @@ ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoord
                                                 valoresCoordenadas);
 }
 
-ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const formatos::FilasConcurso& filas,
                                         core::Instalacion instalacion,
                                         const AvanceImportacion& avance) {
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
@@ -346,7 +346,7 @@ ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& fi
     return grabarEnSocios<FilaRegistro>(pal, filas, avance, u"registro = ?"_s, valoresRegistro);
 }
 
-ResultadoGrabar grabarRegistros(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarRegistros(db::Database& pal, const formatos::FilasConcurso& filas,
                                 const AvanceImportacion& avance) {
     return grabarPrevia<FilaRegistro>(pal, filas, filaRegistro, avance, u"registro = ?"_s,
                                       valoresRegistro);
@@ -419,7 +419,7 @@ ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,
                       instalacion));
 }
 
-ResultadoGrabar grabarTanden(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarTanden(db::Database& pal, const formatos::FilasConcurso& filas,
                              core::Instalacion instalacion, const AvanceImportacion& avance) {
     const auto clubes = std::make_shared<const PorTexto<ClubGuardado>>(clubesGuardados(pal));
     return grabarPrevia<FilaTanden>(

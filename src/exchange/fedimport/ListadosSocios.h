@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-namespace clubimport {
+namespace formatos {
 class FilasConcurso;
 }
 namespace db {
@@ -75,7 +75,7 @@ ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
 inline constexpr int kColumnasCoordenadas = 8;
 struct PreviaCoordenadas {
     std::optional<ErrorLectura> error; // no rows then
-    std::shared_ptr<clubimport::FilasConcurso> filas;
+    std::shared_ptr<formatos::FilasConcurso> filas;
     qsizetype cortas = 0; // lines read without their trailing blanks
 };
 PreviaCoordenadas abrirCoordenadasSocios(db::Database& pal, const QString& ruta,
@@ -88,7 +88,7 @@ ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoord
 // The same for a preview's rows, each read from the file again as it is
 // stored (by the installation's licence rule, as the preview showed it); a
 // file that can no longer be read stores nothing and is told.
-ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const formatos::FilasConcurso& filas,
                                         core::Instalacion instalacion,
                                         const AvanceImportacion& avance = {});
 
@@ -114,7 +114,7 @@ ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacio
 // shown, only the file's index held.
 struct PreviaRegistros {
     std::optional<ErrorLectura> error; // no rows then
-    std::shared_ptr<clubimport::FilasConcurso> filas;
+    std::shared_ptr<formatos::FilasConcurso> filas;
     qsizetype cortas = 0; // lines read without their trailing blanks
 };
 PreviaRegistros abrirFicheroRegistros(const QString& ruta);
@@ -124,7 +124,7 @@ ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& fi
                                 const AvanceImportacion& avance = {});
 // The same for a preview's rows, each read from the file again as it is
 // stored; a file that can no longer be read stores nothing and is told.
-ResultadoGrabar grabarRegistros(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarRegistros(db::Database& pal, const formatos::FilasConcurso& filas,
                                 const AvanceImportacion& avance = {});
 
 // ---- Tandems
@@ -151,7 +151,7 @@ ListadoTanden verTanden(db::Database& pal, const QString& ruta,
 inline constexpr int kColumnasTanden = 9;
 struct PreviaTanden {
     std::optional<ErrorLectura> error; // no rows then
-    std::shared_ptr<clubimport::FilasConcurso> filas;
+    std::shared_ptr<formatos::FilasConcurso> filas;
     qsizetype cortas = 0; // lines read without their trailing blanks
 };
 PreviaTanden abrirTanden(db::Database& pal, const QString& ruta);
@@ -163,7 +163,7 @@ ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,
                              core::Instalacion instalacion, const AvanceImportacion& avance = {});
 // The same for a preview's rows, each read from the file again as it is
 // stored; a file that can no longer be read stores nothing and is told.
-ResultadoGrabar grabarTanden(db::Database& pal, const clubimport::FilasConcurso& filas,
+ResultadoGrabar grabarTanden(db::Database& pal, const formatos::FilasConcurso& filas,
                              core::Instalacion instalacion, const AvanceImportacion& avance = {});
 
 } // namespace fedimport

@@ -40,15 +40,17 @@ Field fecha(const char16_t* nombre, const char16_t* titulo) {
     return f;
 }
 
-// The member's birth date: the empty date's mask on a line that ends
-// before it (an older writer's line, or one an editor trimmed).
-Field nacimiento() {
-    return fecha(u"fnac", u"Fnac").pastLineEnd(u"__/__/____"_s);
+// The member's birth date: for the reader `lector` the empty date's mask on
+// a line that ends before it (an older writer's line, or one an editor
+// trimmed).
+Field nacimiento(QStringView lector) {
+    return fecha(u"fnac", u"Fnac").pastLineEnd(lector, u"__/__/____"_s);
 }
 
-// A member's group code: 0 on a line that ends before it.
+// A member's group code: 0 on a line that ends before it for the
+// federation's zone update.
 Field grupo(const char16_t* nombre, const char16_t* titulo) {
-    return texto(nombre, 2, titulo).pastLineEnd(u"0"_s);
+    return texto(nombre, 2, titulo).pastLineEnd(kLectorZonasFederacion, u"0"_s);
 }
 
 // The fields of `partes` one after the other.
@@ -73,6 +75,13 @@ QList<Field> domicilio() {
         texto(u"shuso", 2, u"Hu"),
         texto(u"stelefono", 9, u"Telefono"),
     };
+}
+
+// The same in the member CSV: a ";" in the address is written ",".
+QList<Field> domicilioCsv() {
+    QList<Field> d = domicilio();
+    d.first().withSeparatorAsComma();
+    return d;
 }
 
 RecordLayout socios() {
@@ -107,7 +116,7 @@ RecordLayout socios() {
                                texto(u"sexo", 6, u"Sexo"),
                                texto(u"minusvalia", 2, u"Mi"),
                                texto(u"version", 6, u"Versio"),
-                               nacimiento(),
+                               nacimiento(kLectorSociosFederacion),
                                texto(u"liccon2", 10, u"Licc2"),
                                texto(u"nombre", 10, u"Nombre"),
                                texto(u"apellidos", 20, u"Apellido1"),
@@ -203,7 +212,7 @@ RecordLayout sociosCsv() {
                                texto(u"sdni", 10, u"Dni"),
                                texto(u"santiguedad", 10, u"FAlta"),
                            },
-                           domicilio(),
+                           domicilioCsv(),
                            {
                                texto(u"slicenreloj", 3, u"LRT"),
                                texto(u"snotanden", 30, u"Ntanden"),
@@ -216,7 +225,7 @@ RecordLayout sociosCsv() {
                                texto(u"reloj", 15, u"Reloj"),
                                texto(u"sexo", 6, u"Sexo"),
                                estrecho(u"minusvalia", 1, u"Mi"),
-                               nacimiento(),
+                               nacimiento(kLectorSociosCsvLote),
                                texto(u"liccon2", 10, u"Licc2"),
                                texto(u"letral", 1, u"L"),
                                estrecho(u"grupon", 1, u"N1"),
@@ -232,7 +241,7 @@ RecordLayout sociosCsv() {
                                texto(u"zonas", 1, u"Z"),
                                texto(u"registro", 15, u"Registro"),
                            }});
-    return l.withRecordLength(450);
+    return l.withRecordLength(450).withCsvColumns();
 }
 
 RecordLayout tanden() {
@@ -265,7 +274,7 @@ RecordLayout sociosRfce() {
         texto(u"scodpostal", 5, u"Cpost"),
         texto(u"grupon", 2, u"ZI"),
     };
-    return l.withRecordLength(450);
+    return l.withRecordLength(450).withCsvColumns();
 }
 
 RecordLayout palomas() {
@@ -305,13 +314,14 @@ RecordLayout palomasCsv() {
         texto(u"panilla", 12, u"Anilla"),
         texto(u"pais", 3, u"Pai"),
         texto(u"slicencia", 10, u"Licencia"),
-        estrecho(u"sclub", Field::kAsWide, u"Club"),
+        // The club as stored, however long: it ends at its separator.
+        estrecho(u"sclub", Field::kAsWide, u"Club").withSeparatorAsComma(),
         texto(u"psexo", 1, u"S"),
         texto(u"pcolor", 15, u"Color"),
         texto(u"snombre", 30, u"NSocio"),
         texto(u"ano", 4, u"A\u00f1o"),
     };
-    return l.withRecordLength(120);
+    return l.withRecordLength(120).withCsvColumns();
 }
 
 RecordLayout censoRfce() {
@@ -370,9 +380,9 @@ RecordLayout clubes() {
         texto(u"reloj", 15, u"Reloj"),
         // A line that ends before the coordinates places the club at 0 in
         // the zone of most of the country.
-        numero(u"cordenada", 10, u"Coordenada").pastLineEnd(0.0),
-        numero(u"abcisa", 10, u"Abcisa").pastLineEnd(0.0),
-        texto(u"huso", 2, u"Hu").pastLineEnd(u"30"_s),
+        numero(u"cordenada", 10, u"Coordenada").pastLineEnd(kLectorClubesClub, 0.0),
+        numero(u"abcisa", 10, u"Abcisa").pastLineEnd(kLectorClubesClub, 0.0),
+        texto(u"huso", 2, u"Hu").pastLineEnd(kLectorClubesClub, u"30"_s),
         // One caption over the club type and the registry number.
         Field(QStringLiteral("ntipo"), 12)
             .withCaption(QStringLiteral("ClaseClu----Registro-------")),

@@ -13,11 +13,24 @@
 
 namespace formatos {
 
-// Caption line 447 characters (the captions and one blank), records 475. A
-// line that ends before the birth date gives it "__/__/____", one that ends
-// before a group code gives it "0".
+// The readers of these files that take, for a field a line ends before, a
+// value of their own (text::ReadOptions::reader): every other reader reads
+// there the blanks the line lacks.
+// The federation's member import: the birth date "__/__/____".
+inline constexpr QStringView kLectorSociosFederacion =
+    u"importaci\u00f3n de socios de la federaci\u00f3n";
+// The federation's update of the members' zones and groups: a group code "0".
+inline constexpr QStringView kLectorZonasFederacion = u"zonas de los socios de la federaci\u00f3n";
+// The federation's batch import of the member CSV: the birth date "__/__/____".
+inline constexpr QStringView kLectorSociosCsvLote = u"socios CSV del lote";
+// The club's import of the club file: the coordinates 0, the zone "30".
+inline constexpr QStringView kLectorClubesClub = u"clubes del club";
+
+// Caption line 447 characters (the captions and one blank), records 475.
 const text::RecordLayout& ficheroSocios();
-// CSV: each field followed by ";" but the last; caption line 406, records 450.
+// CSV: each field followed by ";" but the last, each at its column
+// (withCsvColumns), a ";" in the address written ","; caption line 406,
+// records 450.
 const text::RecordLayout& ficheroSociosCsv();
 // The older member census file: licences five characters wide, the
 // coordinates of the loft's second location at 162 and 169; every field
@@ -42,7 +55,8 @@ const text::RecordLayout& ficheroPalomas();
 // licence, second owner or DNI ("plicnac", "psocio2", "sdni") a single blank.
 QString campoPaloma(const QString& campo, const std::function<QString(const QString&)>& leido);
 // Its CSV form for the regional federation: caption line 86, records padded to
-// 120; the owner's club as stored, "ano" the season year.
+// 120; the owner's club as stored (a ";" in it written ","), "ano" the season
+// year; the fields at their columns (withCsvColumns) but for the club's width.
 const text::RecordLayout& ficheroPalomasCsv();
 // The older pigeon census file that the federation lists under the owners'
 // regional licences: licences five characters wide; the chip (118, 15)

@@ -12,15 +12,19 @@ const text::RecordLayout& layoutDe(ClaseCenso clase) {
     return clase == ClaseCenso::SociosCsv ? ficheroSociosCsv() : ficheroPalomasCsv();
 }
 
-// The layout's fields as texts read as they stand, by the separators, each
-// with the format's value for a line that ends before it.
-text::RecordReader lectorCsv(const text::RecordLayout& l) {
+// The layout's fields as texts read as they stand, by the separators or
+// the columns the format keeps, each with the value the reader `lector`
+// takes for a line that ends before it.
+text::RecordReader lectorCsv(const text::RecordLayout& l, QStringView lector) {
     text::RecordLayout textos;
-    for (const text::Field& f : l.fields())
+    if (l.csvColumns())
+        textos.withCsvColumns();
+    for (const text::Field& f : l.fields()) {
+        const QVariant fuera = f.pastLineEndFor(lector);
         textos.add(text::Field(f.name, f.width)
                        .read(text::ReadRule::AsRead)
-                       .pastLineEnd(f.beyondLine.isValid() ? QVariant(f.beyondLine.toString())
-                                                           : QVariant()));
+                       .pastLineEnd(fuera.isValid() ? QVariant(fuera.toString()) : QVariant()));
+    }
     return text::RecordReader(textos, {.style = text::RecordStyle::Csv});
 }
 
@@ -33,19 +37,29 @@ qsizetype minimoDe(ClaseCenso clase, const text::RecordLayout& l) {
 
 } // namespace
 
-LectorCsv::LectorCsv(ClaseCenso clase)
-    : layout_(layoutDe(clase)), minimo_(minimoDe(clase, layout_)), lector_(lectorCsv(layout_)) {}
+LectorCsv::LectorCsv(ClaseCenso clase, QStringView lector)
+    : layout_(layoutDe(clase)), minimo_(minimoDe(clase, layout_)),
+      lector_(lectorCsv(layout_, lector)) {}
 
 std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype numero,
                                             text::AvisosLineas& faltan) const {
-    const qsizetype campos = text::splitCsv(linea).size();
+    const qsizetype campos = lector_.fieldsIn(linea);
     if (campos < minimo_) {
         faltan << u"L\u00ednea %1: trae %2 de los %3 campos, no se guarda"_s.arg(numero)
                       .arg(campos)
                       .arg(minimo_);
         return std::nullopt;
     }
-    text::Record d = lector_.read(linea, numero);
+    std::optional<text::Record> leido;
+    try {
+        leido = lector_.read(linea, numero);
+    } catch (const text::RecordError& e) {
+        // A quote a cell opens and the line never closes: where the line's
+        // fields end cannot be told, so the line alone is left out.
+        faltan << e.message() + u", no se guarda"_s;
+        return std::nullopt;
+    }
+    text::Record& d = *leido;
     // The blanks the writer fills the last field's line with are no part of it.
     for (qsizetype c = 0; c < layout_.size(); ++c) {
         const int ancho = layout_.field(c).width;
@@ -53,7 +67,7 @@ std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype nume
         if (ancho > 0 && t.size() > ancho && t.mid(ancho).trimmed().isEmpty())
             d.set(c, t.left(ancho));
     }
-    return d;
+    return leido;
 }
 
 } // namespace formatos

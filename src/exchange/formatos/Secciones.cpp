@@ -2,6 +2,7 @@
 
 #include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Format.h"
 
 #include <QDir>
 
@@ -34,8 +35,19 @@ QString ficheroVacio(const QString& ruta) {
 QString lineasCortas(qsizetype n) {
     if (n == 0)
         return {};
-    return n == 1 ? u"; 1 l\u00ednea sin sus blancos finales"_s
-                  : u"; %1 l\u00edneas sin sus blancos finales"_s.arg(n);
+    // A short line may have lost more than its trailing blanks: the words
+    // say only what is known, and the number is grouped as the counts beside it.
+    return n == 1 ? u"; 1 l\u00ednea m\u00e1s corta que su registro"_s
+                  : u"; %1 l\u00edneas m\u00e1s cortas que su registro"_s.arg(
+                        vb::Format(double(n), u"#,##0"_s));
+}
+
+bool lineaCorta(const QString& linea, const text::RecordLayout& registro, bool csv) {
+    if (csv)
+        return text::RecordReader::csvFields(registro, linea) < registro.size();
+    const int largo =
+        registro.recordLength() > 0 ? registro.recordLength() : registro.recordWidth();
+    return linea.size() < largo;
 }
 
 QString faltaDeLectura(const text::RecordError& e) {
@@ -54,13 +66,11 @@ bool lineaFinFecha(const QString& linea) {
            text::RecordReader::parseDate(fecha, u"dd/mm/yyyy"_s).isValid();
 }
 
-QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre) {
+QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre,
+                QStringView lector) {
     const qsizetype i = l.indexOf(nombre);
     Q_ASSERT(i >= 0);
-    const text::Field& f = l.field(i);
-    if (l.start(i) > linea.size() && f.beyondLine.isValid())
-        return f.beyondLine.toString();
-    return linea.mid(l.start(i) - 1, f.width);
+    return text::RecordReader::columnText(linea, l, i, lector);
 }
 
 QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro) {
@@ -223,8 +233,6 @@ private:
     bool datos(qsizetype k, qsizetype& i) {
         const Seccion& s = f_.secciones[k];
         SeccionLeida& leida = r_.secciones[k];
-        const int largo =
-            s.registro.recordLength() > 0 ? s.registro.recordLength() : s.registro.recordWidth();
         const text::RecordReader lector(
             s.registro, {s.csv ? text::RecordStyle::Csv : text::RecordStyle::Fixed});
         for (; i < l_.size(); ++i) {
@@ -236,7 +244,7 @@ private:
             }
             if (s.dato ? !s.dato(l) : cierra(k, l))
                 break;
-            if (s.csv ? text::splitCsv(l).size() < s.registro.size() : l.size() < largo)
+            if (lineaCorta(l, s.registro, s.csv))
                 r_.cortas << i + 1;
             if constexpr (kTextos)
                 leida.lineas << Linea{i + 1, l};

@@ -160,9 +160,11 @@ struct Texto {
 };
 
 // The characters of a record line where the layout places field `nombre`,
-// as they stand; what is left of a shorter line, and the field's pastLineEnd
-// value for a line that ends before it.
-QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre);
+// as they stand; a shorter line's missing columns as blanks, and the value
+// the reader `lector` takes for a line that ends before the field
+// (text::RecordReader::columnText).
+QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre,
+                QStringView lector = {});
 
 // The records of lines a walk gave, read by `registro`, each with its line's
 // number; a value the record reader refuses raises text::RecordError.
@@ -197,8 +199,12 @@ QString noEsDeClase(const QString& ruta, const QString& clase);
 QString ficheroVacio(const QString& ruta);
 // The line and field a file's value failed at, as the tail of a refusal.
 QString faltaDeLectura(const text::RecordError& e);
-// What a closing message adds for the lines read without their trailing
-// blanks: "; 2 líneas sin sus blancos finales"; empty for none.
+// Whether a data line is shorter than its record: a fixed-column line than
+// the record's length (its fields' width when it has none), a CSV line in
+// its cells than the record's fields.
+bool lineaCorta(const QString& linea, const text::RecordLayout& registro, bool csv = false);
+// What a closing message adds for the data lines shorter than their record:
+// "; 3.605 líneas más cortas que su registro"; empty for none.
 QString lineasCortas(qsizetype n);
 
 // "*" and a date, day, month and year, the end line of the race file and the

@@ -1,7 +1,7 @@
 #include "exchange/importacion/ImportarDatos.h"
 
-#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/formatos/CensoCsv.h"
+#include "exchange/formatos/FilasConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/formatos/Secciones.h"
@@ -171,7 +171,7 @@ LecturaCsv abrirSociosCsv(const QString& ruta, int columnas) {
         r.error = ErrorLectura{formatos::ficheroIlegible(ruta, e)};
         return r;
     }
-    r.filas = std::make_shared<clubimport::FilasConcurso>(
+    r.filas = std::make_shared<formatos::FilasConcurso>(
         lineas.indice(), listadas, columnas, [lector, listadas](const QString& x, int i) {
             text::AvisosLineas avisos;
             return celdasCsv(*lector, x, listadas[i], avisos);

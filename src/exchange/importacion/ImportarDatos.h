@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-namespace clubimport {
+namespace formatos {
 class FilasConcurso;
 }
 
@@ -104,7 +104,7 @@ LecturaFilas leerMarcaFilas(const QString& ruta);
 // list shows them: only each listed record's place in the file is held.
 struct LecturaCsv {
     std::optional<ErrorLectura> error; // no rows then
-    std::shared_ptr<clubimport::FilasConcurso> filas;
+    std::shared_ptr<formatos::FilasConcurso> filas;
     // The lines left out for lacking fields, each named.
     text::AvisosLineas avisos;
 };

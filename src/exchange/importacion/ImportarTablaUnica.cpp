@@ -51,9 +51,14 @@ std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
     }
     const formatos::LineasFichero& lineas = l.lineas;
     Leido x;
-    const text::RecordReader lector(
-        formatos::tablaUnica(tabla, formatos::codigoCincoTablaUnica(tabla, lineas.first())));
+    const text::RecordLayout& registro =
+        formatos::tablaUnica(tabla, formatos::codigoCincoTablaUnica(tabla, lineas.first()));
+    const text::RecordReader lector(registro);
     for (qsizetype i = 1; i < lineas.size(); ++i) {
+        // The file's kind has no layout of its own until its caption names
+        // one, so its short lines are told here.
+        if (formatos::lineaCorta(lineas[i], registro))
+            ++r.cortas;
         try {
             x.registros << lector.read(lineas[i], i + 1);
         } catch (const text::RecordError& e) {

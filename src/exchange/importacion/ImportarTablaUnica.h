@@ -20,6 +20,8 @@ struct ResultadoTablaUnica {
     // The pigeon rows passed over, by line and why, to say after
     // "Proceso Terminado"; empty when every line was stored.
     QString aviso;
+    // The lines shorter than their record (formatos::lineasCortas).
+    qsizetype cortas = 0;
 };
 
 // Lines stored of all the file's records, after each one.

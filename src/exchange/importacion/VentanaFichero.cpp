@@ -1,10 +1,11 @@
 #include "exchange/importacion/VentanaFichero.h"
 
 #include "core/ProgramState.h"
-#include "exchange/clubimport/ImportarClub.h"
+#include "exchange/formatos/FilasConcurso.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/StatusBox.h"
 #include "platform/ui/Widgets.h"
 
 #include <QCheckBox>
@@ -53,8 +54,9 @@ QCheckBox* casillaComa(QWidget* ventana, ProgramState& s) {
 
 PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie) {
     PieImportacion p;
-    p.Text1 = ui::shownBox(ventana, u"Text1"_s);
-    pie->addWidget(p.Text1, 1);
+    // The closing words take the room they need; the bar what is left.
+    p.Text1 = ui::statusBox(ventana, u"Text1"_s);
+    pie->addWidget(p.Text1);
     ui::keepRoom(p.Text1);
     p.ProgressBar1 = new QProgressBar(ventana);
     p.ProgressBar1->setObjectName(u"ProgressBar1"_s);
@@ -73,16 +75,16 @@ BarraEstado barraEstado(QWidget* ventana, QHBoxLayout* fila) {
     BarraEstado b;
     b.ProgressBar1 = new QProgressBar(ventana);
     b.ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    b.Text1 = ui::shownBox(ventana, u"Text1"_s);
+    b.Text1 = ui::statusBox(ventana, u"Text1"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{b.ProgressBar1, b.Text1}) {
-        fila->addWidget(w, 1);
+        fila->addWidget(w, w == b.Text1 ? 0 : 1);
         ui::keepRoom(w);
         w->hide();
     }
     return b;
 }
 
-void ponerFilas(ui::ModelListView& vista, clubimport::FilasConcurso& filas,
+void ponerFilas(ui::ModelListView& vista, formatos::FilasConcurso& filas,
                 const QList<ui::ListColumn>& columnas) {
     QStringList titulos;
     QList<Qt::Alignment> alineacion;

@@ -18,7 +18,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 
-namespace clubimport {
+namespace formatos {
 class FilasConcurso;
 }
 namespace ui {
@@ -48,7 +48,7 @@ void alElegirFichero(ProgramState& s, QListWidget* lista, QLineEdit* estado,
 
 // The rows `filas`, read from the file as they are shown, in `vista` under
 // the columns `columnas`.
-void ponerFilas(ui::ModelListView& vista, clubimport::FilasConcurso& filas,
+void ponerFilas(ui::ModelListView& vista, formatos::FilasConcurso& filas,
                 const QList<ui::ListColumn>& columnas);
 
 // The entry chosen in the list; empty when none.

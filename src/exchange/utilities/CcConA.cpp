@@ -12,6 +12,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/StatusBox.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Clock.h"
@@ -90,7 +91,7 @@ CcConA::CcConA(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     f2->addWidget(Text4, 1);
     raiz->addWidget(Frame2);
 
-    Text5 = ui::shownBox(this, u"Text5"_s);
+    Text5 = ui::statusBox(this, u"Text5"_s);
     raiz->addWidget(Text5);
 
     std::tie(Command1, Command2) = aceptarSalir(this, raiz);

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -94,14 +97,25 @@ bool Files::folderExists(const QString& path) const {
     return !p.isEmpty() && QFileInfo(p).isDir();
 }
 
-bool Files::createFolder(const QString& path, QString* error) const {
+bool Files::createFolder(const QString& path, QString* error, QString* reason) const {
     forgetListings();
     const QString p = resolve(path);
     if (p.isEmpty()) {
+        failWith(reason, paths_.whyUnresolved(path));
         return failWith(error, paths_.whyUnresolved(path));
     }
-    if (!QDir().mkpath(p)) {
-        return failWith(error, u"No se puede crear la carpeta "_s + p);
+    // Made a folder at a time, so that the system's reason for one it
+    // refuses is known.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(p.toStdU16String()), ec);
+    if (ec || !QFileInfo(p).isDir()) {
+        const int why = ec ? ec.default_error_condition().value() : EEXIST;
+        const QString said = why == EEXIST || why == ENOTDIR
+                                 ? u"hay un archivo donde va una carpeta"_s
+                                 : writeProblem(why);
+        failWith(reason, said);
+        return failWith(error, u"No se puede crear la carpeta "_s + QDir::toNativeSeparators(p) +
+                                   u": "_s + said);
     }
     return true;
 }

@@ -38,8 +38,10 @@ public:
 
     bool fileExists(const QString& path) const;
     bool folderExists(const QString& path) const;
-    // Creates the folder and any missing folder above it.
-    bool createFolder(const QString& path, QString* error = nullptr) const;
+    // Creates the folder and any missing folder above it. `error`: "No se
+    // puede crear la carpeta <folder>: <reason>"; `reason` the reason alone.
+    bool createFolder(const QString& path, QString* error = nullptr,
+                      QString* reason = nullptr) const;
 
     // Copies `from` over `to`, replacing a file already there. The new copy is
     // written beside the target and renamed over it at the end, so a failed

@@ -127,7 +127,7 @@ QString writeProblem(int systemError) {
         return u"la carpeta no existe"_s;
     case EACCES:
     case EPERM:
-        return u"no hay permiso para escribir en la carpeta"_s;
+        return u"la carpeta es de solo lectura para este usuario"_s;
     case EROFS:
         return u"el disco es de solo lectura"_s;
     case EIO:

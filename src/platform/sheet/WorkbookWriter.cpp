@@ -2,6 +2,7 @@
 
 #include "platform/fs/WholeFile.h"
 #include "platform/sheet/SheetError.h"
+#include "platform/text/TextFile.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Numbers.h"
 
@@ -73,7 +74,7 @@ void SheetWriter::completeRowsBefore(int row) {
     complete_ = std::min(row, kMaxRows + 1);
     // A few rows at a time: each write out sets the number format aside.
     constexpr int kRowsAtATime = 1024;
-    if (complete_ - written_ >= kRowsAtATime) {
+    if (!book_->destination_.isEmpty() && complete_ - written_ >= kRowsAtATime) {
         writeOut();
     }
 }
@@ -355,12 +356,20 @@ bool isValidSheetName(const QString& name) {
 
 WorkbookWriter::WorkbookWriter() = default;
 
+WorkbookWriter::WorkbookWriter(const QString& destination)
+    : destination_(QFileInfo(destination).absoluteFilePath()) {}
+
 namespace {
+
+// A workbook not written: the one message of a file that could not be.
+[[noreturn]] void failWrite(const QString& path, const QString& why) {
+    throw SheetError(SheetError::Kind::Write, text::notWrittenMessage(path, why));
+}
 
 // One lxw_format per distinct style, as the library wants them shared.
 class Formats {
 public:
-    explicit Formats(lxw_workbook* wb) : wb_(wb) {}
+    Formats(lxw_workbook* wb, QString path) : wb_(wb), path_(std::move(path)) {}
 
     lxw_format* get(const Style& s) {
         if (s.isEmpty()) {
@@ -372,6 +381,9 @@ public:
             }
         }
         lxw_format* f = workbook_add_format(wb_);
+        if (!f) {
+            failWrite(path_, u"no hay memoria"_s);
+        }
         if (s.bold.value_or(false)) {
             format_set_bold(f);
         }
@@ -411,13 +423,9 @@ public:
 
 private:
     lxw_workbook* wb_;
+    QString path_;
     std::vector<std::pair<Style, lxw_format*>> made_;
 };
-
-[[noreturn]] void failWrite(const QString& path, const QString& why) {
-    throw SheetError(SheetError::Kind::Write, u"No se puede grabar el libro '%1': %2"_s.arg(
-                                                  QDir::toNativeSeparators(path), why));
-}
 
 // Why the library failed, in the program's words: for a file it could not
 // write, the system's reason (`systemError`, its errno then).
@@ -588,29 +596,27 @@ void putWorkbook(const QString& scratch, const QFileInfo& target, const QString&
     }
 }
 
-// A text the library keeps and frees itself, replaced.
-void replaceLibraryText(char*& kept, const QByteArray& text) {
-    char* copy = static_cast<char*>(malloc(static_cast<size_t>(text.size()) + 1));
-    if (!copy) {
-        throw std::bad_alloc();
-    }
-    memcpy(copy, text.constData(), static_cast<size_t>(text.size()) + 1);
-    free(kept);
-    kept = copy;
-}
-
 } // namespace
 
 // A workbook written as it is filled: the library keeps one row of each
 // sheet and writes the others to its scratch files.
 struct WorkbookWriter::Stream {
+    QString path; // the workbook's own file
     QString scratch;
     lxw_workbook* wb = nullptr;
     std::unique_ptr<Formats> formats;
     bool closed = false;
+    QString lost; // why rows given to the library did not reach its file
 
     lxw_worksheet* addWorksheet(const QString& name) const {
-        return newWorksheet(wb, name, scratch);
+        // The library makes the sheet's file of rows here: errno says why
+        // it could not.
+        errno = 0;
+        lxw_worksheet* ws = workbook_add_worksheet(wb, name.toUtf8().constData());
+        if (!ws) {
+            failWrite(path, errno != 0 ? fs::writeProblem(errno) : u"no hay memoria"_s);
+        }
+        return ws;
     }
     Stream() = default;
     Stream(const Stream&) = delete;
@@ -630,19 +636,27 @@ WorkbookWriter::Stream& WorkbookWriter::stream() {
         }
         return *stream_;
     }
-    const QString folder = QDir::tempPath();
+    // The library's files of rows are made beside the workbook's file, as
+    // the whole file is: a full temporary folder is no matter, and a full
+    // disk there is said of the book.
+    const QFileInfo target(destination_);
+    const QString folder = target.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        failWrite(destination_, fs::writeProblem(ENOENT));
+    }
     fs::removeLeftovers(folder);
     auto st = std::make_unique<Stream>();
-    st->scratch = fs::temporaryBeside(folder + u"/Libro.xlsx"_s);
+    st->scratch = fs::temporaryBeside(destination_);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    const QByteArray tempFolder = folder.toUtf8();
+    const QByteArray tempFolder = QFile::encodeName(folder);
     options.tmpdir = const_cast<char*>(tempFolder.constData());
     st->wb = workbook_new_opt(QFile::encodeName(st->scratch).constData(), &options);
     if (!st->wb) {
-        failWrite(st->scratch, u"no hay memoria"_s);
+        failWrite(destination_, u"no hay memoria"_s);
     }
-    st->formats = std::make_unique<Formats>(st->wb);
+    st->formats = std::make_unique<Formats>(st->wb, destination_);
+    st->path = destination_;
     for (const auto& s : sheets_) {
         s->out_ = st->addWorksheet(s->name());
     }
@@ -677,6 +691,9 @@ void SheetWriter::writeOut() {
     WorkbookWriter::Stream& st = book_->stream();
     const CNumbersOnThisThread cNumbers;
     const int end = complete_;
+    // The library writes the rows to its file without a word of a failure:
+    // the file is asked after them.
+    errno = 0;
     // In row order, the rows with cells, a height or a merge.
     std::vector<int> order;
     for (auto r = rows_.begin(); r != rows_.end() && r->first < end; ++r) {
@@ -695,7 +712,7 @@ void SheetWriter::writeOut() {
     mergeStyles_.resize(static_cast<size_t>(merges_.size()));
     for (const int r : order) {
         if (const auto h = heights_.find(r); h != heights_.end()) {
-            check(worksheet_set_row(out_, lxw_row_t(r - 1), h->second, nullptr), st.scratch);
+            check(worksheet_set_row(out_, lxw_row_t(r - 1), h->second, nullptr), st.path);
         }
         Row cells;
         if (auto kept = rows_.extract(r)) {
@@ -717,7 +734,7 @@ void SheetWriter::writeOut() {
                 // does, without the cells it would write out of row order.
                 auto* range = static_cast<lxw_merged_range*>(calloc(1, sizeof(lxw_merged_range)));
                 if (!range) {
-                    failWrite(st.scratch, u"no hay memoria"_s);
+                    failWrite(st.path, u"no hay memoria"_s);
                 }
                 range->first_row = lxw_row_t(m.first.row - 1);
                 range->last_row = lxw_row_t(m.last.row - 1);
@@ -742,18 +759,31 @@ void SheetWriter::writeOut() {
         }
         for (const Slot& c : cells) {
             writeCell(out_, *st.formats, lxw_row_t(r - 1), static_cast<lxw_col_t>(c.column - 1), c,
-                      styles_[c.style], st.scratch);
+                      styles_[c.style], st.path);
         }
     }
     written_ = end;
+    FILE* rowsFile = out_->optimize_tmpfile;
+    if (rowsFile && (std::fflush(rowsFile) != 0 || std::ferror(rowsFile))) {
+        // The book lacks those rows for good: a later save is refused too.
+        st.lost = fs::writeProblem(errno != 0 ? errno : EIO);
+        failWrite(st.path, st.lost);
+    }
 }
 
 void WorkbookWriter::save(const QString& path) const {
     const QFileInfo target(path);
+    if (!destination_.isEmpty() && target.absoluteFilePath() != destination_) {
+        throw SheetError(SheetError::Kind::BadValue,
+                         u"El libro se graba en %1."_s.arg(QDir::toNativeSeparators(destination_)));
+    }
     if (!target.absoluteDir().exists()) {
         failWrite(path, u"la carpeta no existe"_s);
     }
     if (stream_) {
+        if (!stream_->lost.isEmpty()) {
+            failWrite(path, stream_->lost);
+        }
         if (!stream_->closed) {
             for (const auto& s : sheets_) {
                 s->complete_ = kMaxRows + 1;
@@ -763,12 +793,6 @@ void WorkbookWriter::save(const QString& path) const {
             for (const auto& s : sheets_) {
                 setUp(s->out_, *s, s->widths_, path);
             }
-            // The file is made where it goes, now that that is known.
-            fs::removeLeftovers(target.absolutePath());
-            stream_->scratch = fs::temporaryBeside(target.absoluteFilePath());
-            replaceLibraryText(stream_->wb->filename, QFile::encodeName(stream_->scratch));
-            replaceLibraryText(stream_->wb->options.tmpdir,
-                               QFile::encodeName(target.absolutePath()));
             stream_->closed = true;
             closeWorkbook(stream_->wb, path);
         }
@@ -796,7 +820,7 @@ void WorkbookWriter::save(const QString& path) const {
             failWrite(path, u"no hay memoria"_s);
         }
         try {
-            Formats formats(wb);
+            Formats formats(wb, path);
             if (sheets_.empty()) {
                 workbook_add_worksheet(wb, "Hoja1");
             }

@@ -82,14 +82,18 @@ public:
     CellContent cell(const Cell& at) const;
     const QList<Range>& merges() const { return merges_; }
 
-    // The rows above `row` are complete: they go to the workbook's file as
-    // the sheet is filled and the sheet keeps none of them, so a sheet of
-    // any number of rows takes little memory. From then on the whole
-    // workbook is written as it is filled (its texts kept in their cells,
-    // not in a table shared by the sheets); a change to a complete row, or a
-    // merge or height that reaches above `row`, throws SheetError (BadValue),
-    // and cell() shows such a row empty once it is in the file (a few
-    // complete rows are kept to be written together).
+    // The rows above `row` are complete: a change to one of them, or a
+    // merge or height that reaches above `row`, throws SheetError (BadValue).
+    // In a workbook that knows its file (WorkbookWriter's destination) they
+    // go to that file as the sheet is filled and the sheet keeps none of
+    // them, so a sheet of any number of rows takes little memory: from then
+    // on the whole workbook is written as it is filled (its texts kept in
+    // their cells, not in a table shared by the sheets), the library's files
+    // of rows made beside the destination, and cell() shows such a row empty
+    // once it is in the file (a few complete rows are kept to be written
+    // together). A failed write of them throws SheetError (Write) naming the
+    // destination. A workbook that does not know its file keeps them until
+    // save().
     void completeRowsBefore(int row);
 
 private:
@@ -135,6 +139,9 @@ private:
 class WorkbookWriter {
 public:
     WorkbookWriter();
+    // A workbook that will be saved as `destination` (save() takes no other
+    // path): complete rows go to the disk beside it as they are made.
+    explicit WorkbookWriter(const QString& destination);
     ~WorkbookWriter();
     WorkbookWriter(const WorkbookWriter&) = delete;
     WorkbookWriter& operator=(const WorkbookWriter&) = delete;
@@ -159,6 +166,7 @@ private:
     Stream& stream();
 
     std::vector<std::unique_ptr<SheetWriter>> sheets_;
+    QString destination_;
     std::unique_ptr<Stream> stream_;
 };
 

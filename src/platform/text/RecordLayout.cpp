@@ -33,6 +33,13 @@ QString RecordError::message(const QString& fileName) const {
     return u"Fichero "_s + fileName + u", "_s + s;
 }
 
+QVariant Field::pastLineEndFor(QStringView reader) const {
+    for (const auto& [who, value] : beyondLineOf)
+        if (who == reader)
+            return value;
+    return beyondLine;
+}
+
 RecordLayout::RecordLayout(std::initializer_list<Field> fields) {
     for (const Field& f : fields)
         add(f);

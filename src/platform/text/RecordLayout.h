@@ -51,11 +51,28 @@ struct Field {
     }
     // Read when the line ends before the field's first column (a line an
     // editor trimmed, or an older writer's shorter one): the format's value
-    // for a field the line does not reach, where that is not the empty one.
+    // for a field the line does not reach, where every reader of the format
+    // takes that value and it is not the blanks the line lacks.
     Field& pastLineEnd(QVariant value) {
         beyondLine = std::move(value);
         return *this;
     }
+    // In a CSV line whose fields keep their columns, a ";" in the value
+    // written as "," (elsewhere a CSV line's every value has it so).
+    Field& withSeparatorAsComma() {
+        separatorAsComma = true;
+        return *this;
+    }
+    // The same for one reader of the format alone (ReadOptions::reader),
+    // where the readers of one format give the field different values; an
+    // invalid value: that reader reads the blanks the line lacks.
+    Field& pastLineEnd(QStringView reader, QVariant value) {
+        beyondLineOf.append({reader.toString(), std::move(value)});
+        return *this;
+    }
+    // What `reader` takes for the field on a line that ends before it: its
+    // own value, else every reader's; invalid for the blanks the line lacks.
+    QVariant pastLineEndFor(QStringView reader) const;
     // A date written with "/" where the date separator is ".".
     Field& withSlashForPointDates() {
         slashForPointDates = true;
@@ -98,6 +115,9 @@ struct Field {
     int columnWidth = 0;
     QVariant defaultValue;
     QVariant beyondLine;
+    // The values of the readers that take one of their own.
+    QList<std::pair<QString, QVariant>> beyondLineOf;
+    bool separatorAsComma = false;
     bool slashForPointDates = false;
 };
 
@@ -142,6 +162,17 @@ public:
     }
     int recordLength() const { return recordLength_; }
 
+    // CSV: each field at a fixed column, its value padded to its width and
+    // followed by ";", so that a line is read by its columns and a ";" or a
+    // quote mark in a value is written as it stands (save in a field
+    // withSeparatorAsComma, as a field as wide as its value must be: the
+    // next field's column is where it ends).
+    RecordLayout& withCsvColumns() {
+        csvColumns_ = true;
+        return *this;
+    }
+    bool csvColumns() const { return csvColumns_; }
+
     // The captions one after the other (Field::captionText), or the line given.
     QString captionLine() const;
     RecordLayout& withCaptionLine(QString line) {
@@ -157,6 +188,7 @@ private:
     QList<Field> fields_;
     QList<int> starts_;
     int recordLength_ = 0;
+    bool csvColumns_ = false;
     QString captionLine_;
     std::shared_ptr<QHash<QString, qsizetype>> index_ =
         std::make_shared<QHash<QString, qsizetype>>();

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,14 @@ bool isDateSeparator(QChar c) {
 
 QString quoted(const QString& s) {
     return u'"' + s + u'"';
+}
+
+// The `width` characters of `line` from `from`, those it lacks as blanks.
+QString conBlancos(const QString& line, qsizetype from, qsizetype width) {
+    QString t = from < line.size() ? line.mid(from, width) : QString();
+    if (t.size() < width)
+        t += QString(width - t.size(), u' ');
+    return t;
 }
 
 } // namespace
@@ -108,11 +117,55 @@ QStringList splitCsv(QStringView line, QChar separator, qsizetype* unclosed) {
 RecordReader::RecordReader(RecordLayout layout, ReadOptions options)
     : layout_(std::move(layout)), options_(options) {}
 
+bool RecordReader::columnsOf(QStringView line, Columns& columns) const {
+    return options_.style == RecordStyle::Csv && columnsOf(layout_, line, columns);
+}
+
+bool RecordReader::columnsOf(const RecordLayout& layout, QStringView line, Columns& columns) {
+    if (!layout.csvColumns())
+        return false;
+    const qsizetype n = layout.size();
+    columns.resize(n + 1);
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        columns[i] = at;
+        if (i + 1 == n)
+            break;
+        const int width = layout.field(i).width;
+        const qsizetype end = width == Field::kAsWide ? line.indexOf(u';', at) : at + width;
+        if (end < 0 || end >= line.size() || line[end] != u';')
+            return false;
+        at = end + 1;
+    }
+    // The last field as wide as it is, or to the line's end.
+    const int last = layout.field(n - 1).width;
+    columns[n] = last == Field::kAsWide ? std::max(at, line.size()) + 1 : at + last + 1;
+    return true;
+}
+
+bool RecordReader::byColumns(QStringView line) const {
+    Columns columns;
+    return columnsOf(line, columns);
+}
+
+qsizetype RecordReader::fieldsIn(QStringView line) const {
+    return csvFields(layout_, line);
+}
+
+qsizetype RecordReader::csvFields(const RecordLayout& layout, QStringView line) {
+    Columns columns;
+    return columnsOf(layout, line, columns) ? layout.size() : splitCsv(line).size();
+}
+
 Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     Record record(layout_);
     record.setLineNumber(lineNumber);
     const auto& fields = layout_.fields();
-    if (options_.style == RecordStyle::Csv) {
+    // A CSV line of fixed columns as its writer wrote it is read by them,
+    // every value as it stands: quote marks and ";" in a value are its own.
+    Columns columns;
+    const bool byColumns = columnsOf(line, columns);
+    if (options_.style == RecordStyle::Csv && !byColumns) {
         qsizetype unclosed = -1;
         const QStringList parts = splitCsv(line, u';', &unclosed);
         if (unclosed >= 0 && unclosed < fields.size())
@@ -122,8 +175,10 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
         const qsizetype reached =
             !parts.isEmpty() && parts.last().isEmpty() ? parts.size() - 1 : parts.size();
         for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i >= reached && fields[i].beyondLine.isValid())
-                record.set(i, fields[i].beyondLine);
+            const QVariant beyond =
+                i >= reached ? fields[i].pastLineEndFor(options_.reader) : QVariant();
+            if (beyond.isValid())
+                record.set(i, beyond);
             else
                 record.set(i, convert(fields[i], parts.value(i), lineNumber));
         }
@@ -131,18 +186,42 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     }
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
-        const qsizetype from = layout_.start(i) - 1;
-        if (from >= line.size() && f.beyondLine.isValid()) {
-            record.set(i, f.beyondLine);
+        const qsizetype from = byColumns ? columns[i] : layout_.start(i) - 1;
+        if (from >= line.size()) {
+            if (const QVariant beyond = f.pastLineEndFor(options_.reader); beyond.isValid()) {
+                record.set(i, beyond);
+                continue;
+            }
+        }
+        // In a CSV line a field runs up to the next one's separator.
+        const qsizetype width = byColumns                   ? columns[i + 1] - 1 - from
+                                : f.width == Field::kAsWide ? line.size()
+                                                            : f.width;
+        // Only a text read as it stands keeps the blanks a short line lacks;
+        // every other rule drops them.
+        if (f.kind == FieldKind::Text && f.readRule == ReadRule::AsRead &&
+            f.width != Field::kAsWide && from + width > line.size()) {
+            record.set(i, convert(f, conBlancos(line, from, width), lineNumber));
             continue;
         }
         const QStringView raw =
-            from < line.size() ? (f.width == Field::kAsWide ? QStringView(line).mid(from)
-                                                            : QStringView(line).mid(from, f.width))
-                               : QStringView();
+            from < line.size() ? QStringView(line).mid(from, width) : QStringView();
         record.set(i, convert(f, raw, lineNumber));
     }
     return record;
+}
+
+QString RecordReader::columnText(const QString& line, const RecordLayout& layout, qsizetype i,
+                                 QStringView reader) {
+    const Field& f = layout.field(i);
+    const qsizetype from = layout.start(i) - 1;
+    if (from >= line.size()) {
+        if (const QVariant beyond = f.pastLineEndFor(reader); beyond.isValid())
+            return beyond.toString();
+    }
+    if (f.width == Field::kAsWide)
+        return line.mid(from);
+    return conBlancos(line, from, f.width);
 }
 
 QList<Record> RecordReader::readAll(const QStringList& lines, qsizetype first) const {

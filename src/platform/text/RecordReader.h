@@ -4,6 +4,7 @@
 #include "platform/text/RecordStyle.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -28,12 +29,20 @@ QStringList splitCsv(QStringView line, QChar separator = u';', qsizetype* unclos
 
 struct ReadOptions {
     RecordStyle style = RecordStyle::Fixed;
+    // Which reader of the format reads: the one whose values past a line's
+    // end (Field::pastLineEnd) it takes beside every reader's.
+    QString reader = {};
 };
 
 // Reads lines into records: text fields by their read rule, numbers by
 // leerNumero, dates by the field's pattern; an empty number or date is null.
-// Past the end of a short line a field holds what is left of it, or nothing
-// (its pastLineEnd value when it has one). CSV lines are read by splitCsv.
+// A line shorter than its fields lacks only its trailing blanks, as an
+// editor leaves it: a field it ends inside or before reads its columns as
+// blanks (Field::pastLineEnd: the value the reader takes where the line ends
+// before the field). CSV lines are read by splitCsv: a cell the line lacks
+// is empty, or its pastLineEnd value; but a line of a layout withCsvColumns
+// whose separators stand at its columns is read by those columns as a
+// fixed-column line is.
 // A field that does not convert, or a text longer than the column it is
 // stored in, is a RecordError naming the line and the field.
 class RecordReader {
@@ -43,6 +52,15 @@ public:
     const RecordLayout& layout() const { return layout_; }
 
     Record read(const QString& line, qsizetype lineNumber) const;
+    // Whether a CSV line is read by its columns: its layout keeps them and a
+    // ";" stands after each field but the last (a field as wide as its value
+    // ends at the first ";" after its start).
+    bool byColumns(QStringView line) const;
+    // The fields a CSV line holds: all of them in a line read by its
+    // columns, else its cells.
+    qsizetype fieldsIn(QStringView line) const;
+    // The same for a CSV line of `layout`, whoever reads it.
+    static qsizetype csvFields(const RecordLayout& layout, QStringView line);
     // lines[first..] read as records; line numbers count from 1 at lines[0].
     QList<Record> readAll(const QStringList& lines, qsizetype first = 0) const;
 
@@ -50,9 +68,24 @@ public:
     // separators of the text may be "/", "-" or ".". Invalid QDate when it is no date.
     static QDate parseDate(const QString& text, const QString& pattern);
 
+    // The characters of fixed-column field i of `layout` on `line` as the
+    // reader `reader` takes them, before its read rule: the field's columns,
+    // the ones the line lacks as blanks; the reader's pastLineEnd value, as
+    // text, for a line that ends before the field.
+    static QString columnText(const QString& line, const RecordLayout& layout, qsizetype i,
+                              QStringView reader = {});
+
 private:
     RecordLayout layout_;
     ReadOptions options_;
+
+    // Where each field of a line starts (from 0), and past the last one's
+    // end (its separator's place).
+    using Columns = QVarLengthArray<qsizetype, 64>;
+    // The columns of a CSV line of fixed columns; false when its layout
+    // keeps none or a separator does not stand where they put it.
+    bool columnsOf(QStringView line, Columns& columns) const;
+    static bool columnsOf(const RecordLayout& layout, QStringView line, Columns& columns);
 
     QVariant convert(const Field& field, QStringView raw, qsizetype lineNumber) const;
 };

@@ -134,16 +134,16 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value,
 
 namespace {
 
-// A field's text as the line holds it, before padding: line ends (and in CSV
-// records ";") replaced, cut to the field or, when it is a number, refused
-// unless `cuts` takes it (every number cut is noted there).
-void fitToField(QString& t, const Field& f, bool csv, QList<CutNumber>* cuts) {
-    const bool breaks = std::any_of(t.cbegin(), t.cend(), [csv](QChar c) {
-        return c == u'\r' || c == u'\n' || (csv && c == u';');
+// A field's text as the line holds it, before padding: line ends (and where
+// `comma` says, ";") replaced, cut to the field or, when it is a number,
+// refused unless `cuts` takes it (every number cut is noted there).
+void fitToField(QString& t, const Field& f, bool comma, QList<CutNumber>* cuts) {
+    const bool breaks = std::any_of(t.cbegin(), t.cend(), [comma](QChar c) {
+        return c == u'\r' || c == u'\n' || (comma && c == u';');
     });
     if (breaks) {
         t.replace(u'\r', u' ').replace(u'\n', u' ');
-        if (csv)
+        if (comma)
             t.replace(u';', u',');
     }
     if (f.width != Field::kAsWide && t.size() > f.width) {
@@ -161,10 +161,10 @@ void fitToField(QString& t, const Field& f, bool csv, QList<CutNumber>* cuts) {
     }
 }
 
-QString fieldText(const Field& f, const QVariant& v, const WriteOptions& o) {
+QString fieldText(const Field& f, const QVariant& v, const WriteOptions& o, bool comma) {
     QString t = fitCp1252(RecordWriter::valueText(
         f, isEmpty(v) && f.defaultValue.isValid() ? f.defaultValue : v, o.regional));
-    fitToField(t, f, o.style == RecordStyle::Csv, o.cutNumbers);
+    fitToField(t, f, comma, o.cutNumbers);
     return t;
 }
 
@@ -195,6 +195,11 @@ void appendBlanks(QString& out, qsizetype n) {
 }
 
 } // namespace
+
+bool RecordWriter::comma(qsizetype i) const {
+    return options_.style == RecordStyle::Csv &&
+           (!layout_.csvColumns() || layout_.field(i).separatorAsComma);
+}
 
 void RecordWriter::lay(QString& out, qsizetype i, QStringView t) const {
     const Field& f = layout_.field(i);
@@ -231,7 +236,7 @@ QString RecordWriter::line(const Record& record) const {
     QString out;
     start(out);
     for (qsizetype i = 0; i < layout_.size(); ++i)
-        lay(out, i, fieldText(layout_.field(i), record.value(i), options_));
+        lay(out, i, fieldText(layout_.field(i), record.value(i), options_, comma(i)));
     end(out);
     return out;
 }
@@ -244,7 +249,7 @@ LineWriter::LineWriter(const RecordWriter& writer)
     sequential_ = writer.options_.style == RecordStyle::Fixed;
     int at = 1;
     for (qsizetype i = 0; i < l.size(); ++i) {
-        empty_[i] = fieldText(l.field(i), QVariant(), writer.options_);
+        empty_[i] = fieldText(l.field(i), QVariant(), writer.options_, writer.comma(i));
         texts_[i] = empty_[i];
         sequential_ = sequential_ && l.start(i) == at && l.field(i).width != Field::kAsWide;
         at = l.start(i) + l.field(i).width;
@@ -268,7 +273,7 @@ void LineWriter::set(qsizetype i, const QVariant& value) {
                    w_.options_.cutNumbers); // a number too wide: refused or cut
         return;
     }
-    texts_[i] = fieldText(f, value, w_.options_);
+    texts_[i] = fieldText(f, value, w_.options_, w_.comma(i));
 }
 
 void LineWriter::setText(qsizetype i, QStringView text) {
@@ -280,13 +285,13 @@ void LineWriter::setText(qsizetype i, QStringView text) {
         return;
     }
     if (f.kind != FieldKind::Text || !ascii) {
-        texts_[i] = fieldText(f, QVariant(text.toString()), w_.options_);
+        texts_[i] = fieldText(f, QVariant(text.toString()), w_.options_, w_.comma(i));
         return;
     }
     QString& t = texts_[i];
     t.truncate(0);
     t.append(text);
-    fitToField(t, f, w_.options_.style == RecordStyle::Csv, w_.options_.cutNumbers);
+    fitToField(t, f, w_.comma(i), w_.options_.cutNumbers);
 }
 
 void LineWriter::setUtf8(qsizetype i, QByteArrayView text) {
@@ -302,11 +307,11 @@ void LineWriter::setUtf8(qsizetype i, QByteArrayView text) {
         return;
     }
     if (f.kind != FieldKind::Text || !ascii) {
-        texts_[i] = fieldText(f, QVariant(QString::fromUtf8(text)), w_.options_);
+        texts_[i] = fieldText(f, QVariant(QString::fromUtf8(text)), w_.options_, w_.comma(i));
         return;
     }
     // Plain ASCII is in the code page as it stands: laid straight in.
-    const bool csv = w_.options_.style == RecordStyle::Csv;
+    const bool comma = w_.comma(i);
     const qsizetype n =
         f.width == Field::kAsWide ? text.size() : std::min<qsizetype>(text.size(), f.width);
     QString& t = texts_[i];
@@ -316,7 +321,7 @@ void LineWriter::setUtf8(qsizetype i, QByteArrayView text) {
         char c = text[k];
         if (c == '\r' || c == '\n')
             c = ' ';
-        else if (csv && c == ';')
+        else if (comma && c == ';')
             c = ',';
         d[k] = QLatin1Char(c);
     }

@@ -38,8 +38,10 @@ struct WriteOptions {
 // which is cut (or, where the options ask, any number, each one noted). Numbers carry the regional
 // decimal mark, dates are day, month and year joined by the regional separator (a text that is no
 // date, such as an entry mask left unfilled, is written as it is and cut), null values are blanks.
-// Line ends and, in CSV records, ";" inside values would break the file's structure and are written
-// as blank and ",". Data lines are filled with blanks to the layout's record length.
+// Line ends would break the file's structure and are written as blanks; so would ";" inside the
+// values of a CSV record that is split at its separators, written as "," (in one whose fields keep
+// their columns only where the field says so). Data lines are filled with blanks to the layout's
+// record length.
 class RecordWriter {
 public:
     explicit RecordWriter(RecordLayout layout, WriteOptions options = {});
@@ -61,6 +63,8 @@ private:
     void start(QString& out) const;
     void lay(QString& out, qsizetype i, QStringView text) const;
     void end(QString& out) const;
+    // Whether a ";" in field i is written as ",".
+    bool comma(qsizetype i) const;
 
     RecordLayout layout_;
     WriteOptions options_;

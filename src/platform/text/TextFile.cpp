@@ -22,35 +22,35 @@ std::string describe(const QString& path, const QString& problem) {
     throw NotTextError(path, u"No es un archivo de texto (%1)"_s.arg(why), line);
 }
 
-// Length of the well-formed UTF-8 sequence at bytes[i] (no overlong form, no
-// surrogate, nothing above U+10FFFF), 0 when there is none.
+struct Utf8Lead {
+    int length = 0;                     // bytes of the sequence; 0: no sequence starts here
+    unsigned char lo = 0x80, hi = 0xBF; // where its second byte must fall
+};
+
+// The sequence a byte above ASCII starts: no overlong form, no surrogate,
+// nothing above U+10FFFF.
+Utf8Lead utf8Lead(unsigned char b) {
+    if (b >= 0xC2 && b <= 0xDF)
+        return {2};
+    if (b >= 0xE0 && b <= 0xEF)
+        return {3, static_cast<unsigned char>(b == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(b == 0xED ? 0x9F : 0xBF)};
+    if (b >= 0xF0 && b <= 0xF4)
+        return {4, static_cast<unsigned char>(b == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(b == 0xF4 ? 0x8F : 0xBF)};
+    return {};
+}
+
+// Length of the well-formed UTF-8 sequence at bytes[i], 0 when there is none.
 int utf8Sequence(QByteArrayView bytes, qsizetype i) {
     const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
-    const unsigned char b = at(i);
-    if (b < 0x80)
+    if (at(i) < 0x80)
         return 1;
-    int n = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        if (b == 0xE0)
-            lo = 0xA0;
-        else if (b == 0xED)
-            hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        if (b == 0xF0)
-            lo = 0x90;
-        else if (b == 0xF4)
-            hi = 0x8F;
-    } else {
+    const Utf8Lead lead = utf8Lead(at(i));
+    const int n = lead.length;
+    if (n == 0 || i + n > bytes.size())
         return 0;
-    }
-    if (i + n > bytes.size())
-        return 0;
-    if (at(i + 1) < lo || at(i + 1) > hi)
+    if (at(i + 1) < lead.lo || at(i + 1) > lead.hi)
         return 0;
     for (int k = 2; k < n; ++k)
         if (at(i + k) < 0x80 || at(i + k) > 0xBF)
@@ -71,6 +71,87 @@ int utf8Kind(QByteArrayView bytes, qsizetype from = 0) {
     }
     return high ? 1 : 0;
 }
+
+// How a file without a byte-order mark is read, decided by the whole file:
+// UTF-8 throughout, UTF-8 and CP1252 line by line, or CP1252 throughout.
+enum class Reading { Ascii, Utf8, ByLines, Cp1252 };
+
+// The lines holding bytes above ASCII, counted as the bytes go by: those
+// whose bytes form UTF-8 and those whose bytes do not. A file is UTF-8 when
+// none is not; line by line when at least as many are as are not (a UTF-8
+// file an old editor left a line of in CP1252); else CP1252 throughout,
+// where a line whose accents happen to form UTF-8 ("JOS\xC9\xA0PEREZ") is as
+// CP1252 as the rest. An accented CP1252 letter is nearly always followed
+// by a plain one, which no UTF-8 sequence takes.
+class Utf8Tally {
+public:
+    void feed(unsigned char b) {
+        if (need_ > 0) {
+            if (b >= lo_ && b <= hi_) {
+                --need_;
+                lo_ = 0x80;
+                hi_ = 0xBF;
+                return;
+            }
+            bad_ = true;
+            need_ = 0; // the byte is read again as what it is
+        }
+        if (b < 0x80) {
+            if (b == '\n' || b == '\r')
+                endLine();
+            return;
+        }
+        high_ = true;
+        const Utf8Lead lead = utf8Lead(b);
+        if (lead.length == 0) {
+            bad_ = true;
+            return;
+        }
+        need_ = lead.length - 1;
+        lo_ = lead.lo;
+        hi_ = lead.hi;
+    }
+    void feed(QByteArrayView bytes) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype n = bytes.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            // Plain ASCII in a line with nothing above it yet changes nothing.
+            if (need_ == 0 && !high_) {
+                while (i < n && p[i] < 0x80)
+                    ++i;
+                if (i == n)
+                    break;
+            }
+            feed(p[i]);
+        }
+    }
+    // The end of the text ends its last line.
+    Reading reading() {
+        endLine();
+        if (notUtf8_ == 0)
+            return utf8_ > 0 ? Reading::Utf8 : Reading::Ascii;
+        return utf8_ >= notUtf8_ ? Reading::ByLines : Reading::Cp1252;
+    }
+
+private:
+    qsizetype utf8_ = 0;
+    qsizetype notUtf8_ = 0;
+    int need_ = 0; // continuation bytes still to come
+    unsigned char lo_ = 0x80, hi_ = 0xBF;
+    bool high_ = false; // the line holds a byte above ASCII
+    bool bad_ = false;  // ... and its bytes do not form UTF-8
+
+    void endLine() {
+        if (need_ > 0)
+            bad_ = true;
+        if (high_)
+            ++(bad_ ? notUtf8_ : utf8_);
+        need_ = 0;
+        lo_ = 0x80;
+        hi_ = 0xBF;
+        high_ = bad_ = false;
+    }
+};
 
 // One line of a file that is not UTF-8 as a whole: a line left in CP1252
 // in a file an editor saved in UTF-8, or the other way round. Each line is
@@ -166,8 +247,7 @@ QStringList splitLines(const QString& content, bool* lastEnded) {
     return lines;
 }
 
-QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding,
-                      TextOptions options) {
+QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* encoding) {
     Encoding e = Encoding::Cp1252;
     QString content;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -179,14 +259,31 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
         const bool le = bytes[0] == '\xFF';
         e = le ? Encoding::Utf16LE : Encoding::Utf16BE;
         content = utf16(bytes, le, path);
-    } else if (const int kind = utf8Kind(bytes); kind > 0) {
-        e = Encoding::Utf8;
-        content = QString::fromUtf8(bytes);
-    } else if (kind == 0) {
-        content = decodeCp1252(bytes);
     } else {
-        content = decodeByLines(bytes);
+        Utf8Tally tally;
+        tally.feed(bytes);
+        switch (tally.reading()) {
+        case Reading::Utf8:
+            e = Encoding::Utf8;
+            content = QString::fromUtf8(bytes);
+            break;
+        case Reading::ByLines:
+            content = decodeByLines(bytes);
+            break;
+        case Reading::Ascii:
+        case Reading::Cp1252:
+            content = decodeCp1252(bytes);
+            break;
+        }
     }
+    if (encoding)
+        *encoding = e;
+    return content;
+}
+
+QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding,
+                      TextOptions options) {
+    QString content = decodeBytes(bytes, path, encoding);
     if (content.endsWith(QChar(0x1A)))
         content.chop(1);
     if (options.pageBreaks)
@@ -199,8 +296,6 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
         else if (c != u'\r' && isControlCharacter(QChar(c)))
             notText(path, u"la línea %1 tiene un carácter de control"_s.arg(line), line);
     }
-    if (encoding)
-        *encoding = e;
     return content;
 }
 
@@ -238,6 +333,37 @@ constexpr qint64 kPiece = 1 << 20;
 
 } // namespace
 
+struct LineDecoder::State {
+    Utf8Tally tally;
+    Reading reading = Reading::Ascii;
+};
+
+LineDecoder::LineDecoder() : state_(std::make_unique<State>()) {}
+
+LineDecoder::~LineDecoder() = default;
+
+void LineDecoder::feed(QByteArrayView bytes) {
+    state_->tally.feed(bytes);
+}
+
+Encoding LineDecoder::finish() {
+    state_->reading = state_->tally.reading();
+    return state_->reading == Reading::Utf8 ? Encoding::Utf8 : Encoding::Cp1252;
+}
+
+QString LineDecoder::line(QByteArrayView bytes) const {
+    switch (state_->reading) {
+    case Reading::Utf8:
+        return QString::fromUtf8(bytes);
+    case Reading::ByLines:
+        return decodeLine(bytes);
+    case Reading::Ascii:
+    case Reading::Cp1252:
+        break;
+    }
+    return decodeCp1252(QByteArray::fromRawData(bytes.data(), bytes.size()));
+}
+
 TextIndex::TextIndex(const QString& path, TextOptions options)
     : path_(path), file_(path), options_(options) {
     if (!file_.open(QIODevice::ReadOnly))
@@ -272,10 +398,9 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     if (!file_.seek(start))
         unreadable(path);
 
-    // UTF-8 without a mark: every byte must form it, one above ASCII at
-    // least; a sequence cut by a piece's end is finished in the next.
-    bool utf8 = true, high = false;
-    QByteArray carry;
+    // How the bytes stand to UTF-8, line by line; a sequence cut by a
+    // piece's end is finished in the next.
+    Utf8Tally tally;
     qint64 lineStart = start;
     bool afterCr = false;
     qsizetype line = 1, controlLine = 0;
@@ -284,21 +409,8 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
         if (piece.isEmpty() || file_.error() != QFileDevice::NoError)
             unreadable(path);
         const qint64 pieceEnd = at + piece.size();
-        if (unit == 1 && utf8) {
-            const QByteArray b = carry.isEmpty() ? piece : carry + piece;
-            const bool last = pieceEnd >= size;
-            qsizetype i = 0;
-            while (i < b.size() && (last || i + 4 <= b.size())) {
-                const int n = utf8Sequence(b, i);
-                if (n == 0) {
-                    utf8 = false;
-                    break;
-                }
-                high = high || n > 1;
-                i += n;
-            }
-            carry = utf8 ? b.mid(i) : QByteArray();
-        }
+        if (unit == 1)
+            tally.feed(piece);
         const qsizetype upto = std::min<qint64>(piece.size(), end_ - at);
         for (qsizetype i = 0; i + unit <= upto; i += unit) {
             const char16_t c = unitAt(piece, i);
@@ -330,11 +442,14 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
         }
         at = pieceEnd;
     }
-    if (bom8 && !utf8)
-        notText(path, u"UTF-8 no válido"_s);
-    if (!bom8 && unit == 1) {
-        encoding_ = utf8 && high ? Encoding::Utf8 : Encoding::Cp1252;
-        byLines_ = !utf8;
+    if (unit == 1) {
+        const Reading reading = tally.reading();
+        if (bom8 && reading != Reading::Utf8 && reading != Reading::Ascii)
+            notText(path, u"UTF-8 no válido"_s);
+        if (!bom8) {
+            encoding_ = reading == Reading::Utf8 ? Encoding::Utf8 : Encoding::Cp1252;
+            byLines_ = reading == Reading::ByLines;
+        }
     }
     if (controlLine > 0)
         notText(path, u"la línea %1 tiene un carácter de control"_s.arg(controlLine), controlLine);

@@ -83,14 +83,23 @@ struct TextOptions {
     bool pageBreaks = false;
 };
 
-// The text of a file an outside program or the other side wrote: a UTF-8
-// or UTF-16 byte-order mark, or bytes above 0x7F that all form UTF-8, read
-// as that; otherwise each line by itself, as UTF-8 when its bytes form it
-// and CP1252 when not (encoding Cp1252), so that a line left in the other
-// encoding is read right and moves no column. A last Ctrl-Z is dropped. FileError when it
-// cannot be read or holds control characters (no text file); `path` names
-// the file in the error.
+// The text of a file an outside program or the other side wrote, by the one
+// rule every reader of text takes, decided by the whole file and then by the
+// line: a UTF-8 or UTF-16 byte-order mark, or bytes above 0x7F that all form
+// UTF-8, read as that; otherwise, of the lines holding bytes above 0x7F,
+// when at least as many form UTF-8 as do not, each line by itself (UTF-8
+// when its bytes form it, CP1252 when not: a line left in the other encoding
+// by an editor), and when fewer do, the whole file as CP1252 (a CP1252 line
+// whose accents happen to form UTF-8 is CP1252 like the rest); encoding
+// Cp1252 for both. So no line's characters are misread and no column after
+// them moved. A last Ctrl-Z is dropped. FileError when it cannot be read or
+// holds control characters (no text file); `path` names the file in the
+// error.
 TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
+// The bytes as one text by that rule and nothing else checked (but a
+// broken UTF-8 or UTF-16 text, NotTextError), for a reader that takes the
+// control characters it holds as they stand: a printout's form feeds.
+QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr);
 // The same as one text, line ends kept.
 QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr,
                       TextOptions options = {});
@@ -139,7 +148,7 @@ private:
     Encoding encoding_ = Encoding::Cp1252;
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
-    bool byLines_ = false; // no UTF-8 as a whole: each line decoded by itself
+    bool byLines_ = false; // UTF-8 and CP1252 lines: each line decoded by itself
     TextOptions options_;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;
@@ -158,6 +167,29 @@ private:
         return encoding_ == Encoding::Utf16BE ? char16_t((x << 8) | y) : char16_t(x | (y << 8));
     }
     void findBlock(qsizetype block) const;
+};
+
+// The rule of decodeText for a reader that walks a file without a
+// byte-order mark by itself (a clock's file whose fields may hold NULs):
+// every byte of the file fed once, in pieces of any size, then each line
+// decoded as the whole file decided, in bounded memory.
+class LineDecoder {
+public:
+    LineDecoder();
+    ~LineDecoder();
+    LineDecoder(const LineDecoder&) = delete;
+    LineDecoder& operator=(const LineDecoder&) = delete;
+
+    void feed(QByteArrayView bytes);
+    // After the last bytes: Utf8 when the file is UTF-8 throughout, else
+    // Cp1252 (line by line or throughout, as decodeText says).
+    Encoding finish();
+    // A line's bytes, without their line end, as the file decided.
+    QString line(QByteArrayView bytes) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is

@@ -35,7 +35,7 @@ using Claves = std::vector<std::pair<QString, QString>>;
 
 // Stores `campos` into the first row of the query's table, or a new one, and
 // the passwords into the installation's secrets, their columns emptied; all
-// of it or, on a refusal, none.
+// of it or, on a refusal of the row or of the settings' save, none.
 void guardarFila(db::Database& venue, InstallSettings& ini, Ventana v, const QString& consulta,
                  const Campos& campos, const Claves& claves) {
     const QString archivo = archivoBase(v);
@@ -44,6 +44,7 @@ void guardarFila(db::Database& venue, InstallSettings& ini, Ventana v, const QSt
         antes.emplace_back(campo, ini.secret(archivo, campo));
         ini.setSecret(archivo, campo, valor);
     }
+    bool guardadas = false;
     try {
         db::Transaction t(venue);
         db::Recordset rs = venue.openRecordset(consulta);
@@ -61,14 +62,23 @@ void guardarFila(db::Database& venue, InstallSettings& ini, Ventana v, const QSt
             }
         }
         rs.update();
+        // The passwords are on the disk before the row lets go of them.
+        ini.sync();
+        guardadas = true;
         t.commit();
-    } catch (const db::Error&) {
+    } catch (...) {
         for (const auto& [campo, valor] : antes) {
             ini.setSecret(archivo, campo, valor);
         }
+        if (guardadas) {
+            try {
+                ini.sync();
+            } catch (const InstallSettings::SaveError&) {
+                // the row's own error is the one said
+            }
+        }
         throw;
     }
-    ini.sync();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace dbadmin;
@@ -114,19 +115,63 @@ TEST_F(BackupTest, OnAFullDiskEveryCopyIsNamedAndTheEarlierCopyStays) {
     EXPECT_FALSE(QFileInfo::exists(drive.path() + u"/CTirsel2026/15122026.parcial"_s));
 }
 
+// A drive whose folders cannot be made (a file in the way, a folder the
+// user may only read, its earlier copy there) is said once with the
+// system's reason, every file is named with it in the closing words, and an
+// earlier copy of the day stays as it was.
 TEST_F(BackupTest, DriveWhoseFoldersCannotBeMadeIsSaidOnceAndEveryFileNamed) {
-    // Drive F: stands for a folder that cannot be made (a file is in the way).
-    state().settings().setText(Setting::UnidadF, programFolder() + u"/Chip.mdb/F"_s);
-    Backup backup(state(), u'F', u"26"_s);
-    dialogs().expectMessage(u"No se puede crear la carpeta "_s + programFolder() +
-                            u"/Chip.mdb/F/CTirsel2026/15122026/Datos"_s);
-    const Backup::Result r = backup.run(day);
-    EXPECT_TRUE(r.copied.isEmpty());
-    dialogs()
-        .expectMessage(u"Copia incorrecta. No se han podido copiar: Config.mdb, Pal26.mdb, "
-                       u"Reloj.mdb, Chip.mdb, Otro.exe, Tirsel.exe"_s)
-        .title(u"Aviso"_s);
-    backup.report(r);
+    const QStringList names{u"Config.mdb"_s, u"Pal26.mdb"_s, u"Reloj.mdb"_s,
+                            u"Chip.mdb"_s,   u"Otro.exe"_s,  u"Tirsel.exe"_s};
+    QTemporaryDir lectura;
+    const struct {
+        const char* caso;
+        Setting unidad;
+        QChar letra;
+        QString carpeta;
+        QString why;
+        bool soloLectura;
+    } casos[] = {
+        {"a file in the way", Setting::UnidadF, u'F', programFolder() + u"/Chip.mdb/F"_s,
+         u"hay un archivo donde va una carpeta"_s, false},
+        {"a folder the user may only read", Setting::UnidadG, u'G', lectura.path(),
+         u"la carpeta es de solo lectura para este usuario"_s, true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        state().settings().setText(k.unidad, k.carpeta);
+        Backup backup(state(), k.letra, u"26"_s);
+        const QString datosCopia = k.carpeta + u"/CTirsel2026/15122026/Datos"_s;
+        QByteArray antes;
+        std::optional<testenv::CarpetaSoloLectura> soloLectura;
+        if (k.soloLectura) {
+            ASSERT_TRUE(backup.run(day).failed.isEmpty());
+            QFile copia(datosCopia + u"/Pal26.mdb"_s);
+            ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+            antes = copia.readAll();
+            soloLectura.emplace(k.carpeta + u"/CTirsel2026"_s);
+            if (!soloLectura->hecha())
+                GTEST_SKIP() << "no folder can be made read-only here";
+        }
+        dialogs().expectMessage(u"No se puede crear la carpeta "_s +
+                                QDir::toNativeSeparators(datosCopia) + u": "_s + k.why);
+        const Backup::Result r = backup.run(day);
+        EXPECT_TRUE(r.copied.isEmpty());
+        EXPECT_EQ(r.failed, names);
+        QStringList nombrados;
+        for (const QString& n : names)
+            nombrados << n + u" ("_s + k.why + u')';
+        dialogs()
+            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s +
+                           nombrados.join(u", "_s))
+            .title(u"Aviso"_s);
+        backup.report(r);
+        soloLectura.reset();
+        if (k.soloLectura) {
+            QFile copia(datosCopia + u"/Pal26.mdb"_s);
+            ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copia.readAll(), antes);
+        }
+    }
 }
 
 // A copy that fails (a damaged database, a file that cannot be read) is said

@@ -2,6 +2,7 @@
 #include "app/BarraEstado.h"
 #include "app/CatalogoVentanas.h"
 #include "app/ClaveInicio.h"
+#include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "core/VentanaPendiente.h"
 #include "platform/ui/FormBehaviour.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -84,6 +86,23 @@ TEST_F(Principal, OtherWindowsSwitchItemsByKey) {
     EXPECT_FALSE(ventana().accion(u"m1salir"_s)->isEnabled());
     state().menus.setEnabled({u"boton15"_s, u"m1salir"_s}, true);
     EXPECT_TRUE(ventana().accion(u"m1salir"_s)->isEnabled());
+}
+
+// The size the window is left at is kept in tirsel.ini; a save that fails
+// is said, naming the file, keeps it as it was, and the window still closes.
+TEST_F(Principal, TheSizeLeftIsSavedAndASaveThatFailsIsSaid) {
+    instalar(u"2026"_s, {u"26"_s});
+    const QString ini = state().settings().iniPath();
+    ventana().resize(900, 650);
+    ventana().close();
+    EXPECT_EQ(InstallSettings(ini).text(Setting::TamanoVentana), u"900x650"_s);
+    ventana_.reset();
+    ventana().resize(910, 660);
+    dialogs().expectMessage(
+        u"No se ha podido grabar el archivo %1: no queda espacio en el disco"_s.arg(
+            QDir::toNativeSeparators(ini)));
+    testenv::enDiscoLleno(dialogs(), ini, [&] { EXPECT_TRUE(ventana().close()); });
+    EXPECT_EQ(InstallSettings(ini).text(Setting::TamanoVentana), u"900x650"_s);
 }
 
 TEST_F(Principal, ShowsCaptionAndStatusBar) {

@@ -71,6 +71,29 @@ TEST_F(SecuenciaCarga, AHandWrittenDecimalMarkIsTakenAsWritten) {
     }
 }
 
+// tirsel.ini edited once in a UTF-8 editor and once in an old Windows one:
+// the installation starts as the federation it is, nothing said, and the
+// start leaves the file as it was.
+TEST_F(SecuenciaCarga, ASettingsFileOfUtf8AndCp1252LinesStartsAsWritten) {
+    instalar(u"2025"_s, {u"25"_s});
+    const QByteArray escrito = "[Instalacion]\r\nTipoInstalacion=Federaci\xc3\xb3n\r\n"
+                               "[Colombodromo]\r\nNombre=Pe\xf1"
+                               "a\r\n";
+    {
+        QFile f(state().settings().iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(escrito);
+    }
+    state().settings().sync(); // read again as a start reads it
+    for (int vez = 0; vez < 2; ++vez) {
+        cargar();
+        EXPECT_EQ(state().TipoInstalacion, core::Instalacion::Federacion) << vez;
+    }
+    QFile f(state().settings().iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), escrito);
+}
+
 struct ConfanoCase {
     const char* name;
     QVariant confano;

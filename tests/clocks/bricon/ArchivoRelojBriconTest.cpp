@@ -154,6 +154,14 @@ TEST(ArchivoRelojBricon, BothFormsOfTheReadingFileAreRead) {
     coma += campos('5', 31, "180526", '1') + "\r\n";
     coma += "Q not a record\r\n";
     coma += campos('3', 31, "", '2') + "\r\n";
+    // The clock's name typed with accents, the file saved again in UTF-8 or
+    // not: read by the one rule of every text.
+    QByteArray comaCp1252 = coma;
+    comaCp1252.replace("HNombre del reloj", "HPe\xF1"
+                                            "a Ca\xF1os reloj");
+    QByteArray comaUtf8 = coma;
+    comaUtf8.replace("HNombre del reloj", "HPe\xC3\xB1"
+                                          "a Ca\xC3\xB1os reloj");
 
     const struct {
         const char* nombre;
@@ -174,6 +182,22 @@ TEST(ArchivoRelojBricon, BothFormsOfTheReadingFileAreRead) {
          coma,
          false,
          u"Nombre del relo"_s,
+         u"3.1.4"_s,
+         u"LIC 555 COMMA"_s,
+         {{u"1"_s, u"ESP"_s, u"21-0000520"_s, u"CHIP0001"_s, u"10:11:12"_s, u"2"_s, u"3"_s, {}},
+          {u"2"_s, u"ESP"_s, u"21-0000520"_s, u"CHIP0001"_s, u"00:00:00"_s, u" "_s, u"3"_s, {}}}},
+        {"comma, cp1252 name",
+         comaCp1252,
+         false,
+         u"Peña Caños relo"_s,
+         u"3.1.4"_s,
+         u"LIC 555 COMMA"_s,
+         {{u"1"_s, u"ESP"_s, u"21-0000520"_s, u"CHIP0001"_s, u"10:11:12"_s, u"2"_s, u"3"_s, {}},
+          {u"2"_s, u"ESP"_s, u"21-0000520"_s, u"CHIP0001"_s, u"00:00:00"_s, u" "_s, u"3"_s, {}}}},
+        {"comma, utf-8 name",
+         comaUtf8,
+         false,
+         u"Peña Caños relo"_s,
          u"3.1.4"_s,
          u"LIC 555 COMMA"_s,
          {{u"1"_s, u"ESP"_s, u"21-0000520"_s, u"CHIP0001"_s, u"10:11:12"_s, u"2"_s, u"3"_s, {}},

@@ -137,6 +137,26 @@ TEST_F(Escritor, LinesEndAtACarriageReturnAndALoneLineFeedStaysInside) {
     EXPECT_EQ(p[0].lineas, (QList<QByteArray>{"uno", "dos", "tres\ncuatro", "", "fin"}));
 }
 
+// A listing is read by the one rule of every text: saved again in UTF-8 by
+// an editor, or with a byte-order mark, it prints as its CP1252 original.
+TEST_F(Escritor, AListingSavedInUtf8PrintsAsItsCp1252Original) {
+    const QByteArray cp1252 = "PE\xD1"
+                              "A LOS CA\xD1OS\r\nJOS\xC9\xA0PEREZ\r\n\fMU\xD1OZ\r\n";
+    const QByteArray utf8 = "PE\xC3\x91"
+                            "A LOS CA\xC3\x91OS\r\nJOS\xC3\x89\xC2\xA0PEREZ\r\n\fMU\xC3\x91OZ\r\n";
+    const QList<textopdf_test::Pagina> original = paginas(convertir(cp1252));
+    ASSERT_EQ(original.size(), 2);
+    EXPECT_EQ(original[0].lineas, (QList<QByteArray>{"PE\xD1"
+                                                     "A LOS CA\xD1OS",
+                                                     "JOS\xC9\xA0PEREZ"}));
+    for (const QByteArray& otra : {utf8, QByteArray(QByteArray("\xEF\xBB\xBF") + utf8)}) {
+        const QList<textopdf_test::Pagina> p = paginas(convertir(otra));
+        ASSERT_EQ(p.size(), original.size());
+        for (qsizetype i = 0; i < p.size(); ++i)
+            EXPECT_EQ(p[i].lineas, original[i].lineas) << i;
+    }
+}
+
 // How a line is escaped and cut into pieces of at most 92 characters.
 TEST_F(Escritor, LinesAreEscapedAndCutAtABreakCharacter) {
     struct Caso {

@@ -314,9 +314,9 @@ TEST_F(ImportarClubTest, LasFilasDeUnConcursoSeLeenDelFicheroAlMostrarlas) {
     const VistaConcurso v = abrirConcurso(r, u"ACONC2600150015.TIR"_s);
     EXPECT_TRUE(v.filas.isEmpty());
     ASSERT_TRUE(v.modelo);
-    const FilasConcurso& m = *v.modelo;
+    const formatos::FilasConcurso& m = *v.modelo;
     ASSERT_EQ(m.rowCount(), 3);
-    ASSERT_EQ(m.columnCount(), FilasConcurso::kColumnas);
+    ASSERT_EQ(m.columnCount(), formatos::FilasConcurso::kColumnas);
     for (int i = 0; i < 3; ++i) {
         for (int c = 0; c < m.columnCount(); ++c)
             EXPECT_EQ(m.data(m.index(i, c)).toString(), todas.filas[i].columnas.value(c))

@@ -1424,7 +1424,8 @@ TEST_F(GrabarConcurso, LasFilasSinSusBlancosFinalesSeGrabanYSeCuentan) {
     dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
     c<QPushButton>(u"Command4"_s)->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado; 2 l\u00edneas sin sus blancos finales"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(),
+              u"Proceso Terminado; 2 l\u00edneas m\u00e1s cortas que su registro"_s);
     db::Reader r = state().dbPal.read(u"select count(*) from coldeta"_s);
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.value(0).toInt(), 2);
@@ -1478,14 +1479,20 @@ TEST_F(GrabarConcurso, GrabarImportaPalclubTir) {
         QStringList lineas;
         QString aviso;                 // empty: stored
         std::map<QString, int> socios; // race and club: members
+        QString cierre = {};           // what follows "Proceso Terminado"
     } casos[] = {
         {"cinco, U",
          {u"ConcUClub"_s, u"R1234003412   8001:0000:30"_s, u"R12340034 99  8001:0000:30"_s,
           u" R9  0034  7  8001:0000:30"_s, u"R12340015       01:00"_s},
          {},
-         {{u"R1234|0034"_s, 12}, {u"R9|0034"_s, 5}, {u"R1234|0015"_s, 0}}},
-        {"cinco, u", {u"concuClub"_s, u"R77770034  3  30"_s}, {}, {{u"R7777|0034"_s, 3}}},
-        {"cuatro", {u"ConcXClub"_s, u"R1110034  4  40"_s}, {}, {{u"R111|0034"_s, 4}}},
+         {{u"R1234|0034"_s, 12}, {u"R9|0034"_s, 5}, {u"R1234|0015"_s, 0}},
+         u"; 1 l\u00ednea m\u00e1s corta que su registro"_s},
+        {"cinco, u",
+         {u"concuClub"_s, u"R77770034  3  30"_s},
+         {},
+         {{u"R7777|0034"_s, 3}},
+         u"; 1 l\u00ednea m\u00e1s corta que su registro"_s},
+        {"cuatro", {u"ConcXClub"_s, u"R1110034  4  4001:0000:30"_s}, {}, {{u"R111|0034"_s, 4}}},
         {"un n\u00famero que no se lee",
          {u"ConcUClub"_s, u"R55550034x12"_s},
          u"No se ha importado nada del fichero %1: l\u00ednea 2, campo pcnsocio: \"x12\" no es "
@@ -1509,7 +1516,7 @@ TEST_F(GrabarConcurso, GrabarImportaPalclubTir) {
         c<QPushButton>(u"Command4"_s)->click();
         QCoreApplication::processEvents();
         if (k.aviso.isEmpty()) {
-            EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+            EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s + k.cierre);
         }
         for (const auto& [clave, socios] : k.socios) {
             const QStringList p = clave.split(u'|');

@@ -288,7 +288,8 @@ TEST_F(CensoFicheros, TheMemberCsvCutsFlagsAndGroupsAndKeepsItsSeparators) {
     EXPECT_EQ(col(l, 267, 1), u"S"_s);
     EXPECT_EQ(col(l, 358, 1), u"1"_s);
     EXPECT_EQ(col(l, 102, 30).trimmed(), u"Calle 3, 2º"_s);
-    EXPECT_EQ(col(l, 133, 30).trimmed(), u"Vila,real"_s);
+    // Only the address has its ";" turned: the fields keep their columns.
+    EXPECT_EQ(col(l, 133, 30).trimmed(), u"Vila;real"_s);
     EXPECT_EQ(col(l, 332, 1), u"N"_s);
     EXPECT_EQ(col(l, 334, 10), QString(10, u' '));
     EXPECT_EQ(col(l, 12, 20).trimmed(), u"Ana"_s);

@@ -486,15 +486,17 @@ TEST_F(NacionalTest, AFileIsWrittenWholeInCp1252OrNotAtAll) {
     }
     EXPECT_EQ(text::readLines(datos() + u"AConcR1    F15.Txt"_s).size(), 7);
     EXPECT_EQ(QDir(datos()).entryList(QDir::Files | QDir::Hidden).filter(u"~"_s).size(), 0);
-    // A folder that is not there: said with its path.
+    // A folder that is not there: said with the file's path.
     try {
-        exportar::SalidaFichero f(state().files(), datos() + u"no/existe/"_s, e.rutaPrograma);
+        exportar::ValoresNacional otra = n;
+        otra.destino = datos() + u"no/existe/"_s;
+        exportar::SalidaFichero f(state().files(), otra.destino, e.rutaPrograma);
+        exportar::exportarConcursoNacional(pal(), e, otra, {}, &f);
         ADD_FAILURE() << "made";
     } catch (const text::FileError& err) {
         EXPECT_EQ(exportar::mensajeFichero(err),
-                  u"No se ha podido grabar el archivo en "_s +
-                      QDir::toNativeSeparators(QDir::cleanPath(datos() + u"no/existe"_s)) +
-                      u": La carpeta no existe"_s);
+                  text::notWrittenMessage(datos() + u"no/existe/AConcR1    F15.Txt"_s,
+                                          u"la carpeta no existe"_s));
     }
 }
 

@@ -263,8 +263,7 @@ TEST_F(VentanaCensoRegistro, OnAFullDiskTheEarlierFilesStayAndAreNamed) {
         QString sinSitio;
     } casos[] = {
         {"registry file", false, archivo, text::notWrittenMessage(archivo, espacio)},
-        {"workbook", true, libro,
-         u"No se puede grabar el libro '"_s + QDir::toNativeSeparators(libro) + u"': "_s + espacio},
+        {"workbook", true, libro, text::notWrittenMessage(libro, espacio)},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.escrito);

@@ -544,6 +544,42 @@ TEST_F(VentanaCenso, ThePigeonWorkbookTakesTheTickedPigeonsOfTheList) {
     EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
 }
 
+// The pigeon workbook of 3,000 pigeons, more than are kept to be written
+// together, is written as it is filled beside the file the user chose: a
+// temporary folder that takes no file is no matter to it.
+TEST_F(VentanaCenso, ThePigeonWorkbookIsBuiltBesideItsFileNotInTheTemporaryFolder) {
+    plantillas();
+    socio(u"1"_s, u"0001"_s);
+    {
+        db::Transaction t(pal());
+        for (int i = 1; i <= 3000; ++i)
+            paloma(u"26-%1"_s.arg(i, 5, 10, QChar(u'0')), u"1"_s, u"0001"_s);
+        t.commit();
+    }
+    auto w = abrir(u"Exportar Censo"_s);
+    teclear(*w, u"0001"_s);
+    boton(*w, u"Command3"_s)->click();
+    ASSERT_EQ(filas(*w), 3000);
+    QAbstractItemModel* m = w->lista()->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        m->setData(m->index(i, 0), Qt::Checked, Qt::CheckStateRole);
+    casilla(*w, u"Check3"_s)->setChecked(true);
+    const QString ruta = guardarComo(u"palomas.xlsx"_s);
+    const bool habia = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray temporal = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(programFolder() + u"/no-existe"_s));
+    boton(*w, u"Command1"_s)->click();
+    if (habia)
+        qputenv("TMPDIR", temporal);
+    else
+        qunsetenv("TMPDIR");
+    const sheet::Workbook libro = sheet::Workbook::open(ruta);
+    const sheet::Sheet& h = libro.sheet(u"Hoja1"_s);
+    EXPECT_EQ(h.value(u"B5"_s).toText(), u"26-00001"_s);
+    EXPECT_EQ(h.value(u"B3004"_s).toText(), u"26-03000"_s);
+    EXPECT_EQ(h.value(u"A3005"_s).toText(), u"*"_s);
+}
+
 // Every pass of the window, a list, a file or a workbook, shows its bar
 // from its start under the busy pointer (the pigeon lists keep the usual
 // one), keeps the window painted, and takes the bar to its end.

@@ -223,9 +223,8 @@ TEST_F(MclasFETest, AnUnwritableFolderIsSaidAndTheWindowStaysUsable) {
     c<QComboBox>(u"Combo1"_s)->setCurrentText(carpeta);
     dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
     dialogs()
-        .expectMessage(u"No se ha podido grabar el archivo en "_s +
-                       QDir::toNativeSeparators(QDir::cleanPath(carpeta)) +
-                       u": La carpeta no existe"_s)
+        .expectMessage(
+            text::notWrittenMessage(carpeta + u"Nac15R1    .Txt"_s, u"la carpeta no existe"_s))
         .title(u"Aviso"_s);
     c<QProgressBar>(u"ProgressBar1"_s)->setValue(100); // as the preview leaves it
     c<QPushButton>(u"Command1"_s)->click();
@@ -328,8 +327,7 @@ TEST_F(VentanaNacional, OnAFullDiskEachFileKeepsTheEarlierOneAndSaysSo) {
         {"workbook", libro,
          u"No hay ning\u00fan programa para abrir el libro "_s + QDir::toNativeSeparators(libro) +
              u". El libro est\u00e1 grabado."_s,
-         u"No se puede grabar el libro '"_s + QDir::toNativeSeparators(libro) + u"': "_s + espacio,
-         nacional(true, "Command1")},
+         text::notWrittenMessage(libro, espacio), nacional(true, "Command1")},
         {"fancier file", datos() + u"ConcR1    Todos.Pal"_s, QString(),
          text::notWrittenMessage(datos() + u"ConcR1    Todos.Pal"_s, espacio),
          [this](const QString& aviso) { todosLosSocios(aviso); }},
@@ -338,6 +336,99 @@ TEST_F(VentanaNacional, OnAFullDiskEachFileKeepsTheEarlierOneAndSaysSo) {
         SCOPED_TRACE(k.escritor);
         k.grabar(k.escrito);
         testenv::enDiscoLleno(dialogs(), k.archivo, [&] { k.grabar(k.sinSitio); });
+    }
+}
+
+// Into a folder the user may only read, one that is not there, or under a
+// name a folder holds, each file of these windows names the file it was to
+// write and why, as on a full disk, and leaves the earlier file as it was.
+TEST_F(VentanaNacional, AFolderThatTakesNoFileIsSaidOfTheFileWithItsReason) {
+    QDir().mkpath(programFolder() + u"/Plantillas"_s);
+    QFile::copy(testenv::sourceDir() + u"/resources/plantillas/Clasificaciones Nacionales.json"_s,
+                programFolder() + u"/Plantillas/Clasificaciones Nacionales.json"_s);
+    // Writes the file of `boton` into `carpeta`; what follows the question
+    // is answered with `aviso` (none: the file written).
+    const auto nacional = [&](bool enLibro, const char* boton) {
+        return [=, this](const QString& carpeta, const QString& archivo, const QString& aviso) {
+            abrir<exportar::MclasFE>();
+            c<QCheckBox>(u"Check1"_s)->setChecked(enLibro);
+            teclear(c(u"Text1"_s), u"r1"_s);
+            c<QPushButton>(u"Command3"_s)->click();
+            c<QComboBox>(u"Combo1"_s)->setCurrentText(carpeta);
+            dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+            if (enLibro) {
+                dialogs().expectSaveFile(u"Exportar a Excel"_s, carpeta + archivo);
+                if (aviso.isEmpty())
+                    dialogs().expectMessage(u"No hay ning\u00fan programa para abrir el libro "_s +
+                                            QDir::toNativeSeparators(carpeta + archivo) +
+                                            u". El libro est\u00e1 grabado."_s);
+            }
+            if (!aviso.isEmpty())
+                dialogs().expectMessage(aviso);
+            c<QPushButton>(QString::fromLatin1(boton))->click();
+            QCoreApplication::processEvents();
+        };
+    };
+    const auto socios = [this](const QString& carpeta, const QString&, const QString& aviso) {
+        abrir<exportar::Mconsoc>();
+        teclear(c(u"Text4"_s), u"T"_s);
+        teclear(c(u"Text1"_s), u"r1"_s);
+        c<QComboBox>(u"Combo1"_s)->setCurrentText(carpeta);
+        dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+        if (!aviso.isEmpty())
+            dialogs().expectMessage(aviso);
+        c<QPushButton>(u"Command1"_s)->click();
+        QCoreApplication::processEvents();
+    };
+    using Grabar = std::function<void(const QString&, const QString&, const QString&)>;
+    const struct {
+        const char* escritor;
+        QString archivo;
+        Grabar grabar;
+    } escritores[] = {
+        {"national race file", u"AConcR1    F15.Txt"_s, nacional(false, "Command4")},
+        {"summary file", u"Nac15R1    .Txt"_s, nacional(false, "Command1")},
+        {"workbook", u"Nacional R1.xlsx"_s, nacional(true, "Command1")},
+        {"fancier file", u"ConcR1    Todos.Pal"_s, socios},
+    };
+    const auto bytes = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const auto& k : escritores) {
+        SCOPED_TRACE(k.escritor);
+        // A folder that is not there.
+        const QString falta = datos() + u"no/existe/"_s;
+        k.grabar(falta, k.archivo,
+                 text::notWrittenMessage(falta + k.archivo, u"la carpeta no existe"_s));
+        EXPECT_FALSE(QFileInfo::exists(falta));
+        // A folder under the file's name.
+        const QString ocupada = datos() + u"ocupada/"_s;
+        ASSERT_TRUE(QDir().mkpath(ocupada + k.archivo));
+        k.grabar(ocupada, k.archivo,
+                 text::notWrittenMessage(ocupada + k.archivo, u"hay una carpeta con ese nombre"_s));
+        EXPECT_EQ(QDir(ocupada).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{k.archivo});
+        // A folder the user may only read, its earlier file kept.
+        const QString lectura = datos() + u"lectura/"_s;
+        ASSERT_TRUE(QDir().mkpath(lectura));
+        k.grabar(lectura, k.archivo, {});
+        const QByteArray antes = bytes(lectura + k.archivo);
+        ASSERT_FALSE(antes.isEmpty());
+        {
+            const testenv::CarpetaSoloLectura soloLectura(lectura);
+            if (!soloLectura.hecha())
+                GTEST_SKIP() << "no folder can be made read-only here";
+            k.grabar(lectura, k.archivo,
+                     text::notWrittenMessage(lectura + k.archivo,
+                                             u"la carpeta es de solo lectura para este usuario"_s));
+        }
+        EXPECT_EQ(bytes(lectura + k.archivo), antes);
+        EXPECT_EQ(QDir(lectura).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{k.archivo});
+        EXPECT_EQ(dialogs().pending(), 0);
+        QDir(ocupada).removeRecursively();
+        QDir(lectura).removeRecursively();
     }
 }
 

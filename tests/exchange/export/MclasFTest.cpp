@@ -282,9 +282,8 @@ TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
     carrera(u"R1"_s);
     dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
     dialogs()
-        .expectMessage(u"No se ha podido grabar el archivo en "_s +
-                       QDir::toNativeSeparators(QDir::cleanPath(carpeta)) +
-                       u": La carpeta no existe"_s)
+        .expectMessage(
+            text::notWrittenMessage(carpeta + u"AConcR1    12  .Tir"_s, u"la carpeta no existe"_s))
         .title(u"Aviso"_s);
     c<QProgressBar>(u"ProgressBar1"_s)->setValue(100); // as a preview leaves it
     c<QPushButton>(u"Command1"_s)->click();

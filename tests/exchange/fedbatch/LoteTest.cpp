@@ -1,7 +1,11 @@
 #include "exchange/formatos/LecturaCenso.h"
+#include "exchange/formatos/LecturaConcurso.h"
+#include "exchange/formatos/Secciones.h"
 #include "tests/exchange/fedbatch/LotePrueba.h"
 
 #include "platform/fs/Files.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace loteprueba;
@@ -212,7 +216,8 @@ TEST_F(Lote, TheLogCountsTheTrimmedLines) {
         SCOPED_TRACE(recortada);
         pal().execute(u"delete from paloma where panilla <> '22-1'"_s);
         pal().execute(u"delete from coldeta"_s);
-        const QString cortas = recortada ? u"; 1 l\u00ednea sin sus blancos finales"_s : QString();
+        const QString cortas =
+            recortada ? u"; 1 l\u00ednea m\u00e1s corta que su registro"_s : QString();
         escribe(u"PALOMAS25C001.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
                                          recortada ? paloma.trimmed() : paloma});
         EXPECT_EQ(paso(u"PALOMAS25C001.TIR"_s).registro,
@@ -234,6 +239,38 @@ TEST_F(Lote, TheLogCountsTheTrimmedLines) {
             registro << u"  "_s + cortas.mid(2);
         EXPECT_EQ(paso(u"RConc000034C001.Tir"_s).registro, registro);
     }
+}
+
+// A race's file of more rows than its check keeps is read again as it is
+// stored: a line changed on the disk in between refuses the file naming
+// the line, and nothing of it is stored.
+TEST_F(Lote, ARaceFileChangedOnTheDiskDuringItsStoreIsRefusedNamingTheLine) {
+    censo({u"22-0000001"_s});
+    LineaC c = deLaTemporada();
+    c.codigo = u"000034"_s;
+    FicheroCarrera f;
+    f.concursos = {lineaC(c)};
+    QList<LineaD> filas = anillasSeguidas(formatos::FilasFichero::kGuardadas + 1);
+    for (const LineaD& d : filas)
+        f.filas << conCodigo(lineaD(d), c.codigo);
+    const QString ruta = escribe(u"EConc000034C001.Tir"_s, lineasFichero(f));
+    const QStringList antes = volcado();
+    // Row 5000 stands on line 5004, after the race's and the sections' captions.
+    LineaD mala = filas[4999];
+    mala.desviacion1 = u"  xx"_s;
+    bool cambiado = false;
+    const fedbatch::PasoLote p = fedbatch::importarEntrada(
+        pal(), o, correo(), u"EConc000034C001.Tir"_s, [&](qint64, qint64) {
+            if (!std::exchange(cambiado, true))
+                cambiarEnDisco(ruta, f.filas[4999], conCodigo(lineaD(mala), c.codigo));
+        });
+    ASSERT_TRUE(cambiado);
+    EXPECT_EQ(
+        p.registro,
+        (QStringList{u"EConc000034C001.Tir No Grabado"_s,
+                     formatos::rechazoFichero(ruta) +
+                         u"l\u00ednea 5004, campo desviacion1: \"xx\" no es un n\u00famero"_s}));
+    EXPECT_EQ(volcado(), antes);
 }
 
 TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {

@@ -3,9 +3,12 @@
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <stdexcept>
 
 // A race file as a club's export writes it, section by section, for the
 // tests of its import: every value at its column.
@@ -153,6 +156,27 @@ struct FicheroCarrera {
     bool conCestas = true; // the "*T" section
     bool cierre = true;    // the closing line
 };
+
+// Line `viejo` of the file at `ruta` changed on the disk into `nuevo`, of
+// its length, in place: a reader that holds the file open reads the change
+// when it reads that line again.
+inline void cambiarEnDisco(const QString& ruta, const QString& viejo, const QString& nuevo) {
+    Q_ASSERT(viejo.size() == nuevo.size());
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open the file");
+    const qint64 at = f.readAll().indexOf(viejo.toLatin1());
+    if (at < 0 || !f.seek(at) || f.write(nuevo.toLatin1()) != nuevo.size())
+        throw std::runtime_error("cannot change the line");
+}
+
+// The pigeon rows of a race's file of many: `n` rings from 22-0000001 on.
+inline QList<LineaD> anillasSeguidas(qsizetype n) {
+    QList<LineaD> r(n);
+    for (qsizetype i = 0; i < n; ++i)
+        r[i].anilla = QStringLiteral("22-%1").arg(i + 1, 7, 10, QChar(u'0'));
+    return r;
+}
 
 inline QStringList lineasFichero(const FicheroCarrera& f) {
     QStringList r{QStringLiteral("*CCodigo-Nombre------------------------")};

@@ -1,5 +1,6 @@
 #include "exchange/fedimport/IdatosTirF.h"
 
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using fedimport::IdatosTirF;
@@ -220,6 +223,41 @@ TEST_F(IdatosTirFConcursoTest, ARefusedFileSaysWhyAndStoresNothing) {
     c(u"Text4"_s)->setText(u"12/05/2024"_s);
     aceptar();
     EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+}
+
+// A race's file of more rows than its check keeps is read again as it is
+// stored: a line changed on the disk in between is refused by the window as
+// its own refusal, naming the line, with nothing stored.
+TEST_F(IdatosTirFConcursoTest, ARaceFileChangedOnTheDiskDuringItsStoreIsRefusedNamingTheLine) {
+    FicheroCarrera f;
+    const QList<LineaD> filas = anillasSeguidas(formatos::FilasFichero::kGuardadas + 1);
+    for (const LineaD& d : filas)
+        f.filas << lineaD(d);
+    ver(f);
+    const QString ruta = datos() + nombre;
+    // Row 5000 stands on line 5004, after the race's line and the captions.
+    LineaD mala = filas[4999];
+    mala.desviacion1 = u"  xx"_s;
+    bool cambiado = false;
+    auto* barra = c<QProgressBar>(u"ProgressBar1"_s);
+    QObject::connect(barra, &QProgressBar::valueChanged, barra, [&](int valor) {
+        if (valor > 0 && !std::exchange(cambiado, true))
+            cambiarEnDisco(ruta, f.filas[4999], lineaD(mala));
+    });
+    w_->previsualizaciones = 0;
+    c(u"Text1"_s)->clear();
+    dialogs()
+        .expectMessage(formatos::rechazoFichero(ruta) +
+                       u"l\u00ednea 5004, campo desviacion1: \"xx\" no es un n\u00famero"_s)
+        .title(u"Aviso"_s);
+    aceptar();
+    ASSERT_TRUE(cambiado);
+    EXPECT_EQ(cuenta(u"concurso"_s) + cuenta(u"palclub"_s) + cuenta(u"coldeta"_s) +
+                  cuenta(u"cesta"_s),
+              0);
+    EXPECT_TRUE(c(u"Text1"_s)->text().isEmpty());
+    EXPECT_EQ(w_->previsualizaciones, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(IdatosTirFConcursoTest, ASeasonHeldBusyStoresNothingAndTheSamePressStoresItLater) {

@@ -193,7 +193,8 @@ TEST_F(ImportarSociosTest, FechasLicenciasSegundasYLineasEnBlanco) {
 }
 
 // The birth date of a line that ends before it (column 340) is the empty
-// date's mask; a line that reaches it keeps what it holds, blanks included;
+// date's mask; a line that reaches it keeps what it holds, blanks included
+// (the ones the line lacks too);
 // the lines short of their record are counted, and a short line's missing
 // group columns give 0.
 TEST_F(ImportarSociosTest, UnaLineaQueAcabaAntesDeLaFechaDeNacimientoTomaSuMascara) {
@@ -202,7 +203,7 @@ TEST_F(ImportarSociosTest, UnaLineaQueAcabaAntesDeLaFechaDeNacimientoTomaSuMasca
         QString linea, fnac, grupon;
     } casos[] = {
         {"ends before it", linea(u"80"_s, u"0034"_s, {}, 339), u"__/__/____"_s, u"0"_s},
-        {"ends at it", linea(u"80"_s, u"0034"_s, {{340, u"0"_s}}, 340), u"0"_s, u"0"_s},
+        {"ends at it", linea(u"80"_s, u"0034"_s, {{340, u"0"_s}}, 340), u"0         "_s, u"0"_s},
         {"blanks in it", linea(u"80"_s, u"0034"_s, {}, 360), QString(10, u' '), u"0"_s},
         {"a value", linea(u"80"_s, u"0034"_s, {{340, u"02/03/1960"_s}, {412, u" 7"_s}}),
          u"02/03/1960"_s, u"7"_s},

@@ -66,9 +66,12 @@ QString registro(int ancho, Columnas fijas, Columnas mas, int largo) {
     return l.left(largo);
 }
 
-// ---- The member census file: the birth date's mask (column 340) and the
-// group codes' 0 (412 to 431). The federation reads the groups as numbers
-// (blanks are 0 too), the club stores them as text.
+// ---- The member census file: the federation's import gives the birth
+// date the empty date's mask (column 340) where the line ends before it, its
+// zone update a group code 0 (412 to 431); the federation reads the groups as
+// numbers (blanks are 0 too). The club reads the columns a line lacks as the
+// blanks an editor took from it: its stored birth date and groups are the
+// whole line's.
 
 TEST_F(FinDeLinea, TheMemberCensusFile) {
     // Licence 80 and the stamp, then what each case holds.
@@ -76,44 +79,54 @@ TEST_F(FinDeLinea, TheMemberCensusFile) {
         return registro(475, {{1, u"80"_s}, {41, u"0034"_s}, {334, kVersion}}, mas, largo);
     };
     const QString fecha = u"02/03/1960"_s;
+    const QString blanca(10, u' ');
     const struct {
         const char* que;
-        QString linea, fnac;
+        QString linea;
+        // The birth date the federation stores, then the club's.
+        QString fnac, fnacClub;
         // The federation's groups, then the club's.
         QStringList grupos, gruposClub;
     } casos[] = {
         {"ends before the birth date",
          socio({}, 339),
          u"__/__/____"_s,
+         blanca,
          {u"0"_s, u"0"_s, u"0"_s},
-         {u"0"_s, u"0"_s}},
+         {QString(), QString()}},
         {"ends at the birth date",
          socio({{340, u"0"_s}}, 340),
-         u"0"_s,
+         u"0         "_s,
+         u"0         "_s,
          {u"0"_s, u"0"_s, u"0"_s},
-         {u"0"_s, u"0"_s}},
+         {QString(), QString()}},
         {"ends before the groups",
          socio({{340, fecha}}, 411),
          fecha,
+         fecha,
          {u"0"_s, u"0"_s, u"0"_s},
-         {u"0"_s, u"0"_s}},
+         {QString(), QString()}},
         {"ends at the first group",
          socio({{340, fecha}, {412, u"7"_s}}, 412),
          fecha,
+         fecha,
          {u"7"_s, u"0"_s, u"0"_s},
-         {u"7"_s, u"0"_s}},
+         {u"7"_s, QString()}},
         {"ends before the last group",
          socio({{340, fecha}, {416, u"12"_s}}, 429),
          fecha,
+         fecha,
          {u"0"_s, u"12"_s, u"0"_s},
-         {QString(), u"0"_s}},
+         {QString(), QString()}},
         {"blanks",
          socio({}, 475),
-         QString(10, u' '),
+         blanca,
+         blanca,
          {u"0"_s, u"0"_s, u"0"_s},
          {QString(), QString()}},
         {"values",
          socio({{340, fecha}, {412, u" 7"_s}, {416, u"12"_s}, {430, u"3"_s}}, 475),
+         fecha,
          fecha,
          {u"7"_s, u"12"_s, u"3"_s},
          {u"7"_s, u"3"_s}},
@@ -147,12 +160,12 @@ TEST_F(FinDeLinea, TheMemberCensusFile) {
             clubimport::importarSocios(pal(), ruta, club(u"SOCIOS260034.TIR"_s));
         ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
         EXPECT_EQ(r.cortas, c.linea.size() < 475 ? 1 : 0);
-        EXPECT_EQ(valor(u"socios"_s, u"fnac"_s, w), c.fnac);
+        EXPECT_EQ(valor(u"socios"_s, u"fnac"_s, w), c.fnacClub);
         EXPECT_EQ(grupos({u"grupon"_s, u"gruposGF"_s}), c.gruposClub);
         // The club's preview shows the birth date as the import stores it.
         const clubimport::Vista v = clubimport::verSocios(ruta, kVersion);
         ASSERT_EQ(v.filas.size(), 1);
-        EXPECT_EQ(v.filas[0].columnas.value(7), c.fnac);
+        EXPECT_EQ(v.filas[0].columnas.value(7), c.fnacClub);
     }
 }
 

@@ -153,8 +153,11 @@ TEST(Secciones, AShortLineOfAWholeFileOnlyLacksItsTrailingBlanks) {
     EXPECT_EQ(l.secciones[0].registros[1].text(u"codigo"_s), u"X2"_s);
     EXPECT_TRUE(l.secciones[0].registros[1].value(u"n"_s).isNull());
     EXPECT_EQ(l.secciones[1].registros[0].text(u"nombre"_s), u"PEREZ"_s);
-    EXPECT_EQ(formatos::lineasCortas(3), u"; 3 l\u00edneas sin sus blancos finales"_s);
-    EXPECT_EQ(formatos::lineasCortas(1), u"; 1 l\u00ednea sin sus blancos finales"_s);
+    EXPECT_EQ(formatos::lineasCortas(3), u"; 3 l\u00edneas m\u00e1s cortas que su registro"_s);
+    EXPECT_EQ(formatos::lineasCortas(1), u"; 1 l\u00ednea m\u00e1s corta que su registro"_s);
+    // Grouped as the counts beside it, under any process locale.
+    EXPECT_EQ(formatos::lineasCortas(3605),
+              u"; 3.605 l\u00edneas m\u00e1s cortas que su registro"_s);
     EXPECT_EQ(formatos::lineasCortas(0), QString());
 }
 

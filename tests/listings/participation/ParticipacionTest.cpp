@@ -16,6 +16,7 @@
 #include "platform/report/Presenter.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/WorkbookWriter.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
@@ -425,7 +426,8 @@ TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
     dialogs().expectMessage(u"La carpeta C:\\fichero\\dentro no existe. \u00bfDesea crearla?"_s,
                             ui::Answer::Yes);
     dialogs().expectMessage(
-        u"No se ha podido grabar el archivo C:\\fichero\\dentro: No se puede crear la carpeta"_s);
+        text::notWrittenMessage(programFolder() + u"/unidades/C/fichero/dentro/sovuelanR2022.txt"_s,
+                                u"hay un archivo donde va una carpeta"_s));
     boton(u"Command3"_s)->click();
     EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
 

@@ -157,6 +157,16 @@ QList<Writer> writers() {
                  s.setText({r, 1}, u"paloma %1"_s.arg(r));
              book.save(path);
          }},
+        {"workbook written as it is filled", u"Censo.xlsx"_s,
+         [](const QString& path, bool big) {
+             sheet::WorkbookWriter book(path);
+             sheet::SheetWriter& s = book.addSheet(u"Hoja1"_s);
+             for (int r = 1; r <= (big ? 3000 : 2); ++r) {
+                 s.setText({r, 1}, u"paloma %1"_s.arg(r));
+                 s.completeRowsBefore(r + 1);
+             }
+             book.save(path);
+         }},
         {"PDF", u"Informe.pdf"_s,
          [](const QString& path, bool big) {
              report::Document doc;
@@ -274,13 +284,19 @@ TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
     if (tmpfs) {
         // A full temporary folder is no matter to a workbook saved where
         // there is room: it is made beside its file.
+        // The same for one written as it is filled.
         const QString aparte = folder + u"-aparte"_s;
         ASSERT_TRUE(QDir().mkpath(aparte));
         qputenv("TMPDIR", QFile::encodeName(folder));
-        const QString book = aparte + u"/Clasificacion.xlsx"_s;
-        EXPECT_EQ(failure([&] { all[1].write(book, true); }), QString());
-        EXPECT_EQ(sheet::Workbook::open(book).sheet(0).value(u"A3000"_s),
-                  sheet::Value::text(u"paloma 3000"_s));
+        for (const Writer& w : all) {
+            if (!w.name.endsWith(u".xlsx"_s))
+                continue;
+            const QString book = aparte + u'/' + w.name;
+            EXPECT_EQ(failure([&] { w.write(book, true); }), QString()) << w.kind;
+            const sheet::Workbook hecho = sheet::Workbook::open(book);
+            EXPECT_EQ(hecho.sheet(0).value(u"A3000"_s), sheet::Value::text(u"paloma 3000"_s))
+                << w.kind;
+        }
         QDir(aparte).removeRecursively();
         ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
     }

@@ -216,7 +216,7 @@ TEST(WorkbookWriter, AWorkbookWrittenAsItIsFilledHoldsWhatOneWrittenAtOnceDoes) 
     sheet::WorkbookWriter atOnce;
     fillByRows(atOnce, kRows, [](int) {});
     atOnce.save(dir.filePath(u"junto.xlsx"_s));
-    sheet::WorkbookWriter asFilled;
+    sheet::WorkbookWriter asFilled(dir.filePath(u"fila.xlsx"_s));
     sheet::SheetWriter* first = nullptr;
     fillByRows(asFilled, kRows, [&](int row) {
         first = &asFilled.sheet(0);
@@ -226,6 +226,10 @@ TEST(WorkbookWriter, AWorkbookWrittenAsItIsFilledHoldsWhatOneWrittenAtOnceDoes) 
     EXPECT_THROW(first->setText({7, 1}, u"x"_s), SheetError);
     EXPECT_THROW(first->setStyle(sheet::rangeAt(u"A2:A9"_s), Style{.bold = true}), SheetError);
     EXPECT_THROW(first->merge(sheet::rangeAt(u"A8:B8"_s)), SheetError);
+    // Those written out are no longer held.
+    EXPECT_EQ(first->cell({7, 1}).kind, sheet::CellContent::Kind::Empty);
+    // It goes only where it was made for.
+    EXPECT_THROW(asFilled.save(dir.filePath(u"otro.xlsx"_s)), SheetError);
     asFilled.save(dir.filePath(u"fila.xlsx"_s));
 
     const sheet::Workbook a = sheet::Workbook::open(dir.filePath(u"junto.xlsx"_s));

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -301,7 +302,7 @@ TEST(RecordReader, AFieldALineDoesNotReachTakesItsValueForThat) {
         QVariant n;
     } casos[] = {
         {"fixed, ends before F", u"ab"_s, fija, u"__"_s, qlonglong(0)},
-        {"fixed, one column of F", u"abx"_s, fija, u"x"_s, qlonglong(0)},
+        {"fixed, one column of F", u"abx"_s, fija, u"x   "_s, qlonglong(0)},
         {"fixed, blanks in F", u"ab      "_s, fija, u"    "_s, QVariant()},
         {"fixed, a value", u"abxyzw 7"_s, fija, u"xyzw"_s, qlonglong(7)},
         {"csv, ends before F", u"ab"_s, csv, u"__"_s, qlonglong(0)},
@@ -315,6 +316,46 @@ TEST(RecordReader, AFieldALineDoesNotReachTakesItsValueForThat) {
         EXPECT_EQ(r.text(u"F"_s), c.f);
         EXPECT_EQ(r.value(u"N"_s), c.n);
     }
+}
+
+// Each reader of a format takes its own value for a field a line ends
+// before, else every reader's, else the blanks the line lacks: in fixed
+// columns, in CSV and through columnText alike.
+TEST(RecordReader, EachReaderTakesItsOwnValuePastALinesEnd) {
+    const text::RecordLayout layout{
+        text::Field(u"A"_s, 2).read(text::ReadRule::AsRead),
+        text::Field(u"F"_s, 4)
+            .read(text::ReadRule::AsRead)
+            .pastLineEnd(u"__"_s)
+            .pastLineEnd(u"b", QVariant()),
+        text::Field(u"G"_s, 2).read(text::ReadRule::AsRead).pastLineEnd(u"a", u"0"_s)};
+    const struct {
+        const char* que;
+        QString lector;
+        text::RecordStyle estilo;
+        QString f, g;
+    } casos[] = {
+        {"fixed, any reader", QString(), text::RecordStyle::Fixed, u"__"_s, u"  "_s},
+        {"fixed, reader a", u"a"_s, text::RecordStyle::Fixed, u"__"_s, u"0"_s},
+        {"fixed, reader b", u"b"_s, text::RecordStyle::Fixed, u"    "_s, u"  "_s},
+        {"csv, any reader", QString(), text::RecordStyle::Csv, u"__"_s, QString()},
+        {"csv, reader a", u"a"_s, text::RecordStyle::Csv, u"__"_s, u"0"_s},
+        {"csv, reader b", u"b"_s, text::RecordStyle::Csv, QString(), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const text::RecordReader r(layout, {.style = c.estilo, .reader = c.lector});
+        const text::Record d = r.read(u"ab"_s, 1);
+        EXPECT_EQ(d.text(u"F"_s), c.f);
+        EXPECT_EQ(d.text(u"G"_s), c.g);
+        if (c.estilo == text::RecordStyle::Fixed) {
+            EXPECT_EQ(text::RecordReader::columnText(u"ab"_s, layout, 1, c.lector), c.f);
+            EXPECT_EQ(text::RecordReader::columnText(u"ab"_s, layout, 2, c.lector), c.g);
+        }
+    }
+    // A line that reaches the field keeps what it holds, its lacking columns blank.
+    const text::RecordReader a(layout, {.reader = u"a"_s});
+    EXPECT_EQ(a.read(u"abxyzw1"_s, 1).text(u"G"_s), u"1 "_s);
 }
 
 // Cells as a spreadsheet saves them: a quoted cell may hold the separator,
@@ -465,6 +506,102 @@ TEST(RecordFiles, CsvValuesCannotBreakTheFieldStructure) {
     EXPECT_EQ(writer.captionLine(), u"A-----;B-"_s);
     const text::RecordReader reader(layout, {text::RecordStyle::Csv});
     EXPECT_TRUE(reader.read(u"x,y   "_s, 4).value(u"B"_s).isNull());
+}
+
+// A CSV of fixed columns: each value written as it stands but where its
+// field turns ";" into ",", and read back by its columns whatever quote
+// marks or separators it holds; a line whose separators stand elsewhere (a
+// spreadsheet saved it again) is read by them, its quoted cells as such.
+TEST(RecordFiles, ACsvOfFixedColumnsReadsBackAsWritten) {
+    text::RecordLayout layout{text::Field(u"A"_s, 6).read(text::ReadRule::AsRead),
+                              text::Field(u"B"_s, 5).withSeparatorAsComma(),
+                              {u"N"_s, 3, Align::Right, FieldKind::Integer},
+                              text::Field(u"C"_s, 4)};
+    layout.withCsvColumns();
+    const text::RecordWriter writer(layout, {text::RecordStyle::Csv, false, {}});
+    const text::RecordReader reader(layout, {text::RecordStyle::Csv});
+    const struct {
+        QString a, b, c;
+        QString linea, b2; // the line written; B as read when it is not b
+    } casos[] = {
+        {u"\"X\" Y"_s, u"P"_s, u"Q"_s, u"\"X\" Y ;P    ; 12;Q   "_s, {}},
+        {u"\"AB"_s, u"\"\""_s, u"\""_s, u"\"AB   ;\"\"   ; 12;\"   "_s, {}},
+        {u"a;b;c"_s, u"d;e"_s, u";;;;"_s, u"a;b;c ;d,e  ; 12;;;;;"_s, u"d,e"_s},
+        {u"\"a;b\""_s, u"x"_s, u"\"y;\""_s, u"\"a;b\" ;x    ; 12;\"y;\""_s, {}},
+        {u"\u00d1\u20ac"_s, {}, {}, u"\u00d1\u20ac    ;     ; 12;    "_s, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea.toStdString());
+        text::Record r(layout);
+        r.set(u"A"_s, c.a);
+        r.set(u"B"_s, c.b);
+        r.set(u"N"_s, 12);
+        r.set(u"C"_s, c.c);
+        const QString linea = writer.line(r);
+        EXPECT_EQ(linea, c.linea);
+        EXPECT_TRUE(reader.byColumns(linea));
+        EXPECT_EQ(reader.fieldsIn(linea), 4);
+        // As written, and with the blanks after its last value trimmed.
+        for (const QString& l : {linea, QString(linea).remove(QRegularExpression(u" +$"_s))}) {
+            const text::Record leido = reader.read(l, 2);
+            EXPECT_EQ(leido.text(u"A"_s).trimmed(), c.a);
+            EXPECT_EQ(leido.text(u"B"_s), c.b2.isNull() ? c.b : c.b2);
+            EXPECT_EQ(leido.integer(u"N"_s), 12);
+            EXPECT_EQ(leido.text(u"C"_s), c.c);
+        }
+    }
+    // Saved again by a spreadsheet: read by the separators.
+    const struct {
+        QString linea;
+        QStringList valores; // A, B, C
+    } guardadas[] = {
+        {u"\"\"\"X\"\" Y\";\"P\";\"12\";\"Q\""_s, {u"\"X\" Y"_s, u"P"_s, u"Q"_s}},
+        {u"X;\"P;Q\";12;R"_s, {u"X"_s, u"P;Q"_s, u"R"_s}},
+        {u"X     ;P    ;12;R"_s, {u"X     "_s, u"P"_s, u"R"_s}},
+    };
+    for (const auto& g : guardadas) {
+        SCOPED_TRACE(g.linea.toStdString());
+        EXPECT_FALSE(reader.byColumns(g.linea));
+        const text::Record leido = reader.read(g.linea, 2);
+        EXPECT_EQ((QStringList{leido.text(u"A"_s), leido.text(u"B"_s), leido.text(u"C"_s)}),
+                  g.valores);
+        EXPECT_EQ(leido.integer(u"N"_s), 12);
+    }
+    try {
+        reader.read(u"X;\"P;12;R"_s, 5);
+        ADD_FAILURE() << "an unclosed quote read";
+    } catch (const text::RecordError& e) {
+        EXPECT_EQ(e.message(), u"L\u00ednea 5, campo B: abre unas comillas que no se cierran"_s);
+    }
+    // A field as wide as its value ends at its separator, the columns after
+    // it where it puts them; its own ";" is written ",".
+    text::RecordLayout ancho{
+        {u"A"_s, 3}, text::Field(u"K"_s, 0).withSeparatorAsComma(), {u"B"_s, 4}};
+    ancho.withCsvColumns();
+    const text::RecordReader lectorAncho(ancho, {text::RecordStyle::Csv});
+    for (const QString& k : {u"7"_s, u"0034"_s, u"a;b"_s}) {
+        SCOPED_TRACE(k.toStdString());
+        text::Record r(ancho);
+        r.set(u"A"_s, u"\"x"_s);
+        r.set(u"K"_s, k);
+        r.set(u"B"_s, u"y;\""_s);
+        const QString linea =
+            text::RecordWriter(ancho, {text::RecordStyle::Csv, false, {}}).line(r);
+        EXPECT_EQ(linea, u"\"x ;"_s + QString(k).replace(u';', u',') + u";y;\" "_s);
+        ASSERT_TRUE(lectorAncho.byColumns(linea));
+        const text::Record leido = lectorAncho.read(linea, 1);
+        EXPECT_EQ((QStringList{leido.text(u"A"_s), leido.text(u"K"_s), leido.text(u"B"_s)}),
+                  (QStringList{u"\"x"_s, QString(k).replace(u';', u','), u"y;\""_s}));
+    }
+    // A layout that does not keep its columns turns ";" in every value.
+    text::RecordLayout partida{{u"A"_s, 3}, text::Field(u"B"_s, 3).withSeparatorAsComma()};
+    EXPECT_EQ(text::RecordWriter(partida, {text::RecordStyle::Csv, false, {}}).line([&] {
+        text::Record r(partida);
+        r.set(u"A"_s, u"a;b"_s);
+        r.set(u"B"_s, u"c;d"_s);
+        return r;
+    }()),
+              u"a,b;c,d"_s);
 }
 
 } // namespace

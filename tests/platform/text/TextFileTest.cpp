@@ -142,6 +142,88 @@ TEST(TextFile, TheBytesTellTheEncodingSoColumnsCountCharacters) {
     }
 }
 
+// The whole file decides how it is read, then each line: UTF-8 throughout;
+// UTF-8 where at least as many of the lines above ASCII are UTF-8 as are
+// not, each of the others CP1252; CP1252 throughout where fewer are, so a
+// CP1252 line whose accents happen to form UTF-8 is read as CP1252 and moves
+// no column.
+TEST(TextFile, TheWholeFileDecidesTheEncodingThenEachLine) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        text::Encoding encoding;
+        QStringList lines;
+    } cases[] = {
+        {"utf-8 throughout",
+         QByteArray("JOS\xC3\x89 PEREZ   0013\r\nPE\xC3\x91"
+                    "A   0014\r\nABC   0015\r\n"),
+         text::Encoding::Utf8,
+         {u"JOSÉ PEREZ   0013"_s, u"PEÑA   0014"_s, u"ABC   0015"_s}},
+        {"cp1252 throughout, one line of it utf-8 by accident",
+         QByteArray("GARC\xCD"
+                    "A LOPEZ   0012\r\nJOS\xC9\xA0PEREZ   0013\r\nMU\xD1OZ   0014\r\n"),
+         text::Encoding::Cp1252,
+         {u"GARCÍA LOPEZ   0012"_s, u"JOSÉ\u00a0PEREZ   0013"_s, u"MUÑOZ   0014"_s}},
+        {"cp1252 throughout, another accidental pair",
+         QByteArray("PE\xD1\xBA"
+                    "A  07\r\nNI\xD1O  08\r\n26-1  09\r\nCA\xD1"
+                    "ETE  10\r\n"),
+         text::Encoding::Cp1252,
+         {u"PEÑºA  07"_s, u"NIÑO  08"_s, u"26-1  09"_s, u"CAÑETE  10"_s}},
+        {"utf-8 with one cp1252 line",
+         QByteArray("Pe\xC3\xB1"
+                    "a  07\r\nMU\xD1OZ  08\r\nNi\xC3\xB1o  09\r\n"),
+         text::Encoding::Cp1252,
+         {u"Peña  07"_s, u"MUÑOZ  08"_s, u"Niño  09"_s}},
+        {"as many utf-8 lines as cp1252 ones: each by its bytes",
+         QByteArray("Pe\xC3\xB1"
+                    "a  07\r\nMU\xD1OZ  08\r\n"),
+         text::Encoding::Cp1252,
+         {u"Peña  07"_s, u"MUÑOZ  08"_s}},
+        {"plain lines count for neither",
+         QByteArray("a\r\nb\r\nJOS\xC9\xA0PEREZ\r\nc\r\nMU\xD1OZ\r\nPE\xD1"
+                    "A\r\n"),
+         text::Encoding::Cp1252,
+         {u"a"_s, u"b"_s, u"JOSÉ\u00a0PEREZ"_s, u"c"_s, u"MUÑOZ"_s, u"PEÑA"_s}},
+        {"a byte-order mark makes it utf-8",
+         QByteArray("\xEF\xBB\xBFJOS\xC9\xA0PEREZ\r\n"),
+         text::Encoding::Utf8,
+         {u"JOS\u0260PEREZ"_s}},
+        {"utf-16",
+         QByteArray("\xFF\xFE"
+                    "J\0\xC9\0\r\0\n\0\xD1\0",
+                    12),
+         text::Encoding::Utf16LE,
+         {u"JÉ"_s, u"Ñ"_s}},
+    };
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"reloj.txt"_s);
+    for (const auto& c : cases) {
+        const text::TextLines t = text::decodeText(c.bytes, u"f.txt"_s);
+        EXPECT_EQ(t.encoding, c.encoding) << c.name;
+        EXPECT_EQ(t.lines, c.lines) << c.name;
+        // Walked by its index, the file reads the same.
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        EXPECT_EQ(text::readText(ruta).lines, c.lines) << c.name;
+        // A reader that walks the file by itself, fed pieces cut anywhere.
+        if (c.bytes.startsWith("\xEF\xBB\xBF") || c.bytes.startsWith("\xFF\xFE"))
+            continue;
+        text::LineDecoder decoder;
+        for (qsizetype i = 0; i < c.bytes.size(); i += 3)
+            decoder.feed(
+                QByteArrayView(c.bytes).sliced(i, std::min<qsizetype>(3, c.bytes.size() - i)));
+        EXPECT_EQ(decoder.finish(), c.encoding) << c.name;
+        QStringList lines;
+        for (const QByteArray& line : c.bytes.split('\n'))
+            if (!line.isEmpty())
+                lines << decoder.line(line.chopped(1));
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
 TEST(TextFile, ControlCharactersAreNoTextAndTheRefusalNamesFileAndLine) {
     const struct {
         const char* name;
@@ -309,6 +391,14 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
     QByteArray marcas;
     for (int i = 0; i < 3 * text::TextIndex::kLinesPerMark + 5; ++i)
         marcas += QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    // A CP1252 file whose first piece holds lines that happen to form UTF-8
+    // and whose others, past it, do not: the whole file decides.
+    QByteArray accidental("JOS\xC9\xA0PEREZ   0013\r\nPE\xD1\xBA"
+                          "A   0014\r\n");
+    while (accidental.size() < (1 << 20) + 10)
+        accidental += "GARCIA LOPEZ    0012\r\n";
+    accidental += "MU\xD1OZ   0015\r\nCA\xD1"
+                  "ETE   0016\r\nNI\xD1O   0017\r\n";
     QByteArray marcas16("\xFF\xFE", 2);
     for (const char c : marcas)
         marcas16 += QByteArray(1, c) + QByteArray(1, '\0');
@@ -336,6 +426,7 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
         QByteArray("\xFF\xFEN\0i", 5),
         largo,
         largoCp,
+        accidental,
         marcas,
         marcas + "fin",
         marcas16,

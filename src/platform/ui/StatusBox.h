@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace ui {
+
+// A shown box (see shownBox) for a status or a window's closing words, of
+// any length: it asks its layout for room for its whole text, shows the
+// text from its start when the room is less, and holds the whole text in
+// its tooltip.
+class StatusBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit StatusBox(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+};
+StatusBox* statusBox(QWidget* parent, const QString& name);
+
+} // namespace ui
