@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <memory>
 #include <sqlite3.h>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -79,17 +80,33 @@ benchkit::Pair listaPalomas() {
                 benchmark::DoNotOptimize(exportar::filasPalomas(c->pal, p).size());
             },
             [c] {
-                QList<QStringList> socios, palomas;
+                QList<QStringList> socios;
                 filas(*c->plano,
                       "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
                       "ORDER BY slicencia COLLATE JET",
                       socios);
-                filas(*c->plano,
-                      "SELECT pais, panilla, psocio, chip, psexo, pcolor FROM paloma "
-                      "ORDER BY panilla COLLATE JET",
-                      palomas);
+                // Each pigeon's place by the ring index, then the table as
+                // it lies, each row's texts laid at its place in one text,
+                // as the list keeps a row.
+                std::vector<std::pair<qint64, size_t>> lugares;
+                sqlite3_stmt* s =
+                    c->plano->prepare("SELECT rowid FROM paloma ORDER BY panilla COLLATE JET");
+                while (benchkit::step(s) == SQLITE_ROW)
+                    lugares.emplace_back(sqlite3_column_int64(s, 0), lugares.size());
+                sqlite3_finalize(s);
+                std::sort(lugares.begin(), lugares.end());
+                std::vector<QString> palomas(lugares.size());
+                s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
+                                      "paloma");
+                for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
+                    QString& f = palomas[lugares[i].second];
+                    for (int k = 0; k < 6; ++k)
+                        f += benchkit::columnText(s, k);
+                }
+                sqlite3_finalize(s);
                 benchmark::DoNotOptimize(socios.size() + palomas.size());
-            }};
+            },
+            benchkit::seasonRows("paloma")};
 }
 
 // The member census file laid with plain SQLite and the layout's widths: the
@@ -244,7 +261,8 @@ benchkit::Pair ficheroSocios() {
             [capa] { benchmark::DoNotOptimize(capa().size()); },
             [c, suelos] {
                 benchmark::DoNotOptimize(lineasSocios(*c->plano, *suelos, c->licencias).size());
-            }};
+            },
+            benchkit::seasonRows("socios")};
 }
 
 // Every pigeon of the list (as listed for "T", all ticked) into the workbook's
@@ -288,7 +306,8 @@ benchkit::Pair libroPalomas() {
                 hoja.setText({fila, 1}, u"*"_s);
                 hoja.setDate({fila, 2}, QDate(2026, 5, 10));
                 benchmark::DoNotOptimize(libro.sheetCount());
-            }};
+            },
+            benchkit::seasonRows("paloma")};
 }
 
 benchkit::Pair registroTodos() {
@@ -307,7 +326,8 @@ benchkit::Pair registroTodos() {
                       socios);
                 filas(*c->plano, "SELECT ccodigo, cnombre FROM club", clubes);
                 benchmark::DoNotOptimize(socios.size() + clubes.size());
-            }};
+            },
+            benchkit::seasonRows("socios")};
 }
 
 } // namespace

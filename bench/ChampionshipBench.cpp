@@ -1435,10 +1435,11 @@ void sueloVentanaClub(CopiaTrabajo& c) {
 }
 
 // A pass whose input is a copy made once (`copia`), timed as the layer's
-// work (`capa`) beside its floor (`suelo`).
+// work (`capa`) beside its floor (`suelo`); it grows with the season's race
+// rows.
 template <auto copia, auto capa, auto suelo> benchkit::Pair par() {
     auto c = copia();
-    return {{}, [c] { capa(*c); }, [c] { suelo(*c); }};
+    return {{}, [c] { capa(*c); }, [c] { suelo(*c); }, benchkit::seasonRows("coldeta")};
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -146,6 +147,31 @@ QString copyInstallation(const QString& name) {
 
 QString seasonIn(const QString& folder) {
     return folder + u"/Datos/"_s + QFileInfo(installation().seasonFile).fileName();
+}
+
+qint64 seasonRows(const char* table) {
+    static QHash<QByteArray, qint64> counted;
+    const auto it = counted.constFind(table);
+    if (it != counted.cend()) {
+        return *it;
+    }
+    sqlite3* db = nullptr;
+    qint64 n = 0;
+    if (sqlite3_open_v2(installation().seasonFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK) {
+        // The count walks the table's smallest index, which may be of texts.
+        sqlite3_create_collation(db, "JET", SQLITE_UTF8, nullptr, collate);
+        sqlite3_stmt* s = nullptr;
+        const QByteArray sql = "SELECT count(*) FROM " + QByteArray(table);
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW) {
+            n = sqlite3_column_int64(s, 0);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close_v2(db);
+    counted.insert(table, n);
+    return n;
 }
 
 QString largestRace(db::Database& pal) {
@@ -415,8 +441,10 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
         [name, goal, makePair](benchmark::State& state) {
             std::vector<double> layer;
             std::vector<double> floor;
+            qint64 rows = 0;
             const std::string failed = failure([&] {
                 const Pair pair = makePair();
+                rows = pair.rows;
                 endIfRefused();
                 bool floorFirst = false;
                 auto run = [&](const std::function<void()>& side, std::vector<double>& into) {
@@ -481,6 +509,9 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
             state.counters["ratio"] = pairedRatio(layer, floor);
             state.counters["goal_ratio"] = goal.ratio;
             state.counters["goal_s"] = goal.seconds;
+            if (rows > 0) {
+                state.counters["rows"] = double(rows);
+            }
         })
         ->UseManualTime()
         ->Iterations(roundsWanted(rounds))

@@ -138,7 +138,15 @@ struct Pair {
     std::function<void()> prepare;
     std::function<void()> layer;
     std::function<void()> floor;
+    // The rows a heavy pass's work grows with (the season's race rows, its
+    // pigeons), reported beside its times (counter rows) so that bench/run
+    // can set its growth from one season to another beside theirs. Zero for
+    // a pass that has no such row.
+    qint64 rows = 0;
 };
+
+// The rows of a table of the installation's season, counted once.
+qint64 seasonRows(const char* table);
 
 // Goals: the layer's time within `ratio` times its floor's, and/or under
 // `seconds`. Zero means no such goal.

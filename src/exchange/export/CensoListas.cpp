@@ -80,32 +80,56 @@ bool deLaEdad(const QString& anilla, Edad edad, int ano) {
 std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db::Params& valores,
                                Edad edad, int ano, bool marcar, const AvanceLista& avance = {}) {
     const QHash<QString, Dueno> socios = duenos(pal);
-    std::vector<FilaCenso> filas;
-    // A list of the whole census is laid where it stays, not moved as it grows.
-    if (where.isEmpty())
-        filas.reserve(size_t(registrosDe(pal, u"select * from paloma"_s)));
     TextosComunes colores;
-    const QString sql = u"select pais, panilla, psocio, chip, psexo, pcolor from paloma"_s + where +
-                        u" order by panilla"_s;
+    // The list is in ring order, but the ring index gives the pigeons in no
+    // order of the file: walked row by row it reads a page per pigeon once
+    // the census outgrows the page cache. So the index gives each pigeon's
+    // place (its own pages alone, in its order), and the table is read as it
+    // lies, each row laid at its place.
+    const QString sql =
+        u"select rowid, pais, panilla, psocio, chip, psexo, pcolor from paloma"_s + where;
     Avance paso = Avance::de(pal, sql, valores, avance);
     db::Reader rd = pal.read(sql, valores);
-    while (rd.next()) {
+    // Standing on its first row, the table's reader holds the file's read
+    // lock, so the places are those of the rows it reads.
+    bool hay = rd.next();
+    struct Lugar {
+        qint64 fila;
+        quint32 puesto;
+    };
+    std::vector<Lugar> lugares;
+    {
+        db::Reader ix = pal.read(
+            u"select rowid, panilla from paloma"_s + where + u" order by panilla"_s, valores);
+        while (ix.next()) {
+            if (deLaEdad(ix.text(1), edad, ano))
+                lugares.push_back({static_cast<qint64>(ix.number(0)), quint32(lugares.size())});
+        }
+    }
+    std::sort(lugares.begin(), lugares.end(),
+              [](const Lugar& a, const Lugar& b) { return a.fila < b.fila; });
+    // Every row laid where it stays, none moved as the list fills.
+    std::vector<FilaCenso> filas(lugares.size());
+    auto lugar = lugares.cbegin();
+    for (; hay; hay = rd.next()) {
         paso();
-        const QString anilla = rd.text(1);
-        if (!deLaEdad(anilla, edad, ano))
-            continue;
-        FilaCenso f;
-        f.clave = rd.text(0);
+        const auto fila = static_cast<qint64>(rd.number(0));
+        while (lugar != lugares.cend() && lugar->fila < fila)
+            ++lugar;
+        if (lugar == lugares.cend() || lugar->fila != fila)
+            continue; // not of the age listed
+        const QString anilla = rd.text(2);
+        FilaCenso& f = filas[lugar->puesto];
+        f.clave = rd.text(1);
         f.marcada = marcar;
-        const auto d = socios.constFind(rd.text(2));
+        const auto d = socios.constFind(rd.text(3));
         const bool conDueno = d != socios.cend();
-        const QString sexo = rd.text(4).startsWith(u'H') ? u"H"_s : u"M"_s;
+        const QString sexo = rd.text(5).startsWith(u'H') ? u"H"_s : u"M"_s;
         f.columnas =
             text::TextosFila::de({f.clave, vb::UCase(vb::Trim(anilla)),
                                   conDueno ? QStringView(d->nombre) : QStringView(),
-                                  conDueno ? QStringView(d->club) : QStringView(), rd.text(3), sexo,
-                                  colores(rd.text(5)), conDueno ? QStringView(d->pareja) : u" "});
-        filas.push_back(std::move(f));
+                                  conDueno ? QStringView(d->club) : QStringView(), rd.text(4), sexo,
+                                  colores(rd.text(6)), conDueno ? QStringView(d->pareja) : u" "});
     }
     return filas;
 }

@@ -103,6 +103,29 @@ TEST_F(CensoTest, PigeonsAreListedByAgeClassAndRingWithTheirOwners) {
     EXPECT_TRUE(filasPalomas(pal(), p).empty());
 }
 
+// The rows are read as the table holds them and laid in ring order: rings
+// stored out of order, of one ring in two spellings (kept in the order they
+// were stored), and of another age class left out wherever they lie.
+TEST_F(CensoTest, PigeonsStoredInAnyOrderAreListedByRing) {
+    socio(u"1"_s, u"0001"_s, {{u"snombre"_s, u"Ana Ruiz"_s}});
+    const struct {
+        const char16_t* anilla;
+        const char16_t* chip;
+    } guardadas[] = {{u"23-90", u"a"}, {u"ab-1", u"b"},  {u"24-5", u"c"}, {u"23-100", u"d"},
+                     {u"AB-1 ", u"e"}, {u"23-09", u"f"}, {u"22-7", u"g"}, {u"Ab-1", u"h"}};
+    for (const auto& g : guardadas)
+        paloma(QString::fromUtf16(g.anilla), u"1"_s, u"0001"_s,
+               {{u"chip"_s, QString::fromUtf16(g.chip)}});
+    PeticionPalomas p{.codigo = u"T"_s, .edad = Edad::Todas, .ano = 24, .marcar = true};
+    EXPECT_EQ(columna(filasPalomas(pal(), p), 4),
+              (QStringList{u"g"_s, u"f"_s, u"d"_s, u"a"_s, u"c"_s, u"b"_s, u"e"_s, u"h"_s}));
+    p.codigo = u"0001"_s;
+    p.edad = Edad::Adultas;
+    const std::vector<FilaCenso> f = filasPalomas(pal(), p);
+    EXPECT_EQ(columna(f, 4), (QStringList{u"g"_s, u"f"_s, u"d"_s, u"a"_s, u"b"_s, u"e"_s, u"h"_s}));
+    EXPECT_EQ(columna(f, 2), QStringList(7, u"ANA RUIZ"_s));
+}
+
 TEST_F(CensoTest, MembersComeByTheNumberOfTheirLicence) {
     socio(u"10"_s, u"0001"_s, {{u"snombre"_s, u"Ana"_s}, {u"grupon"_s, u"3"_s}});
     socio(u"9"_s, u"0001"_s, {{u"snombre"_s, u"Bea"_s}, {u"licreg"_s, u" r-9 "_s}});
