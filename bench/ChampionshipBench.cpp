@@ -1030,10 +1030,14 @@ void sueloAbsoluto(CopiaTrabajo& c) {
 
 // The category refresh run before the female and infantile-juvenile rows:
 // every result's sexo and categ from its member. The floor: one UPDATE ...
-// FROM socios joining each result to its member, in one transaction.
+// FROM socios joining each result to its member, in one transaction. Both
+// columns are set back before each side, by a connection of neither side: a
+// side that met its own last values would write no page.
 benchkit::Pair categorias() {
     auto c = copiaAbsoluto();
-    return {{},
+    auto antes = std::make_shared<benchkit::SetBack>(c->pal.path());
+    antes->keep("coldeta", "sexo, categ");
+    return {[antes] { (*antes)(); },
             [c] { benchmark::DoNotOptimize(campeonatos::actualizarCategorias(c->pal)); },
             [c] {
                 c->plano->exec("BEGIN");
