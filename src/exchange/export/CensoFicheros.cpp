@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -142,14 +143,39 @@ QString linea(text::LineWriter& w, const text::Record& r, qsizetype numero) {
     }
 }
 
-QString seleccion(const PeticionFichero& p, db::Params& valores, const QString& orden) {
+QString seleccion(const PeticionFichero& p, db::Params& valores, const QString& orden,
+                  const QString& columnas = u"*"_s) {
     const QString codigo = vb::UCase(vb::Trim(p.codigo));
+    const QString desde = u"select "_s + columnas + u" from socios"_s;
     if (codigo == u"T")
-        return u"select * from socios"_s + orden;
+        return desde + orden;
     valores = {codigo};
-    return (p.porZona ? u"select * from socios where zonas = ?"_s
-                      : u"select * from socios where sclub = ?"_s) +
-           orden;
+    return desde + (p.porZona ? u" where zonas = ?"_s : u" where sclub = ?"_s) + orden;
+}
+
+// The layout's fields the members' table has, and the licence, as the list
+// of a selection: a member's row is read no wider than its line.
+QString columnasSocios(db::Database& pal, const text::RecordLayout& l) {
+    const db::Reader tabla = pal.read(u"select * from socios where 0"_s);
+    QStringList columnas{u"slicencia"_s};
+    for (const text::Field& f : l.fields())
+        if (tabla.hasField(f.name) && !columnas.contains(f.name, Qt::CaseInsensitive))
+            columnas << f.name;
+    return columnas.join(u", "_s);
+}
+
+// A stored text without its leading and trailing spaces, as vb::Trim.
+QByteArrayView sinEspacios(QByteArrayView t) {
+    while (!t.isEmpty() && t.front() == ' ')
+        t = t.sliced(1);
+    while (!t.isEmpty() && t.back() == ' ')
+        t.chop(1);
+    return t;
+}
+
+bool ascii(QByteArrayView t) {
+    return std::all_of(t.begin(), t.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The options of every census file: a number wider than its column is cut
@@ -497,7 +523,8 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
     QHash<QString, Hecha> elegidos;
     {
         db::Params valores;
-        db::Reader rd = pal.read(seleccion(p, valores, u" order by slicencia"_s), valores);
+        db::Reader rd = pal.read(
+            seleccion(p, valores, u" order by slicencia"_s, columnasSocios(pal, l)), valores);
         const Columnas c(l, rd);
         const int licencia = rd.fieldIndex(u"slicencia"_s);
         const qsizetype fVersion = l.indexOf(u"version"_s), fCorreo = l.indexOf(u"correo"_s),
@@ -506,6 +533,15 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
                         fLicreg = l.indexOf(u"licreg"_s);
         text::LineWriter lw(w);
         std::vector<QVariant> valor(size_t(l.size()));
+        // The plain texts of the row, laid straight from their stored bytes;
+        // the fields the member's line changes or reads go through `valor`.
+        std::vector<char> directo(size_t(l.size()), 0);
+        for (qsizetype i = 0; i < l.size(); ++i)
+            directo[size_t(i)] = c.de(i) >= 0 && l.field(i).kind == text::FieldKind::Text;
+        for (const qsizetype i : {fVersion, fCorreo, fCosms, fLetral, fSlicencia, fSclub, fLicreg,
+                                  l.indexOf(u"slitanden"_s), l.indexOf(u"liccon2"_s)})
+            if (i >= 0)
+                directo[size_t(i)] = 0;
         // A field's value as the member's record holds it, as text.
         const auto textoDe = [&](qsizetype i) {
             return i < 0 || valor[size_t(i)].isNull() ? QString() : valor[size_t(i)].toString();
@@ -521,7 +557,8 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
             Hecha h;
             try {
                 for (qsizetype i = 0; i < l.size(); ++i)
-                    valor[size_t(i)] = valorDe(c, i, true);
+                    if (!directo[size_t(i)])
+                        valor[size_t(i)] = valorDe(c, i, true);
                 QString letra = u" "_s;
                 if (auto cl = club.constFind(textoDe(fSclub)); cl != club.cend()) {
                     const QString t = vb::Trim(cl->letral);
@@ -549,8 +586,15 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
                     }
                 }
                 poner(fLetral, letra);
-                for (qsizetype i = 0; i < l.size(); ++i)
-                    lw.set(i, valor[size_t(i)]);
+                for (qsizetype i = 0; i < l.size(); ++i) {
+                    QByteArrayView b;
+                    if (!directo[size_t(i)])
+                        lw.set(i, valor[size_t(i)]);
+                    else if (rd.storedText(c.de(i), b) && ascii(b))
+                        lw.setUtf8(i, sinEspacios(b));
+                    else
+                        lw.set(i, valorDe(c, i, true));
+                }
                 h.linea = lw.line();
                 recortes.anotar(h.recortes, [&] { return delSocio(lic); });
             } catch (const text::RecordError& err) {
