@@ -600,7 +600,7 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
             } catch (const text::RecordError& err) {
                 h.error = err;
             }
-            elegidos.insert(lic, std::move(h));
+            elegidos.emplace(lic, std::move(h));
         }
     }
     if (elegidos.isEmpty()) {

@@ -279,9 +279,15 @@ TEST_F(CensoFicheros, TheMemberCsvCutsFlagsAndGroupsAndKeepsItsSeparators) {
            {u"nombre"_s, u"Ana"_s},
            {u"minusvalia"_s, u"No"_s},
            {u"fnac"_s, u"__/__/____"_s}});
-    const FicheroCenso x = exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"1"_s}), true);
+    // Plain ASCII texts, turned and trimmed as the accented ones.
+    socio(u"2"_s, u"0001"_s,
+          {{u"sdomicilio"_s, u"  Calle 4;\r\n5 "_s}, {u"spoblacion"_s, u"Vila;real "_s}});
+    const FicheroCenso x =
+        exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"1"_s, u"2"_s}), true);
     EXPECT_EQ(x.ruta, datos() + u"SOCIOS240001.csv"_s);
-    ASSERT_EQ(x.lineas.size(), 2);
+    ASSERT_EQ(x.lineas.size(), 3);
+    EXPECT_EQ(col(x.lineas[2], 102, 30), u"Calle 4,  5"_s.leftJustified(30));
+    EXPECT_EQ(col(x.lineas[2], 133, 30), u"Vila;real"_s.leftJustified(30));
     EXPECT_EQ(x.lineas[0], kCabeceraCsv);
     const QString& l = x.lineas[1];
     EXPECT_EQ(l.size(), 450);
