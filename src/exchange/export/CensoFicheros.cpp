@@ -164,15 +164,6 @@ QString columnasSocios(db::Database& pal, const text::RecordLayout& l) {
     return columnas.join(u", "_s);
 }
 
-// A stored text without its leading and trailing spaces, as vb::Trim.
-QByteArrayView sinEspacios(QByteArrayView t) {
-    while (!t.isEmpty() && t.front() == ' ')
-        t = t.sliced(1);
-    while (!t.isEmpty() && t.back() == ' ')
-        t.chop(1);
-    return t;
-}
-
 bool ascii(QByteArrayView t) {
     return std::all_of(t.begin(), t.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -591,7 +582,7 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
                     if (!directo[size_t(i)])
                         lw.set(i, valor[size_t(i)]);
                     else if (rd.storedText(c.de(i), b) && ascii(b))
-                        lw.setUtf8(i, sinEspacios(b));
+                        lw.setUtf8(i, vb::TrimBytes(b));
                     else
                         lw.set(i, valorDe(c, i, true));
                 }

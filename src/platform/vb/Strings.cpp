@@ -122,6 +122,14 @@ QString Trim(const QString& s) {
     return LTrim(RTrim(s));
 }
 
+QByteArrayView TrimBytes(QByteArrayView s) {
+    while (!s.isEmpty() && s.front() == ' ')
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == ' ')
+        s.chop(1);
+    return s;
+}
+
 QString UCase(const QString& s) {
     return s.toUpper();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 
@@ -32,6 +33,8 @@ QString Replace(const QString& s, const QString& find, const QString& with, qsiz
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
+// Trim over stored bytes (UTF-8), read without a text of their own.
+QByteArrayView TrimBytes(QByteArrayView s);
 QString UCase(const QString& s);
 QString LCase(const QString& s);
 QString Space(qsizetype n);

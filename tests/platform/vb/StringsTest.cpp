@@ -80,6 +80,11 @@ TEST(TextFunctions, TrimRemovesBlanksOnly) {
     EXPECT_EQ(vb::RTrim(u"  a  "_s), u"  a"_s);
     EXPECT_EQ(vb::Trim(u"\ta\t"_s), u"\ta\t"_s);
     EXPECT_EQ(vb::Trim(u"    "_s), u""_s);
+    // The same over stored bytes.
+    for (const char* t : {"  a b  ", "\ta\t", "    ", "", " peña ", "a"}) {
+        const QByteArray b(t);
+        EXPECT_EQ(QString::fromUtf8(vb::TrimBytes(b)), vb::Trim(QString::fromUtf8(b))) << t;
+    }
 }
 
 TEST(TextFunctions, CaseChangesCoverAccentsAndEnye) {
