@@ -634,8 +634,15 @@ std::shared_ptr<CopiaPrestigio> copiaPrestigio() {
         const QString file = benchkit::seasonIn(folder);
         {
             Plain p(file);
-            p.exec("UPDATE concurso SET mcampto = CASE rowid % 6 WHEN 0 THEN 'F' WHEN 3 THEN 'G' "
-                   "ELSE 'V' END");
+            // Every sixth race by size is Fondo and every sixth Gran Fondo, so a
+            // third of the races and about a third of the rows are F/G on any
+            // season. Taken by the table's order, the national season's races of
+            // 100,000 all fell on Fondo (70 % of its rows against 42 % of the
+            // federation's) and the pass read 6x the rows for 3.7x the season.
+            p.exec("UPDATE concurso SET mcampto = CASE r.n % 6 WHEN 0 THEN 'F' WHEN 3 THEN 'G' "
+                   "ELSE 'V' END FROM (SELECT k.rowid AS id, row_number() OVER (ORDER BY "
+                   "(SELECT count(*) FROM coldeta WHERE codigo = k.cocodigo), k.rowid) AS n FROM "
+                   "concurso k) AS r WHERE concurso.rowid = r.id");
             p.exec("UPDATE coldeta SET veinte = 'S', nasofe = 'A', adujov = 'A', mcampto = "
                    "(SELECT mcampto FROM concurso WHERE cocodigo = coldeta.codigo), grupor = "
                    "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
