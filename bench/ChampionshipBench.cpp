@@ -459,6 +459,13 @@ void sueloClub(CopiaTrabajo& c) {
     w.exec("COMMIT");
 }
 
+// A race's year from its stored date (days from 30 December 1899).
+int anoCarrera(sqlite3_stmt* s, int columna) {
+    return sqlite3_column_type(s, columna) == SQLITE_NULL
+               ? 0
+               : QDate(1899, 12, 30).addDays(sqlite3_column_int64(s, columna)).year();
+}
+
 // The regional regularity championship (the standard form): every arrival of
 // the season stamped as a prized regional result with its stored regional key
 // (club zone + grupor), counted per member and race against the sent count,
@@ -500,14 +507,31 @@ void sueloSeguridad(CopiaTrabajo& c) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
-    q = p.prepare("SELECT slicencia, grupor, standen, liccon2 FROM socios");
+    // Each member's tandem mark, second licence and zone, as his results and
+    // his total carry them.
+    struct Socio {
+        QString tanden, lic2, zona;
+    };
+    QHash<QString, Socio> socios;
+    q = p.prepare("SELECT slicencia, grupor, standen, liccon2, zonas FROM socios");
     while (benchkit::step(q) == SQLITE_ROW) {
-        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
-        benchmark::DoNotOptimize(benchkit::columnText(q, 3));
+        const QString licencia = benchkit::columnText(q, 0).trimmed();
+        grupos.insert(licencia, benchkit::columnText(q, 1).trimmed());
+        Socio s{benchkit::columnText(q, 2).left(1), u" "_s, benchkit::columnText(q, 4).trimmed()};
+        if (s.tanden == u"S"_s) {
+            s.lic2 = benchkit::columnText(q, 3);
+        }
+        socios.insert(licencia, s);
     }
     sqlite3_finalize(q);
-    benchmark::DoNotOptimize(
-        leer(p.prepare("SELECT cocodigo, mcampto, nsector, cofecha FROM concurso")));
+    // Each race's class letter and year, as its results carry them.
+    QHash<QString, std::pair<QString, int>> carrerasTexto;
+    q = p.prepare("SELECT cocodigo, mcampto, nsector, cofecha FROM concurso");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        carrerasTexto.insert(benchkit::columnText(q, 0).trimmed(),
+                             {benchkit::columnText(q, 1).trimmed().left(1), anoCarrera(q, 3)});
+    }
+    sqlite3_finalize(q);
     double carreras = 0;
     q = p.prepare("SELECT count(*) FROM concurso WHERE trim(conasofe) = 'A'");
     if (benchkit::step(q) == SQLITE_ROW) {
@@ -536,8 +560,8 @@ void sueloSeguridad(CopiaTrabajo& c) {
     w.exec("DELETE FROM crseguridad");
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO crseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
-        "Porcentaje, enviadas, CoefS, puntos, ano, puntosv, seguridad) VALUES (?, ?, ?, 'V', ?, "
-        "?, ?, ?, ?, ?, 2021, ?, ?)");
+        "Porcentaje, enviadas, CoefS, puntos, ano, puntosv, seguridad, tanden, lic2) VALUES (?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     Maximos mejores(p, "grupor");
     QString socio, club, codigo;
     double mejor = 0, distancia = 0, coef = 0, puntosv = 0, env = 0;
@@ -549,23 +573,29 @@ void sueloSeguridad(CopiaTrabajo& c) {
         }
         const double enviadasCarrera =
             env > 0 ? env : static_cast<double>(filasEnviadas(codigo, socio));
+        const auto carrera = carrerasTexto.value(codigo);
+        const auto s = socios.constFind(socio);
         benchkit::bindText(ins, 1, socio);
         benchkit::bindText(ins, 2, club);
         benchkit::bindText(ins, 3, codigo);
-        sqlite3_bind_double(ins, 4, distancia);
-        sqlite3_bind_int64(ins, 5, clasif);
+        benchkit::bindText(ins, 4, carrera.first);
+        sqlite3_bind_double(ins, 5, distancia);
+        sqlite3_bind_int64(ins, 6, clasif);
         sqlite3_bind_double(
-            ins, 6,
+            ins, 7,
             enviadasCarrera > 0 ? std::round(clasif * 10000.0 / enviadasCarrera) / 100.0 : 0.0);
-        sqlite3_bind_double(ins, 7, enviadasCarrera);
-        sqlite3_bind_double(ins, 8, coef);
-        sqlite3_bind_int64(ins, 9, clasif);
-        sqlite3_bind_double(ins, 10, puntosv);
+        sqlite3_bind_double(ins, 8, enviadasCarrera);
+        sqlite3_bind_double(ins, 9, coef);
+        sqlite3_bind_int64(ins, 10, clasif);
+        sqlite3_bind_int(ins, 11, carrera.second);
+        sqlite3_bind_double(ins, 12, puntosv);
         if (seguridad) {
-            sqlite3_bind_int64(ins, 11, *seguridad);
+            sqlite3_bind_int64(ins, 13, *seguridad);
         } else {
-            sqlite3_bind_null(ins, 11);
+            sqlite3_bind_null(ins, 13);
         }
+        benchkit::bindText(ins, 14, s == socios.cend() ? QString(u""_s) : s->tanden);
+        benchkit::bindText(ins, 15, s == socios.cend() ? QString(u" "_s) : s->lic2);
         benchkit::step(ins);
         sqlite3_reset(ins);
     };
@@ -598,11 +628,27 @@ void sueloSeguridad(CopiaTrabajo& c) {
     escribir();
     sqlite3_finalize(sel);
     sqlite3_finalize(ins);
+    // The totals carry each member's zone: every member's, by licence, for
+    // the totals' select to join.
+    w.exec("CREATE TEMP TABLE IF NOT EXISTS zonas (licencia TEXT PRIMARY KEY, zona TEXT)");
+    w.exec("DELETE FROM zonas");
+    sqlite3_stmt* z = w.prepare("INSERT INTO zonas (licencia, zona) VALUES (?, ?)");
+    for (auto it = socios.cbegin(); it != socios.cend(); ++it) {
+        benchkit::bindText(z, 1, it.key());
+        benchkit::bindText(z, 2, it->zona);
+        benchkit::step(z);
+        sqlite3_reset(z);
+    }
+    sqlite3_finalize(z);
     w.exec("DELETE FROM crseguridad1");
     sqlite3_stmt* tot = w.prepare(
-        "INSERT INTO crseguridad1 (licencia, club, Clasif, Porcentaje, Coefs, puntos, puntosv, "
-        "ano) SELECT licencia, min(club), sum(Clasif), round(sum(Porcentaje) / ?, 2), "
-        "sum(CoefS), sum(puntos), sum(puntosv), 2021 FROM crseguridad GROUP BY licencia");
+        "INSERT INTO crseguridad1 (licencia, club, ano, tanden, lic2, Clasif, Coefs, seguridad, "
+        "puntosv, Porcentaje, zona) SELECT t.licencia, t.club, t.ano, t.tanden, t.lic2, t.clasif, "
+        "t.coefs, t.seguridad, t.puntosv, t.porcentaje, coalesce(z.zona, '') FROM (SELECT "
+        "licencia, min(club) AS club, min(ano) AS ano, min(tanden) AS tanden, min(lic2) AS lic2, "
+        "sum(Clasif) AS clasif, round(sum(CoefS), 4) AS coefs, sum(seguridad) AS seguridad, "
+        "sum(puntosv) AS puntosv, round(sum(Porcentaje) / ?, 2) AS porcentaje FROM crseguridad "
+        "GROUP BY licencia) AS t LEFT JOIN zonas AS z ON z.licencia = t.licencia");
     sqlite3_bind_double(tot, 1, carreras > 0 ? carreras : 1e308);
     benchkit::step(tot);
     sqlite3_finalize(tot);
@@ -634,8 +680,15 @@ std::shared_ptr<CopiaPrestigio> copiaPrestigio() {
         const QString file = benchkit::seasonIn(folder);
         {
             Plain p(file);
-            p.exec("UPDATE concurso SET mcampto = CASE rowid % 6 WHEN 0 THEN 'F' WHEN 3 THEN 'G' "
-                   "ELSE 'V' END");
+            // Every sixth race by size is Fondo and every sixth Gran Fondo, so a
+            // third of the races and about a third of the rows are F/G on any
+            // season. Taken by the table's order, the national season's races of
+            // 100,000 all fell on Fondo (70 % of its rows against 42 % of the
+            // federation's) and the pass read 6x the rows for 3.7x the season.
+            p.exec("UPDATE concurso SET mcampto = CASE r.n % 6 WHEN 0 THEN 'F' WHEN 3 THEN 'G' "
+                   "ELSE 'V' END FROM (SELECT k.rowid AS id, row_number() OVER (ORDER BY "
+                   "(SELECT count(*) FROM coldeta WHERE codigo = k.cocodigo), k.rowid) AS n FROM "
+                   "concurso k) AS r WHERE concurso.rowid = r.id");
             p.exec("UPDATE coldeta SET veinte = 'S', nasofe = 'A', adujov = 'A', mcampto = "
                    "(SELECT mcampto FROM concurso WHERE cocodigo = coldeta.codigo), grupor = "
                    "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
@@ -860,13 +913,6 @@ void capaAbsoluto(CopiaTrabajo& c) {
         c.pal, c.trabajo,
         campeonatos::campeonatoRegional(u"Command30"_s, campeonatos::ReglaRegion::Kor, a),
         campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, a, d);
-}
-
-// A race's year from its stored date (days from 30 December 1899).
-int anoCarrera(sqlite3_stmt* s, int columna) {
-    return sqlite3_column_type(s, columna) == SQLITE_NULL
-               ? 0
-               : QDate(1899, 12, 30).addDays(sqlite3_column_int64(s, columna)).year();
 }
 
 void sueloAbsoluto(CopiaTrabajo& c) {
