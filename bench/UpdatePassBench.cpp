@@ -66,8 +66,11 @@ void olvidarSellos(Plain& p) {
 }
 
 // The members' group columns and the clubs' zones read once, their values
-// hashed (what tells that the group keys would come out as they are).
+// hashed (what tells that the group keys would come out as they are): each
+// value's stored bytes after their count, seven bits a byte, a few
+// kilobytes at a time into the hash, as the pass hashes them.
 void leerMaestros(Plain& p, QCryptographicHash* huella) {
+    QByteArray pendiente;
     for (const char* sql :
          {"SELECT slicencia, sclub, zonas, grupon, grupor, grupos, gruponF, gruporF, gruposF, "
           "gruponGF, gruporGF, gruposGF, grupons4, grupors4, gruposs4, grupons5, grupors5, "
@@ -76,14 +79,29 @@ void leerMaestros(Plain& p, QCryptographicHash* huella) {
         sqlite3_stmt* s = p.prepare(sql);
         while (benchkit::step(s) == SQLITE_ROW) {
             for (int i = 0; i < sqlite3_column_count(s); ++i) {
-                const QString t = benchkit::columnText(s, i);
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                const int n = sqlite3_column_bytes(s, i);
                 if (huella) {
-                    huella->addData(t.toUtf8());
+                    for (quint64 k = static_cast<quint64>(n);; k >>= 7) {
+                        if (k < 0x80) {
+                            pendiente.append(static_cast<char>(k));
+                            break;
+                        }
+                        pendiente.append(static_cast<char>((k & 0x7f) | 0x80));
+                    }
+                    pendiente.append(t, n);
+                    if (pendiente.size() >= 4096) {
+                        huella->addData(pendiente);
+                        pendiente.resize(0);
+                    }
                 }
                 benchmark::DoNotOptimize(t);
             }
         }
         sqlite3_finalize(s);
+    }
+    if (huella) {
+        huella->addData(pendiente);
     }
 }
 

@@ -135,13 +135,27 @@ struct Fila {
 
 // What a pass's results depend on, each value fed into its hash as it comes
 // (its UTF-8 bytes after their count), so that the members of a large season
-// are hashed once, without a copy of them all.
+// are hashed once, without a copy of them all. The count takes seven bits a
+// byte (one byte for any text under 128 bytes), and the values go to the
+// hash a few kilobytes at a time: a season's members are some 100,000
+// short values, and a call and eight bytes of count for each took the hash
+// longer than reading them.
 class Huella {
 public:
+    Huella() { pendiente_.reserve(kTrozo + 16); }
     Huella& operator<<(QByteArrayView utf8) {
-        const qint64 n = utf8.size();
-        hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
-        hash_.addData(utf8);
+        for (quint64 n = static_cast<quint64>(utf8.size());; n >>= 7) {
+            if (n < 0x80) {
+                pendiente_.append(static_cast<char>(n));
+                break;
+            }
+            pendiente_.append(static_cast<char>((n & 0x7f) | 0x80));
+        }
+        pendiente_.append(utf8);
+        if (pendiente_.size() >= kTrozo) {
+            hash_.addData(pendiente_);
+            pendiente_.resize(0);
+        }
         return *this;
     }
     Huella& operator<<(const QString& t) { return *this << QByteArrayView(t.toUtf8()); }
@@ -157,10 +171,16 @@ public:
         }
         return *this << r.text(i);
     }
-    QString texto() const { return QString::fromLatin1(hash_.result().toHex()); }
+    QString texto() {
+        hash_.addData(pendiente_);
+        pendiente_.resize(0);
+        return QString::fromLatin1(hash_.result().toHex());
+    }
 
 private:
+    static constexpr qsizetype kTrozo = 4096;
     QCryptographicHash hash_{QCryptographicHash::Sha256};
+    QByteArray pendiente_;
 };
 
 // Members and clubs: the values the keys are made of go into the pass's
