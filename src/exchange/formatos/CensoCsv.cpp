@@ -75,7 +75,8 @@ std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype nume
     for (qsizetype c = campos - 1; c < layout_.size(); ++c) {
         const text::Field& f = lector_.layout().field(c);
         const QString t = d.value(c).toString();
-        if (f.width > 0 && t.size() < f.width && !(c >= alcanzados && f.beyondLine.isValid()))
+        if (f.width > 0 && t.size() < f.width &&
+            !(c >= alcanzados && f.pastLineEndFor(lector_.reader()).isValid()))
             d.set(c, t.leftJustified(f.width));
     }
     return leido;

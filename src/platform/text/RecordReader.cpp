@@ -33,6 +33,12 @@ QString conBlancos(const QString& line, qsizetype from, qsizetype width) {
     return t;
 }
 
+// What `reader` takes for a field from `from` of a line that ends before
+// it: the field's value past a line's end, if it has one (else invalid).
+QVariant antesDelCampo(const Field& f, qsizetype from, const QString& line, QStringView reader) {
+    return from >= line.size() ? f.pastLineEndFor(reader) : QVariant();
+}
+
 } // namespace
 
 QString noCabe(const QString& texto, int ancho) {
@@ -187,11 +193,10 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const qsizetype from = byColumns ? columns[i] : layout_.start(i) - 1;
-        if (from >= line.size()) {
-            if (const QVariant beyond = f.pastLineEndFor(options_.reader); beyond.isValid()) {
-                record.set(i, beyond);
-                continue;
-            }
+        if (const QVariant beyond = antesDelCampo(f, from, line, options_.reader);
+            beyond.isValid()) {
+            record.set(i, beyond);
+            continue;
         }
         // In a CSV line a field runs up to the next one's separator.
         const qsizetype width = byColumns                   ? columns[i + 1] - 1 - from
@@ -215,10 +220,8 @@ QString RecordReader::columnText(const QString& line, const RecordLayout& layout
                                  QStringView reader) {
     const Field& f = layout.field(i);
     const qsizetype from = layout.start(i) - 1;
-    if (from >= line.size()) {
-        if (const QVariant beyond = f.pastLineEndFor(reader); beyond.isValid())
-            return beyond.toString();
-    }
+    if (const QVariant beyond = antesDelCampo(f, from, line, reader); beyond.isValid())
+        return beyond.toString();
     if (f.width == Field::kAsWide)
         return line.mid(from);
     return conBlancos(line, from, f.width);

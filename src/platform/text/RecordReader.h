@@ -50,6 +50,8 @@ public:
     explicit RecordReader(RecordLayout layout, ReadOptions options = {});
 
     const RecordLayout& layout() const { return layout_; }
+    // The reader whose values past a line's end this one takes.
+    QStringView reader() const { return options_.reader; }
 
     Record read(const QString& line, qsizetype lineNumber) const;
     // Whether a CSV line is read by its columns: its layout keeps them and a
