@@ -52,6 +52,11 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     return c;
 }
 
+// A file `nombre` in the copy's season folder.
+QString junto(const Copia& c, const QString& nombre) {
+    return QFileInfo(c.pal.path()).absolutePath() + u'/' + nombre;
+}
+
 // Every row of a selection, its columns as text.
 qsizetype filas(Plain& p, const char* sql, QList<QStringList>& salida) {
     sqlite3_stmt* s = p.prepare(sql);
@@ -85,6 +90,23 @@ benchkit::Pair listaPalomas() {
                       "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
                       "ORDER BY slicencia COLLATE JET",
                       socios);
+                // Each owner's texts once (name, club and tandem partner's
+                // name), kept by licence, the first row of a licence winning.
+                QHash<QString, qsizetype> porLicencia;
+                porLicencia.reserve(socios.size());
+                for (qsizetype i = 0; i < socios.size(); ++i)
+                    porLicencia.insert(socios[i][0], i);
+                QHash<QString, QString> duenos;
+                duenos.reserve(socios.size());
+                for (qsizetype i = 0; i < socios.size(); ++i) {
+                    const QStringList& m = socios[i];
+                    if (duenos.contains(m[0]))
+                        continue;
+                    const auto pareja = porLicencia.constFind(m[5]);
+                    duenos.insert(m[0], m[1] + m[2] +
+                                            (pareja != porLicencia.cend() ? socios[*pareja][1]
+                                                                          : QString()));
+                }
                 // Each pigeon's place by the ring index, then the table as
                 // it lies, each row's texts laid at its place in one text,
                 // as the list keeps a row.
@@ -102,6 +124,8 @@ benchkit::Pair listaPalomas() {
                     QString& f = palomas[lugares[i].second];
                     for (int k = 0; k < 6; ++k)
                         f += benchkit::columnText(s, k);
+                    // Its owner's texts, found by its licence.
+                    f += duenos.value(benchkit::columnText(s, 2));
                 }
                 sqlite3_finalize(s);
                 benchmark::DoNotOptimize(socios.size() + palomas.size());
@@ -280,16 +304,21 @@ benchkit::Pair libroPalomas() {
                 p.marcar = true;
                 *lista = exportar::filasPalomas(c->pal, p);
             },
+            // Each side's workbook made where it goes, so that its rows go
+            // to the disk beside it as they are made, and saved there, as
+            // the window does once it has asked where.
             [c, lista] {
-                sheet::WorkbookWriter libro;
+                const QString ruta = junto(*c, u"programa.xlsx"_s);
+                sheet::WorkbookWriter libro(ruta);
                 exportar::DatosLibro d;
                 d.confano = u"2026"_s;
                 d.hoy = QDate(2026, 5, 10);
                 exportar::llenarLibroPalomas(c->pal, libro.addSheet(u"Hoja1"_s), d, *lista);
-                benchmark::DoNotOptimize(libro.sheetCount());
+                libro.save(ruta);
             },
             [c] {
-                sheet::WorkbookWriter libro;
+                const QString ruta = junto(*c, u"suelo.xlsx"_s);
+                sheet::WorkbookWriter libro(ruta);
                 sheet::SheetWriter& hoja = libro.addSheet(u"Hoja1"_s);
                 hoja.setText({1, 1}, u"Palomas de la : "_s);
                 hoja.setText({2, 1}, u"A\u00f1o : 2026"_s);
@@ -305,7 +334,7 @@ benchkit::Pair libroPalomas() {
                 sqlite3_finalize(s);
                 hoja.setText({fila, 1}, u"*"_s);
                 hoja.setDate({fila, 2}, QDate(2026, 5, 10));
-                benchmark::DoNotOptimize(libro.sheetCount());
+                libro.save(ruta);
             },
             benchkit::seasonRows("paloma")};
 }
