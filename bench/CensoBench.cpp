@@ -103,9 +103,9 @@ benchkit::Pair listaPalomas() {
                     if (duenos.contains(m[0]))
                         continue;
                     const auto pareja = porLicencia.constFind(m[5]);
-                    duenos.insert(m[0], m[1] + m[2] +
-                                            (pareja != porLicencia.cend() ? socios[*pareja][1]
-                                                                          : QString()));
+                    duenos.insert(
+                        m[0], m[1] + m[2] +
+                                  (pareja != porLicencia.cend() ? socios[*pareja][1] : QString()));
                 }
                 // Each pigeon's place by the ring index, then the table as
                 // it lies, each row's texts laid at its place in one text,
