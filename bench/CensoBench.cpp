@@ -121,11 +121,19 @@ benchkit::Pair listaPalomas() {
                 s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
                                       "paloma");
                 for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
-                    QString& f = palomas[lugares[i].second];
+                    // The row's texts and its owner's, found by its
+                    // licence, made once in a text of their size.
+                    const auto d = duenos.constFind(benchkit::columnText(s, 2));
+                    qsizetype n = d != duenos.cend() ? d->size() : 0;
+                    for (int k = 0; k < 6; ++k)
+                        n += sqlite3_column_bytes(s, k);
+                    QString f;
+                    f.reserve(n);
                     for (int k = 0; k < 6; ++k)
                         f += benchkit::columnText(s, k);
-                    // Its owner's texts, found by its licence.
-                    f += duenos.value(benchkit::columnText(s, 2));
+                    if (d != duenos.cend())
+                        f += *d;
+                    palomas[lugares[i].second] = std::move(f);
                 }
                 sqlite3_finalize(s);
                 benchmark::DoNotOptimize(socios.size() + palomas.size());
