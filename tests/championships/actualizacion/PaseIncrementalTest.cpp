@@ -195,6 +195,9 @@ TEST_F(PaseIncremental, ComesOutAsAPassOverEveryRace) {
         {"a row moved to another race", "update coldeta set codigo = 'A1' where anilla = 'N13'"},
         {"a member's groups",
          "update socios set grupon = 'Z', gruporF = 'Y' where slicencia = '1'"},
+        // The same letters, one column's end moved: each value counted apart.
+        {"a member's groups run together",
+         "update socios set grupon = 'AB', grupor = '' where slicencia = '1'"},
         {"a member's club", "update socios set sclub = '08' where slicencia = '3'"},
         {"a club's zone", "update club set czona = '9' where ccodigo = '07'"},
         {"a designation count", "update camptos set nv = '1', rf = '2', np = '2'"},
