@@ -338,6 +338,22 @@ int step(sqlite3_stmt* stmt) {
                              sqlite3_errmsg(db), sqlite3_sql(stmt)));
 }
 
+QString firstDifference(const QStringList& program, const QStringList& floor) {
+    const qsizetype n = std::max(program.size(), floor.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i >= floor.size() || i >= program.size() || program[i] != floor[i]) {
+            const auto shown = [](const QStringList& l, qsizetype k) {
+                return k < l.size() ? u"\""_s + l[k].left(200) + u'"' : u"past its end"_s;
+            };
+            return u"what the floor made differs at line %1 of %2: the floor's %3, the "
+                   "program's %4"_s.arg(i + 1)
+                       .arg(n)
+                       .arg(shown(floor, i), shown(program, i));
+        }
+    }
+    return {};
+}
+
 void refused(const QString& reason) {
     if (refusal().isEmpty()) {
         refusal() = reason.isEmpty() ? u"refused"_s : reason;
@@ -442,6 +458,7 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
             std::vector<double> layer;
             std::vector<double> floor;
             qint64 rows = 0;
+            bool checked = false;
             const std::string failed = failure([&] {
                 const Pair pair = makePair();
                 rows = pair.rows;
@@ -469,7 +486,20 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                 // pass of a second or more is past that in its first round,
                 // which counts as the first of its rounds.
                 run(pair.layer, layer);
+                const QStringList programMade = pair.layerMade ? pair.layerMade() : QStringList();
+                endIfRefused();
                 run(pair.floor, floor);
+                if (pair.layerMade || pair.floorMade) {
+                    if (!pair.layerMade || !pair.floorMade) {
+                        refuse(u"only one side says what it made"_s);
+                    }
+                    const QString diff = firstDifference(programMade, pair.floorMade());
+                    endIfRefused();
+                    if (!diff.isEmpty()) {
+                        refuse(diff);
+                    }
+                    checked = true;
+                }
                 bool kept = layer.back() >= kWarmRoundS || floor.back() >= kWarmRoundS;
                 trace(kept ? "round 1" : "warm-up, left out");
                 if (kept) {
@@ -511,6 +541,9 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
             state.counters["goal_s"] = goal.seconds;
             if (rows > 0) {
                 state.counters["rows"] = double(rows);
+            }
+            if (checked) {
+                state.counters["checked"] = 1;
             }
         })
         ->UseManualTime()

@@ -143,6 +143,14 @@ struct Pair {
     // can set its growth from one season to another beside theirs. Zero for
     // a pass that has no such row.
     qint64 rows = 0;
+    // What each side made (the lines of its file, its rows dumped one a
+    // line, its workbook's cells, its listing's rows), read untimed after
+    // that side's first run. A pass that writes gives both: the harness
+    // compares them before the rounds and refuses the pass at the first
+    // line that differs, so that a floor never times less than the output
+    // the program makes. A pass that makes nothing to compare gives neither.
+    std::function<QStringList()> layerMade = {};
+    std::function<QStringList()> floorMade = {};
 };
 
 // The rows of a table of the installation's season, counted once.
@@ -167,11 +175,19 @@ constexpr Goal nearFloorAnd(double seconds) {
 // What a pass may hold at its peak, in megabytes.
 inline constexpr double kPeakMemoryMb = 300;
 
+// The first line where what the floor made differs from what the program
+// made, as a refusal's reason ("the floor's line 3 is \"…\", the program's
+// \"…\""), or empty when both made the same lines.
+QString firstDifference(const QStringList& program, const QStringList& floor);
+
 // Registers a pass. `make` runs once, untimed, and builds the input; then
 // each of `rounds` rounds times both sides, alternating which goes first, and
 // the sides' medians, their ratio and the median of the rounds' own ratios
 // are reported (counters layer_s, floor_s, ratio_medians, ratio and the
-// goals). The goal holds `ratio`, the median of the rounds' own ratios; a
+// goals). Where the pair gives what each side made, the first round's two
+// outputs are compared before any time counts (counter checked = 1), and a
+// difference refuses the pass. The goal holds `ratio`, the median of the
+// rounds' own ratios; a
 // pass refused in any round or in `make` is reported as failed (the JSON's
 // error_message) with no figures.
 //
