@@ -189,21 +189,6 @@ std::optional<QByteArray> lineaBri(QIODevice& f, bool* larga) {
     return b;
 }
 
-// How the lines of a text reading file are read: decided by the whole file,
-// as every text is, which is walked once for it and then from `inicio` again.
-void decidirLineas(QIODevice& f, text::LineDecoder& lineas) {
-    const qint64 inicio = f.pos();
-    while (!f.atEnd()) {
-        const QByteArray trozo = f.read(1 << 20);
-        if (trozo.isEmpty()) {
-            break;
-        }
-        lineas.feed(trozo);
-    }
-    lineas.finish();
-    f.seek(inicio);
-}
-
 } // namespace
 
 ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDate& concurso,
@@ -216,8 +201,6 @@ ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDat
         a.filas.clear();
         return a;
     };
-    text::LineDecoder lineas;
-    decidirLineas(archivo, lineas);
     const QByteArray bytesPrimera = lineaBri(archivo, &larga).value_or(QByteArray());
     if (larga) {
         return refusar(motivoLineaLarga());
@@ -225,7 +208,7 @@ ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDat
     a.firma = bytesPrimera.mid(1, 3).compare("BRI", Qt::CaseInsensitive) == 0;
     // A clock's memory holds its records at fixed places of its bytes, each
     // a character; the lines of a text file are read as text.
-    const QString primera = a.firma ? text::decodeCp1252(bytesPrimera) : lineas.line(bytesPrimera);
+    const QString primera = a.firma ? text::decodeCp1252(bytesPrimera) : text::decodeLine(bytesPrimera);
 
     int orden = 1;
     int numero = 0;
@@ -295,7 +278,7 @@ ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDat
         if (linea > kMaxLineasReloj) {
             return refusar(motivoDemasiadasLineas());
         }
-        if (const QString l = lineas.line(*b); linea > 2 && l.startsWith(u'P') && !registro(l)) {
+        if (const QString l = text::decodeLine(*b); linea > 2 && l.startsWith(u'P') && !registro(l)) {
             a.filas.clear();
             return a;
         }

@@ -183,8 +183,10 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
     std::shared_ptr<text::TextIndex> indice;
     Lectura l;
     try {
+        // Each record line read as the reading that gives it its length.
         indice = std::make_shared<text::TextIndex>(
-            ruta, text::TextOptions{.pageBreaks = formatoCenso(clase).saltosPagina});
+            ruta, text::TextOptions{.pageBreaks = formatoCenso(clase).saltosPagina,
+                                    .recordLength = largoRegistro(clase)});
         l = leerSecciones(ruta, *indice, formatoCenso(clase));
     } catch (const text::FileError& e) {
         r.rechazo = ficheroIlegible(ruta, e);

@@ -72,110 +72,154 @@ int utf8Kind(QByteArrayView bytes, qsizetype from = 0) {
     return high ? 1 : 0;
 }
 
-// How a file without a byte-order mark is read, decided by the whole file:
-// UTF-8 throughout, UTF-8 and CP1252 line by line, or CP1252 throughout.
-enum class Reading { Ascii, Utf8, ByLines, Cp1252 };
+// What a line's bytes above ASCII are: none; UTF-8 whose characters are all
+// of U+00A0 to U+00FF, which the code page holds; other UTF-8; no UTF-8.
+enum class LineBytes { Ascii, Latin1, Utf8, NotUtf8 };
 
-// The lines holding bytes above ASCII, counted as the bytes go by: those
-// whose bytes form UTF-8 and those whose bytes do not. A file is UTF-8 when
-// none is not; line by line when at least as many are as are not (a UTF-8
-// file an old editor left a line of in CP1252); else CP1252 throughout,
-// where a line whose accents happen to form UTF-8 ("JOS\xC9\xA0PEREZ") is as
-// CP1252 as the rest. An accented CP1252 letter is nearly always followed
-// by a plain one, which no UTF-8 sequence takes.
-class Utf8Tally {
+LineBytes lineBytes(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    LineBytes kind = LineBytes::Ascii;
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int k = utf8Sequence(bytes, i);
+        if (k == 0)
+            return LineBytes::NotUtf8;
+        if (kind == LineBytes::Ascii)
+            kind = LineBytes::Latin1;
+        if (!(k == 2 && (p[i] == 0xC3 || (p[i] == 0xC2 && p[i + 1] >= 0xA0))))
+            kind = LineBytes::Utf8;
+        i += k;
+    }
+    return kind;
+}
+
+bool isAccentMark(char32_t c) {
+    return c >= 0x0300 && c <= 0x036F;
+}
+
+bool fitsCodePage(char32_t c) {
+    return c <= 0xFFFF && fitsCp1252(QChar(char16_t(c)));
+}
+
+// Whether the word around letter i of `s` is one a person writes: its
+// letters of one script (the letters of every script aside) and of one
+// case form, all capitals, all small or a capital and small ones.
+bool wholeWord(const QList<uint>& s, qsizetype i) {
+    const auto inWord = [](char32_t c) { return QChar::isLetter(c) || QChar::isMark(c); };
+    qsizetype from = i, to = i + 1;
+    while (from > 0 && inWord(s[from - 1]))
+        --from;
+    while (to < s.size() && inWord(s[to]))
+        ++to;
+    const QChar::Script script = QChar::script(s[i]);
+    qsizetype cased = 0, upper = 0, lower = 0;
+    bool firstUpper = false;
+    for (qsizetype k = from; k < to; ++k) {
+        const char32_t c = s[k];
+        const QChar::Script sc = QChar::script(c);
+        if (sc != script && sc != QChar::Script_Common && sc != QChar::Script_Inherited)
+            return false;
+        const bool up = QChar::isUpper(c) || QChar::isTitleCase(c);
+        if (!up && !QChar::isLower(c))
+            continue;
+        if (cased++ == 0)
+            firstUpper = up;
+        ++(up ? upper : lower);
+    }
+    return upper == 0 || lower == 0 || (upper == 1 && firstUpper);
+}
+
+// Whether a line's UTF-8 reading is text a person writes: every letter the
+// code page lacks stands in a whole word of its own script and case form
+// ("ŁUKASZ", "Ștefan", "Москва"), not amid letters of another script or
+// case ("JOSɠPEREZ", "PEѺA": the CP1252 "É" and a no-break blank, "Ñ" and
+// "º"); an accent mark is its letter's accent, composed with it ("E" and
+// U+0301 is "É"), never one left alone over another letter.
+bool writtenText(const QString& text, bool composed = false) {
+    const QList<uint> s = text.toUcs4();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char32_t c = s[i];
+        if (c < 0x80 || fitsCodePage(c))
+            continue;
+        if (isAccentMark(c))
+            return !composed && writtenText(text.normalized(QString::NormalizationForm_C), true);
+        if (QChar::isLetter(c) && !wholeWord(s, i))
+            return false;
+    }
+    return true;
+}
+
+// How a line of a file without a byte-order mark is read.
+enum class Read { Ascii, Utf8, Cp1252 };
+
+// The one rule of such a line (see decodeLine), its text in *text when
+// asked for.
+Read readLine(QByteArrayView line, int recordLength, QString* text = nullptr) {
+    const LineBytes kind = lineBytes(line);
+    if (kind == LineBytes::Ascii) {
+        if (text)
+            *text = QString::fromLatin1(line);
+        return Read::Ascii;
+    }
+    // A line as long as its record in CP1252 is shorter in UTF-8.
+    if (kind != LineBytes::NotUtf8 && (recordLength <= 0 || line.size() != recordLength)) {
+        if (kind == LineBytes::Latin1) {
+            if (text)
+                *text = QString::fromUtf8(line);
+            return Read::Utf8;
+        }
+        QString utf8 = QString::fromUtf8(line);
+        if (writtenText(utf8)) {
+            if (text)
+                *text = std::move(utf8);
+            return Read::Utf8;
+        }
+    }
+    if (text)
+        *text = decodeCp1252(QByteArray::fromRawData(line.data(), line.size()));
+    return Read::Cp1252;
+}
+
+// How the lines above ASCII of a file without a byte-order mark were read:
+// Utf8 when every one of them as UTF-8.
+class Readings {
 public:
-    void feed(unsigned char b) {
-        if (need_ > 0) {
-            if (b >= lo_ && b <= hi_) {
-                --need_;
-                lo_ = 0x80;
-                hi_ = 0xBF;
-                return;
-            }
-            bad_ = true;
-            need_ = 0; // the byte is read again as what it is
-        }
-        if (b < 0x80) {
-            if (b == '\n' || b == '\r')
-                endLine();
-            return;
-        }
-        high_ = true;
-        const Utf8Lead lead = utf8Lead(b);
-        if (lead.length == 0) {
-            bad_ = true;
-            return;
-        }
-        need_ = lead.length - 1;
-        lo_ = lead.lo;
-        hi_ = lead.hi;
+    void add(Read read) {
+        if (read != Read::Ascii)
+            ++(read == Read::Utf8 ? utf8_ : cp1252_);
     }
-    void feed(QByteArrayView bytes) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-        const qsizetype n = bytes.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            // Plain ASCII in a line with nothing above it yet changes nothing.
-            if (need_ == 0 && !high_) {
-                while (i < n && p[i] < 0x80)
-                    ++i;
-                if (i == n)
-                    break;
-            }
-            feed(p[i]);
-        }
-    }
-    // The end of the text ends its last line.
-    Reading reading() {
-        endLine();
-        if (notUtf8_ == 0)
-            return utf8_ > 0 ? Reading::Utf8 : Reading::Ascii;
-        return utf8_ >= notUtf8_ ? Reading::ByLines : Reading::Cp1252;
+    // Once a line is CP1252 the file is no UTF-8 file.
+    bool settled() const { return cp1252_ > 0; }
+    Encoding encoding() const {
+        return utf8_ > 0 && cp1252_ == 0 ? Encoding::Utf8 : Encoding::Cp1252;
     }
 
 private:
-    qsizetype utf8_ = 0;
-    qsizetype notUtf8_ = 0;
-    int need_ = 0; // continuation bytes still to come
-    unsigned char lo_ = 0x80, hi_ = 0xBF;
-    bool high_ = false; // the line holds a byte above ASCII
-    bool bad_ = false;  // ... and its bytes do not form UTF-8
-
-    void endLine() {
-        if (need_ > 0)
-            bad_ = true;
-        if (high_)
-            ++(bad_ ? notUtf8_ : utf8_);
-        need_ = 0;
-        lo_ = 0x80;
-        hi_ = 0xBF;
-        high_ = bad_ = false;
-    }
+    qsizetype utf8_ = 0, cp1252_ = 0;
 };
 
-// One line of a file that is not UTF-8 as a whole: a line left in CP1252
-// in a file an editor saved in UTF-8, or the other way round. Each line is
-// read by its own bytes, so that no line's characters are misread and the
-// columns after them moved.
-QString decodeLine(QByteArrayView line) {
-    if (utf8Kind(line) > 0)
-        return QString::fromUtf8(line);
-    return decodeCp1252(QByteArray::fromRawData(line.data(), line.size()));
-}
-
-// The same over a whole text, line ends kept.
-QString decodeByLines(const QByteArray& bytes) {
+// A whole text without a byte-order mark, each line by the rule, line ends
+// kept.
+QString decodeByLines(const QByteArray& bytes, int recordLength, Encoding* encoding) {
     QString out;
     out.reserve(bytes.size());
+    Readings readings;
     qsizetype start = 0;
+    QString line;
     for (qsizetype i = 0; i <= bytes.size(); ++i) {
         if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
             continue;
-        out += decodeLine(QByteArrayView(bytes).sliced(start, i - start));
+        readings.add(readLine(QByteArrayView(bytes).sliced(start, i - start), recordLength, &line));
+        out += line;
         if (i < bytes.size())
             out += QChar(static_cast<char16_t>(bytes[i]));
         start = i + 1;
     }
+    *encoding = readings.encoding();
     return out;
 }
 
@@ -247,7 +291,10 @@ QStringList splitLines(const QString& content, bool* lastEnded) {
     return lines;
 }
 
-QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* encoding) {
+namespace {
+
+QString decodeWhole(const QByteArray& bytes, const QString& path, int recordLength,
+                    Encoding* encoding) {
     Encoding e = Encoding::Cp1252;
     QString content;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -260,30 +307,28 @@ QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* enco
         e = le ? Encoding::Utf16LE : Encoding::Utf16BE;
         content = utf16(bytes, le, path);
     } else {
-        Utf8Tally tally;
-        tally.feed(bytes);
-        switch (tally.reading()) {
-        case Reading::Utf8:
-            e = Encoding::Utf8;
-            content = QString::fromUtf8(bytes);
-            break;
-        case Reading::ByLines:
-            content = decodeByLines(bytes);
-            break;
-        case Reading::Ascii:
-        case Reading::Cp1252:
-            content = decodeCp1252(bytes);
-            break;
-        }
+        content = decodeByLines(bytes, recordLength, &e);
     }
     if (encoding)
         *encoding = e;
     return content;
 }
 
+} // namespace
+
+QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* encoding) {
+    return decodeWhole(bytes, path, 0, encoding);
+}
+
+QString decodeLine(QByteArrayView bytes, int recordLength) {
+    QString text;
+    readLine(bytes, recordLength, &text);
+    return text;
+}
+
 QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding,
                       TextOptions options) {
-    QString content = decodeBytes(bytes, path, encoding);
+    QString content = decodeWhole(bytes, path, options.recordLength, encoding);
     if (content.endsWith(QChar(0x1A)))
         content.chop(1);
     if (options.pageBreaks)
@@ -333,37 +378,6 @@ constexpr qint64 kPiece = 1 << 20;
 
 } // namespace
 
-struct LineDecoder::State {
-    Utf8Tally tally;
-    Reading reading = Reading::Ascii;
-};
-
-LineDecoder::LineDecoder() : state_(std::make_unique<State>()) {}
-
-LineDecoder::~LineDecoder() = default;
-
-void LineDecoder::feed(QByteArrayView bytes) {
-    state_->tally.feed(bytes);
-}
-
-Encoding LineDecoder::finish() {
-    state_->reading = state_->tally.reading();
-    return state_->reading == Reading::Utf8 ? Encoding::Utf8 : Encoding::Cp1252;
-}
-
-QString LineDecoder::line(QByteArrayView bytes) const {
-    switch (state_->reading) {
-    case Reading::Utf8:
-        return QString::fromUtf8(bytes);
-    case Reading::ByLines:
-        return decodeLine(bytes);
-    case Reading::Ascii:
-    case Reading::Cp1252:
-        break;
-    }
-    return decodeCp1252(QByteArray::fromRawData(bytes.data(), bytes.size()));
-}
-
 TextIndex::TextIndex(const QString& path, TextOptions options)
     : path_(path), file_(path), options_(options) {
     if (!file_.open(QIODevice::ReadOnly))
@@ -378,6 +392,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     if (bom8) {
         start = 3;
         encoding_ = Encoding::Utf8;
+        markedUtf8_ = true;
     } else if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
         start = 2;
         unit = 2;
@@ -398,9 +413,21 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     if (!file_.seek(start))
         unreadable(path);
 
-    // How the bytes stand to UTF-8, line by line; a sequence cut by a
-    // piece's end is finished in the next.
-    Utf8Tally tally;
+    // Each line above ASCII judged as it ends by the rule its text is read
+    // by, until the file is known to be no UTF-8 file (with a UTF-8 mark:
+    // until a line is no UTF-8 at all). A line a piece's end cuts is
+    // finished in the next.
+    Readings readings;
+    bool badUtf8 = false;
+    bool high = false;  // the line holds a byte above ASCII
+    QByteArray carry;   // the line's bytes before the piece at hand
+    const auto judging = [&] { return unit == 1 && (bom8 ? !badUtf8 : !readings.settled()); };
+    const auto judge = [&](QByteArrayView b) {
+        if (bom8)
+            badUtf8 = lineBytes(b) == LineBytes::NotUtf8;
+        else
+            readings.add(readLine(b, options.recordLength));
+    };
     qint64 lineStart = start;
     bool afterCr = false;
     qsizetype line = 1, controlLine = 0;
@@ -409,8 +436,6 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
         if (piece.isEmpty() || file_.error() != QFileDevice::NoError)
             unreadable(path);
         const qint64 pieceEnd = at + piece.size();
-        if (unit == 1)
-            tally.feed(piece);
         const qsizetype upto = std::min<qint64>(piece.size(), end_ - at);
         for (qsizetype i = 0; i + unit <= upto; i += unit) {
             const char16_t c = unitAt(piece, i);
@@ -423,6 +448,13 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                 }
             }
             if (c == u'\n' || c == u'\r') {
+                if (high && judging()) {
+                    if (lineStart >= at)
+                        judge(QByteArrayView(piece).sliced(lineStart - at, pos - lineStart));
+                    else
+                        judge(QByteArray(carry + QByteArrayView(piece).first(i)));
+                }
+                high = false;
                 if (count_ % kLinesPerMark == 0)
                     marks_ << lineStart;
                 ++count_;
@@ -430,6 +462,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                 afterCr = c == u'\r';
                 ++line;
             } else {
+                high = high || c >= 0x80;
                 if (controlLine == 0 && isControlCharacter(QChar(c)) &&
                     !(options.pageBreaks && c == 0x0C))
                     controlLine = line;
@@ -440,17 +473,21 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                         line);
             }
         }
+        if (judging()) {
+            if (lineStart >= at)
+                carry = QByteArrayView(piece).sliced(lineStart - at, at + upto - lineStart).toByteArray();
+            else
+                carry += QByteArrayView(piece).first(upto);
+        }
         at = pieceEnd;
     }
-    if (unit == 1) {
-        const Reading reading = tally.reading();
-        if (bom8 && reading != Reading::Utf8 && reading != Reading::Ascii)
-            notText(path, u"UTF-8 no válido"_s);
-        if (!bom8) {
-            encoding_ = reading == Reading::Utf8 ? Encoding::Utf8 : Encoding::Cp1252;
-            byLines_ = reading == Reading::ByLines;
-        }
-    }
+    // The last line, when it has no line end.
+    if (high && judging() && lineStart < end_)
+        judge(carry);
+    if (badUtf8)
+        notText(path, u"UTF-8 no válido"_s);
+    if (unit == 1 && !bom8)
+        encoding_ = readings.encoding();
     if (controlLine > 0)
         notText(path, u"la línea %1 tiene un carácter de control"_s.arg(controlLine), controlLine);
     // A last line without its end still counts.
@@ -542,10 +579,16 @@ QString TextIndex::line(qsizetype i) const {
     QString s;
     switch (encoding_) {
     case Encoding::Cp1252:
-        s = byLines_ ? decodeLine(b) : decodeCp1252(QByteArray::fromRawData(b.data(), b.size()));
-        break;
     case Encoding::Utf8:
-        s = QString::fromUtf8(b);
+        // Each line by itself but under a UTF-8 mark, its line end aside.
+        if (b.endsWith('\n'))
+            b.chop(1);
+        if (b.endsWith('\r'))
+            b.chop(1);
+        if (markedUtf8_)
+            s = QString::fromUtf8(b);
+        else
+            readLine(b, options_.recordLength, &s);
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {

@@ -81,20 +81,34 @@ struct TextOptions {
     // A form feed is where a printout's page breaks: it is left out of the
     // text, the line it stands in kept, instead of making the file no text.
     bool pageBreaks = false;
+    // The length the file's fixed-column records are filled to (0: none):
+    // a line of this many bytes is read as CP1252, the reading that gives
+    // the record its length (decodeLine).
+    int recordLength = 0;
 };
 
+// One line of a file without a byte-order mark, its line end aside, read
+// as its bytes tell by the one rule every reader of text takes: plain ASCII
+// as it stands; bytes above 0x7F that form UTF-8 as UTF-8 where what they
+// read is text a person writes, every letter CP1252 lacks in a whole word of
+// its own script and case form ("ŁUKASZ", "Ștefan") and every accent mark
+// over the letter it belongs to; else CP1252. So a CP1252 line whose
+// accents happen to form UTF-8 ("JOS\xC9\xA0PEREZ", "É" and a no-break blank,
+// would read "JOSɠPEREZ") is CP1252, and a line an editor saved in the
+// other encoding is read as it was saved. A line of `recordLength` bytes
+// (a fixed-column record's length, when the reader knows it) is CP1252: in
+// UTF-8 it would be shorter than its record, every column after its
+// accents moved.
+QString decodeLine(QByteArrayView bytes, int recordLength = 0);
+
 // The text of a file an outside program or the other side wrote, by the one
-// rule every reader of text takes, decided by the whole file and then by the
-// line: a UTF-8 or UTF-16 byte-order mark, or bytes above 0x7F that all form
-// UTF-8, read as that; otherwise, of the lines holding bytes above 0x7F,
-// when at least as many form UTF-8 as do not, each line by itself (UTF-8
-// when its bytes form it, CP1252 when not: a line left in the other encoding
-// by an editor), and when fewer do, the whole file as CP1252 (a CP1252 line
-// whose accents happen to form UTF-8 is CP1252 like the rest); encoding
-// Cp1252 for both. So no line's characters are misread and no column after
-// them moved. A last Ctrl-Z is dropped. FileError when it cannot be read or
-// holds control characters (no text file); `path` names the file in the
-// error.
+// rule every reader of text takes: a UTF-8 or UTF-16 byte-order mark read as
+// that; otherwise each line by itself, as decodeLine reads it (with
+// `options`' record length), so that no line's characters are misread and no
+// column after them moved. The encoding is Utf8 when every line above ASCII
+// was read as UTF-8, else Cp1252. A last Ctrl-Z is dropped. FileError when it
+// cannot be read or holds control characters (no text file); `path` names
+// the file in the error.
 TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
 // The bytes as one text by that rule and nothing else checked (but a
 // broken UTF-8 or UTF-16 text, NotTextError), for a reader that takes the
@@ -148,7 +162,7 @@ private:
     Encoding encoding_ = Encoding::Cp1252;
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
-    bool byLines_ = false; // UTF-8 and CP1252 lines: each line decoded by itself
+    bool markedUtf8_ = false; // a UTF-8 mark: every line UTF-8
     TextOptions options_;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;
@@ -167,29 +181,6 @@ private:
         return encoding_ == Encoding::Utf16BE ? char16_t((x << 8) | y) : char16_t(x | (y << 8));
     }
     void findBlock(qsizetype block) const;
-};
-
-// The rule of decodeText for a reader that walks a file without a
-// byte-order mark by itself (a clock's file whose fields may hold NULs):
-// every byte of the file fed once, in pieces of any size, then each line
-// decoded as the whole file decided, in bounded memory.
-class LineDecoder {
-public:
-    LineDecoder();
-    ~LineDecoder();
-    LineDecoder(const LineDecoder&) = delete;
-    LineDecoder& operator=(const LineDecoder&) = delete;
-
-    void feed(QByteArrayView bytes);
-    // After the last bytes: Utf8 when the file is UTF-8 throughout, else
-    // Cp1252 (line by line or throughout, as decodeText says).
-    Encoding finish();
-    // A line's bytes, without their line end, as the file decided.
-    QString line(QByteArrayView bytes) const;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is

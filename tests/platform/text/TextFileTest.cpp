@@ -142,17 +142,20 @@ TEST(TextFile, TheBytesTellTheEncodingSoColumnsCountCharacters) {
     }
 }
 
-// The whole file decides how it is read, then each line: UTF-8 throughout;
-// UTF-8 where at least as many of the lines above ASCII are UTF-8 as are
-// not, each of the others CP1252; CP1252 throughout where fewer are, so a
-// CP1252 line whose accents happen to form UTF-8 is read as CP1252 and moves
+// Each line is read in the encoding it was written in, whatever the file's
+// other lines: as UTF-8 where its bytes form UTF-8 and what they read is text
+// a person writes, else as CP1252; a line as long as its fixed-column record
+// in CP1252 as CP1252. A CP1252 line whose accents happen to form UTF-8 moves
 // no column.
-TEST(TextFile, TheWholeFileDecidesTheEncodingThenEachLine) {
+TEST(TextFile, EachLineIsReadInTheEncodingItWasWrittenIn) {
+    // A member record 20 characters long.
+    constexpr int kRecord = 20;
     const struct {
         const char* name;
         QByteArray bytes;
         text::Encoding encoding;
         QStringList lines;
+        int recordLength = 0;
     } cases[] = {
         {"utf-8 throughout",
          QByteArray("JOS\xC3\x89 PEREZ   0013\r\nPE\xC3\x91"
@@ -170,21 +173,52 @@ TEST(TextFile, TheWholeFileDecidesTheEncodingThenEachLine) {
                     "ETE  10\r\n"),
          text::Encoding::Cp1252,
          {u"PEÑºA  07"_s, u"NIÑO  08"_s, u"26-1  09"_s, u"CAÑETE  10"_s}},
+        // "JOSɠPEREZ" would be one column short.
+        {"one cp1252 line, then one utf-8 by accident",
+         QByteArray("MU\xD1OZ LOPEZ   0012\r\nJOS\xC9\xA0PEREZ   0013\r\n"),
+         text::Encoding::Cp1252,
+         {u"MUÑOZ LOPEZ   0012"_s, u"JOSÉ\u00a0PEREZ   0013"_s}},
+        {"a caption and one line utf-8 by accident",
+         QByteArray("SOCIOS   NUMERO\r\nJOS\xC9\xA0PEREZ   0013\r\n"),
+         text::Encoding::Cp1252,
+         {u"SOCIOS   NUMERO"_s, u"JOSÉ\u00a0PEREZ   0013"_s}},
+        {"two lines utf-8 by accident beside two cp1252 ones",
+         QByteArray("JOS\xC9\xA0PEREZ  07\r\nMU\xD1OZ  08\r\nPE\xD1\xBA"
+                    "A  09\r\nCA\xD1"
+                    "ETE  10\r\n"),
+         text::Encoding::Cp1252,
+         {u"JOSÉ\u00a0PEREZ  07"_s, u"MUÑOZ  08"_s, u"PEÑºA  09"_s, u"CAÑETE  10"_s}},
+        // "Í" and a no-break blank form an accent mark over no letter of its
+        // own; "E" and a combining acute accent is "É".
+        {"an accent mark left over a letter is cp1252",
+         QByteArray("MART\xCD\xA0GIL  07\r\nJOSE\xCC\x81 GIL  08\r\n"),
+         text::Encoding::Cp1252,
+         {u"MARTÍ\u00a0GIL  07"_s, u"JOSE\u0301 GIL  08"_s}},
+        {"letters the code page lacks, in words of their own",
+         QByteArray("\xC8\x98TEFAN POPESCU  07\r\n\xC5\x81UKASZ NOWAK  08\r\n\xC5\x81ukasz  09\r\n"
+                    "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0  10\r\n"),
+         text::Encoding::Utf8,
+         {u"ȘTEFAN POPESCU  07"_s, u"ŁUKASZ NOWAK  08"_s, u"Łukasz  09"_s, u"Москва  10"_s}},
         {"utf-8 with one cp1252 line",
-         QByteArray("Pe\xC3\xB1"
-                    "a  07\r\nMU\xD1OZ  08\r\nNi\xC3\xB1o  09\r\n"),
+         QByteArray("\xC8\x98TEFAN  07\r\nMU\xD1OZ  08\r\nNi\xC3\xB1o  09\r\n"),
          text::Encoding::Cp1252,
-         {u"Peña  07"_s, u"MUÑOZ  08"_s, u"Niño  09"_s}},
-        {"as many utf-8 lines as cp1252 ones: each by its bytes",
-         QByteArray("Pe\xC3\xB1"
-                    "a  07\r\nMU\xD1OZ  08\r\n"),
-         text::Encoding::Cp1252,
-         {u"Peña  07"_s, u"MUÑOZ  08"_s}},
+         {u"ȘTEFAN  07"_s, u"MUÑOZ  08"_s, u"Niño  09"_s}},
         {"plain lines count for neither",
          QByteArray("a\r\nb\r\nJOS\xC9\xA0PEREZ\r\nc\r\nMU\xD1OZ\r\nPE\xD1"
                     "A\r\n"),
          text::Encoding::Cp1252,
          {u"a"_s, u"b"_s, u"JOSÉ\u00a0PEREZ"_s, u"c"_s, u"MUÑOZ"_s, u"PEÑA"_s}},
+        // "É" and "…" would read "JOSɅ", a capital amid capitals: the
+        // record's length tells.
+        {"a line as long as its record in cp1252",
+         QByteArray("JOS\xC9\x85 PEREZ       07\r\n\xC8\x98TEFAN POPESCU    08\r\n"),
+         text::Encoding::Cp1252,
+         {u"JOSÉ… PEREZ       07"_s, u"ȘTEFAN POPESCU    08"_s},
+         kRecord},
+        {"the same without a record",
+         QByteArray("JOS\xC9\x85 PEREZ       07\r\n"),
+         text::Encoding::Utf8,
+         {u"JOS\u0245 PEREZ       07"_s}},
         {"a byte-order mark makes it utf-8",
          QByteArray("\xEF\xBB\xBFJOS\xC9\xA0PEREZ\r\n"),
          text::Encoding::Utf8,
@@ -199,7 +233,8 @@ TEST(TextFile, TheWholeFileDecidesTheEncodingThenEachLine) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"reloj.txt"_s);
     for (const auto& c : cases) {
-        const text::TextLines t = text::decodeText(c.bytes, u"f.txt"_s);
+        const text::TextOptions options{.recordLength = c.recordLength};
+        const text::TextLines t = text::decodeText(c.bytes, u"f.txt"_s, options);
         EXPECT_EQ(t.encoding, c.encoding) << c.name;
         EXPECT_EQ(t.lines, c.lines) << c.name;
         // Walked by its index, the file reads the same.
@@ -207,19 +242,16 @@ TEST(TextFile, TheWholeFileDecidesTheEncodingThenEachLine) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.bytes);
         f.close();
-        EXPECT_EQ(text::readText(ruta).lines, c.lines) << c.name;
-        // A reader that walks the file by itself, fed pieces cut anywhere.
+        const text::TextLines indexed = text::readText(ruta, options);
+        EXPECT_EQ(indexed.encoding, c.encoding) << c.name;
+        EXPECT_EQ(indexed.lines, c.lines) << c.name;
+        // A reader that walks the file by itself, line by line.
         if (c.bytes.startsWith("\xEF\xBB\xBF") || c.bytes.startsWith("\xFF\xFE"))
             continue;
-        text::LineDecoder decoder;
-        for (qsizetype i = 0; i < c.bytes.size(); i += 3)
-            decoder.feed(
-                QByteArrayView(c.bytes).sliced(i, std::min<qsizetype>(3, c.bytes.size() - i)));
-        EXPECT_EQ(decoder.finish(), c.encoding) << c.name;
         QStringList lines;
         for (const QByteArray& line : c.bytes.split('\n'))
             if (!line.isEmpty())
-                lines << decoder.line(line.chopped(1));
+                lines << text::decodeLine(line.chopped(1), c.recordLength);
         EXPECT_EQ(lines, c.lines) << c.name;
     }
 }
@@ -392,7 +424,7 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
     for (int i = 0; i < 3 * text::TextIndex::kLinesPerMark + 5; ++i)
         marcas += QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     // A CP1252 file whose first piece holds lines that happen to form UTF-8
-    // and whose others, past it, do not: the whole file decides.
+    // and whose others, past it, do not.
     QByteArray accidental("JOS\xC9\xA0PEREZ   0013\r\nPE\xD1\xBA"
                           "A   0014\r\n");
     while (accidental.size() < (1 << 20) + 10)
