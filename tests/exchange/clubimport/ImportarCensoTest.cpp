@@ -5,10 +5,12 @@
 #include "exchange/export/ClubFichero.h"
 #include "exchange/formatos/Censo.h"
 #include "platform/db/Reader.h"
+#include "platform/text/Cp1252.h"
 #include "tests/exchange/export/CensoFixture.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,59 @@ TEST_F(ImportarCenso, AMemberIsAddedWithItsSecondLicenceAndMarksOrChangedKeeping
     EXPECT_EQ(de(u"11"_s, u"correo"_s), QString());
     EXPECT_EQ(de(u"11"_s, u"cosms"_s), QString());
     EXPECT_EQ(de(u"11"_s, u"liccon2"_s), u"99"_s);
+}
+
+// A member file a club's editor saved, each member line in the encoding it
+// was written in: every member's name is stored as written and every column
+// after it where it stands, the CP1252 names whose accents happen to form
+// UTF-8 ("É" and a no-break blank would read "ɠ", "Ñ" and "º" "Ѻ") as much
+// as the UTF-8 ones with letters CP1252 lacks.
+TEST_F(ImportarCenso, EachMemberLineIsReadInTheEncodingItWasWrittenIn) {
+    enum Codigo { Cp1252, Utf8 };
+    const struct {
+        const char* caso;
+        Codigo codigo;
+        QStringList nombres;
+    } casos[] = {
+        {"one line utf-8 by accident", Cp1252, {u"JOSÉ\u00a0PEREZ"_s}},
+        // The caption's "Nº" is the other CP1252 line.
+        {"two lines utf-8 by accident beside two cp1252 ones",
+         Cp1252,
+         {u"JOSÉ\u00a0PEREZ"_s, u"MUÑOZ LOPEZ"_s, u"PEÑºA GIL"_s}},
+        // "JOSɅ PEREZ" would be a name of capitals: the record's length tells.
+        {"a line as long as its record in cp1252", Cp1252, {u"JOSÉ… PEREZ"_s}},
+        {"utf-8 with letters cp1252 lacks",
+         Utf8,
+         {u"ȘTEFAN POPESCU"_s, u"ŁUKASZ NOWAK"_s, u"MUÑOZ LOPEZ"_s}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        pal().execute(u"delete from socios"_s);
+        const auto bytes = [&](const QString& l) {
+            return c.codigo == Utf8 ? l.toUtf8() : text::encodeCp1252(l);
+        };
+        QByteArray contenido = bytes(kCaptionSocios) + "\r\n";
+        for (qsizetype i = 0; i < c.nombres.size(); ++i)
+            contenido += bytes(lineaSocio({{1, QString::number(10 + i)},
+                                           {11, c.nombres[i]},
+                                           {41, u"0002"_s},
+                                           {306, u"TIPES"_s}})) +
+                         "\r\n";
+        o.nombre = u"SOCIOS24T.TIR"_s;
+        QFile f(datos() + o.nombre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+        f.close();
+        const ResultadoCenso r = importarSocios(pal(), f.fileName(), o);
+        EXPECT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.grabados, c.nombres.size());
+        for (qsizetype i = 0; i < c.nombres.size(); ++i) {
+            const QString licencia = QString::number(10 + i);
+            EXPECT_EQ(de(licencia, u"snombre"_s).trimmed(), c.nombres[i]);
+            EXPECT_EQ(de(licencia, u"sclub"_s), u"0002"_s);
+            EXPECT_EQ(de(licencia, u"reloj"_s), u"TIPES"_s);
+        }
+    }
 }
 
 TEST_F(ImportarCenso, TheKeyIsTheLicenceOrAVenuesLetterAndRegionalLicence) {
