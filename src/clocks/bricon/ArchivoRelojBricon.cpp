@@ -208,7 +208,8 @@ ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDat
     a.firma = bytesPrimera.mid(1, 3).compare("BRI", Qt::CaseInsensitive) == 0;
     // A clock's memory holds its records at fixed places of its bytes, each
     // a character; the lines of a text file are read as text.
-    const QString primera = a.firma ? text::decodeCp1252(bytesPrimera) : text::decodeLine(bytesPrimera);
+    const QString primera =
+        a.firma ? text::decodeCp1252(bytesPrimera) : text::decodeLine(bytesPrimera);
 
     int orden = 1;
     int numero = 0;
@@ -278,7 +279,8 @@ ArchivoBri leerArchivoBri(QIODevice& archivo, const QString& version, const QDat
         if (linea > kMaxLineasReloj) {
             return refusar(motivoDemasiadasLineas());
         }
-        if (const QString l = text::decodeLine(*b); linea > 2 && l.startsWith(u'P') && !registro(l)) {
+        if (const QString l = text::decodeLine(*b);
+            linea > 2 && l.startsWith(u'P') && !registro(l)) {
             a.filas.clear();
             return a;
         }

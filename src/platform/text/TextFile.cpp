@@ -106,8 +106,8 @@ bool fitsCodePage(char32_t c) {
 }
 
 // Whether the word around letter i of `s` is one a person writes: its
-// letters of one script (the letters of every script aside) and of one
-// case form, all capitals, all small or a capital and small ones.
+// letters of one script (the signs and marks every script shares aside) and
+// of one case form, all capitals, all small or a capital and small ones.
 bool wholeWord(const QList<uint>& s, qsizetype i) {
     const auto inWord = [](char32_t c) { return QChar::isLetter(c) || QChar::isMark(c); };
     qsizetype from = i, to = i + 1;
@@ -185,7 +185,7 @@ Read readLine(QByteArrayView line, int recordLength, QString* text = nullptr) {
 }
 
 // How the lines above ASCII of a file without a byte-order mark were read:
-// Utf8 when every one of them as UTF-8.
+// the file is Utf8 when every one of them was read as UTF-8.
 class Readings {
 public:
     void add(Read read) {
@@ -419,8 +419,8 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     // finished in the next.
     Readings readings;
     bool badUtf8 = false;
-    bool high = false;  // the line holds a byte above ASCII
-    QByteArray carry;   // the line's bytes before the piece at hand
+    bool high = false; // the line holds a byte above ASCII
+    QByteArray carry;  // the line's bytes before the piece at hand
     const auto judging = [&] { return unit == 1 && (bom8 ? !badUtf8 : !readings.settled()); };
     const auto judge = [&](QByteArrayView b) {
         if (bom8)
@@ -452,7 +452,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                     if (lineStart >= at)
                         judge(QByteArrayView(piece).sliced(lineStart - at, pos - lineStart));
                     else
-                        judge(QByteArray(carry + QByteArrayView(piece).first(i)));
+                        judge(carry.append(QByteArrayView(piece).first(i)));
                 }
                 high = false;
                 if (count_ % kLinesPerMark == 0)
@@ -475,7 +475,9 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
         }
         if (judging()) {
             if (lineStart >= at)
-                carry = QByteArrayView(piece).sliced(lineStart - at, at + upto - lineStart).toByteArray();
+                carry = QByteArrayView(piece)
+                            .sliced(lineStart - at, at + upto - lineStart)
+                            .toByteArray();
             else
                 carry += QByteArrayView(piece).first(upto);
         }
