@@ -167,11 +167,17 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
         r.rechazo = formatos::rechazoFichero(ruta) + formatos::faltaDeLectura(e);
     }
     const bool censo = letra == u'S' || letra == u'C' || letra == u'P';
+    // Each census line left out, named with why.
+    const auto omitidas = [&] {
+        for (const QString& l : r.avisos.lineas())
+            paso.registro << u"  "_s + l;
+    };
     if (r.ok() && censo && r.grabadas == 0) {
         // A census file that stored nothing was not imported, whatever it held.
         noGrabado(u"No se ha importado nada del fichero %1: no tiene %2 que grabar"_s.arg(
             QDir::toNativeSeparators(ruta),
             letra == u'S' ? u"ning\u00fan socio"_s : u"ninguna paloma"_s));
+        omitidas();
     } else if (r.ok()) {
         paso.registro << nombre + u" Grabado"_s;
         // Every pigeon row of a race file is stored or named.
@@ -185,8 +191,7 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
                                  vb::Format(double(r.grabadas), u"#,##0"_s),
                                  vb::Format(double(r.omitidas), u"#,##0"_s)) +
                                  formatos::lineasCortas(r.cortas);
-            for (const QString& l : r.avisos.lineas())
-                paso.registro << u"  "_s + l;
+            omitidas();
         }
     } else {
         noGrabado(r.rechazo);

@@ -4,7 +4,8 @@
 // the mail folder listed one kind at a time, the test that a race may still
 // be changed, and the importers each ticked file goes to by the first letter
 // of its name. Every importer reads its file whole first and stores it in
-// one transaction, or stores nothing and says why.
+// one transaction, or stores nothing and says why; a census file's line
+// whose value cannot be read or stored is left out alone and named.
 
 #include "core/Instalacion.h"
 #include "exchange/common/FilasOmitidas.h"
@@ -85,8 +86,10 @@ struct PasoLote {
 PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString& carpeta,
                          const QString& nombre, const AvanceImportacion& avance = {});
 
-// The importers, each given the file's path. Raise db::Error; nothing of
-// the file is stored then.
+// The importers, each given the file's path. A census line with a value
+// that does not read or does not fit its column is left out, named with its
+// line, field and why, and the other lines are stored. Raise db::Error;
+// nothing of the file is stored then.
 
 // A club's basketing file: the race the season lacks, the club conditions
 // it lacks and a row for each basketed pigeon of a known member, in the

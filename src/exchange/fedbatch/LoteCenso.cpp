@@ -11,6 +11,7 @@
 #include "masterdata/members/Ajustes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
 
 #include <QDir>
@@ -44,27 +45,63 @@ std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCe
     return std::nullopt;
 }
 
-// Writes the rows `escribir` makes in one transaction; a text too long
-// for its column refuses the file by its line, nothing stored.
-ResultadoLote enTransaccion(db::Database& pal, const QString& ruta,
-                            const std::function<void(ResultadoLote&)>& escribir) {
+// A line left out, named: counted once among the lines left out.
+void omitir(ResultadoLote& r, const QString& aviso) {
+    r.avisos << aviso;
+    ++r.omitidas;
+}
+
+// "Línea 7: sin anilla, no se guarda": a line without the key it is stored by.
+QString sinClave(qsizetype numero, const QString& clave) {
+    return u"L\u00ednea %1: sin %2, no se guarda"_s.arg(numero).arg(clave);
+}
+
+// What stores one line of a census file: its text and number, and the
+// file's result so far.
+using GuardarLinea = std::function<void(const QString& linea, qsizetype numero, ResultadoLote&)>;
+
+// Stores the lines after the caption, each by `guardar`, in one
+// transaction, the progress moved by lines. A line with a value that does
+// not read or does not fit its column (text::RecordError) is left out
+// alone, named with its line, field and why; the others are stored. Each
+// line is stored by one statement, and a statement refused undoes itself.
+// A database or disk error (db::Error, text::FileError) stores nothing of
+// the file. The result counts the lines read without their trailing blanks.
+ResultadoLote porLineas(db::Database& pal, const formatos::LineasFichero& lineas, qsizetype cortas,
+                        const AvanceImportacion& avance, const GuardarLinea& guardar) {
     ResultadoLote r;
-    fi::ResultadoSocios s;
-    fi::enTransaccion(pal, ruta, s, [&] { escribir(r); });
-    if (!s.ok())
-        return ResultadoLote{s.rechazo, 0, 0};
-    return r;
-}
-
-// A file's result with its lines read without their trailing blanks.
-ResultadoLote conCortas(qsizetype cortas, ResultadoLote r) {
     r.cortas = cortas;
+    db::Transaction t(pal);
+    const qint64 maximo = lineas.size() - 1;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (avance)
+            avance(i, maximo);
+        const QString linea = lineas[i];
+        try {
+            guardar(linea, i + 1, r);
+        } catch (const text::RecordError& e) {
+            omitir(r, formatos::noSeGuarda(e));
+        }
+    }
+    t.commit();
     return r;
 }
 
-void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
-    if (avance)
-        avance(valor, maximo);
+// porLineas over a CSV census read by `lector`: a line it cannot read is
+// left out, named by the reader; `guardar` stores the record of each other.
+ResultadoLote
+porRegistrosCsv(db::Database& pal, const formatos::LineasFichero& lineas, qsizetype cortas,
+                const AvanceImportacion& avance, const formatos::LectorCsv& lector,
+                const std::function<void(const text::Record&, ResultadoLote&)>& guardar) {
+    return porLineas(
+        pal, lineas, cortas, avance, [&](const QString& linea, qsizetype numero, ResultadoLote& r) {
+            const std::optional<text::Record> leido = lector.leer(linea, numero, r.avisos);
+            if (!leido) {
+                ++r.omitidas;
+                return;
+            }
+            guardar(*leido, r);
+        });
 }
 
 // ---- The member census CSV file
@@ -80,18 +117,6 @@ bool nombreGuardadoLoContiene(db::Database& pal, qint64 fila, const QString& nom
     return r.next() && r.text(0).simplified().contains(nombre.simplified());
 }
 
-// Line `i` of a CSV census read by `lector`, the progress moved by lines; a
-// line that cannot be read is counted as left out and gives nothing.
-std::optional<text::Record> leerLinea(const formatos::LectorCsv& lector,
-                                      const formatos::LineasFichero& lineas, qsizetype i,
-                                      ResultadoLote& r, const AvanceImportacion& avance) {
-    avanzar(avance, i, lineas.size() - 1);
-    std::optional<text::Record> leido = lector.leer(lineas[i], i + 1, r.avisos);
-    if (!leido)
-        ++r.omitidas;
-    return leido;
-}
-
 } // namespace
 
 ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
@@ -104,20 +129,15 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv,
                                      formatos::kLectorSociosCsvLote);
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
-    ResultadoLote hecho = enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-        std::map<QString, std::optional<QString>> tipos;
-        QString tipo; // the kind of the club found last
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            const std::optional<text::Record> leido = leerLinea(lector, lineas, i, r, avance);
-            if (!leido)
-                continue;
-            const text::Record& d = *leido;
+    std::map<QString, std::optional<QString>> tipos;
+    QString tipo; // the kind of the club found last
+    return porRegistrosCsv(
+        pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
             const auto campo = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
             const QString leida = campo(u"slicencia").trimmed().toUpper();
             if (leida.isEmpty()) {
-                r.avisos << u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(d.lineNumber());
-                ++r.omitidas;
-                continue;
+                omitir(r, sinClave(d.lineNumber(), u"licencia"_s));
+                return;
             }
             const QString club = campo(u"sclub");
             auto t = tipos.find(club);
@@ -206,10 +226,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             }
             fi::escribirFila(pal, u"socios"_s, f, guardado);
             ++r.grabadas;
-        }
-    });
-    hecho.cortas = cortas;
-    return hecho;
+        });
 }
 
 // ---- The pigeon census files
@@ -241,38 +258,32 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
         return ResultadoLote{*e, 0, 0};
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
-    return conCortas(
-        cortas, enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-            for (qsizetype i = 1; i < lineas.size(); ++i) {
-                const std::optional<text::Record> leido = leerLinea(lector, lineas, i, r, avance);
-                if (!leido)
-                    continue;
-                const text::Record& d = *leido;
-                const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
-                fi::Fila f;
-                f.linea = d.lineNumber();
-                f.clave = fi::anillaDeFichero(en(u"panilla"), f.linea, u"panilla"_s);
-                if (f.clave.isEmpty()) {
-                    ++r.omitidas;
-                    continue;
-                }
-                const QString licencia = en(u"slicencia");
-                f.poner(u"panilla"_s, f.clave);
-                f.poner(u"psnombre"_s, QVariant());
-                f.poner(u"pais"_s, paisCenso(en(u"pais").toUpper()));
-                f.poner(u"pclub"_s, en(u"sclub"));
-                f.poner(u"psexo"_s, en(u"psexo"));
-                f.poner(u"pcolor"_s, en(u"pcolor"));
-                f.poner(u"psocio"_s, licencia);
-                for (const char16_t* c : {u"ppadre", u"pmadre", u"pobserv", u"chip"})
-                    f.poner(QString::fromUtf16(c), QString());
-                f.poner(u"pfechanac"_s, u"__/__/__"_s);
-                f.poner(u"plicreg"_s, licencia);
-                f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
-                f.poner(u"psocio2"_s, u" "_s);
-                anadirPaloma(pal, f, r);
+    return porRegistrosCsv(
+        pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
+            const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
+            fi::Fila f;
+            f.linea = d.lineNumber();
+            f.clave = fi::anillaDeFichero(en(u"panilla"), f.linea, u"panilla"_s);
+            if (f.clave.isEmpty()) {
+                omitir(r, sinClave(f.linea, u"anilla"_s));
+                return;
             }
-        }));
+            const QString licencia = en(u"slicencia");
+            f.poner(u"panilla"_s, f.clave);
+            f.poner(u"psnombre"_s, QVariant());
+            f.poner(u"pais"_s, paisCenso(en(u"pais").toUpper()));
+            f.poner(u"pclub"_s, en(u"sclub"));
+            f.poner(u"psexo"_s, en(u"psexo"));
+            f.poner(u"pcolor"_s, en(u"pcolor"));
+            f.poner(u"psocio"_s, licencia);
+            for (const char16_t* c : {u"ppadre", u"pmadre", u"pobserv", u"chip"})
+                f.poner(QString::fromUtf16(c), QString());
+            f.poner(u"pfechanac"_s, u"__/__/__"_s);
+            f.poner(u"plicreg"_s, licencia);
+            f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
+            f.poner(u"psocio2"_s, u" "_s);
+            anadirPaloma(pal, f, r);
+        });
 }
 
 ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
@@ -287,37 +298,33 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
         formatos::ficheroPalomas(),
         {u"panilla", u"psocio", u"nombre", u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre",
          u"pfechanac", u"pais", u"chip", u"plicreg", u"plicnac", u"psocio2"}));
-    return conCortas(
-        cortas, enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-            const qint64 maximo = lineas.size() - 1;
-            for (qsizetype i = 1; i < lineas.size(); ++i) {
-                avanzar(avance, i, maximo);
-                const text::Record d = lector.read(lineas[i], i + 1);
-                fi::Fila f;
-                f.linea = i + 1;
-                f.clave = fi::anillaDeFichero(d.text(u"panilla"_s), f.linea, u"panilla"_s);
-                if (f.clave.isEmpty()) {
-                    if (!lineas[i].trimmed().isEmpty())
-                        ++r.omitidas;
-                    continue;
-                }
-                const auto mayusculas = [&](const QString& c) { return d.text(c).toUpper(); };
-                const QString socio = mayusculas(u"psocio"_s);
-                const QString fecha = d.text(u"pfechanac"_s);
-                f.poner(u"panilla"_s, f.clave);
-                f.poner(u"psocio"_s, socio);
-                f.poner(u"psnombre"_s, d.text(u"nombre"_s));
-                for (const char16_t* c : {u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre"})
-                    f.poner(QString::fromUtf16(c), d.text(QString::fromUtf16(c)));
-                f.poner(u"pfechanac"_s, fecha.isEmpty() ? u"__/__/__"_s : fecha);
-                f.poner(u"pais"_s, paisCenso(d.text(u"pais"_s)));
-                f.poner(u"chip"_s, d.text(u"chip"_s));
-                for (const QString& c : {u"plicreg"_s, u"plicnac"_s, u"psocio2"_s})
-                    f.poner(c, formatos::campoPaloma(c, mayusculas));
-                f.poner(u"pobserv"_s, QString());
-                anadirPaloma(pal, f, r);
+    return porLineas(
+        pal, lineas, cortas, avance, [&](const QString& linea, qsizetype nlinea, ResultadoLote& r) {
+            const text::Record d = lector.read(linea, nlinea);
+            fi::Fila f;
+            f.linea = nlinea;
+            f.clave = fi::anillaDeFichero(d.text(u"panilla"_s), f.linea, u"panilla"_s);
+            if (f.clave.isEmpty()) {
+                if (!linea.trimmed().isEmpty())
+                    omitir(r, sinClave(f.linea, u"anilla"_s));
+                return;
             }
-        }));
+            const auto mayusculas = [&](const QString& c) { return d.text(c).toUpper(); };
+            const QString socio = mayusculas(u"psocio"_s);
+            const QString fecha = d.text(u"pfechanac"_s);
+            f.poner(u"panilla"_s, f.clave);
+            f.poner(u"psocio"_s, socio);
+            f.poner(u"psnombre"_s, d.text(u"nombre"_s));
+            for (const char16_t* c : {u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre"})
+                f.poner(QString::fromUtf16(c), d.text(QString::fromUtf16(c)));
+            f.poner(u"pfechanac"_s, fecha.isEmpty() ? u"__/__/__"_s : fecha);
+            f.poner(u"pais"_s, paisCenso(d.text(u"pais"_s)));
+            f.poner(u"chip"_s, d.text(u"chip"_s));
+            for (const QString& c : {u"plicreg"_s, u"plicnac"_s, u"psocio2"_s})
+                f.poner(c, formatos::campoPaloma(c, mayusculas));
+            f.poner(u"pobserv"_s, QString());
+            anadirPaloma(pal, f, r);
+        });
 }
 
 // ---- The club file
@@ -338,24 +345,19 @@ ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
         l.add(fi::campoDe(formatos::ficheroClubes(), u"cregistro"));
     const text::RecordReader lector(l);
     pal.ensureIndex(u"club"_s, u"ccodigo"_s);
-    return conCortas(cortas, enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-                         const qint64 maximo = lineas.size() - 1;
-                         for (qsizetype i = 1; i < lineas.size(); ++i) {
-                             avanzar(avance, i, maximo);
-                             const text::Record d = lector.read(lineas[i], i + 1);
-                             const QString codigo = d.text(u"codigo"_s);
-                             if (codigo.isEmpty() ||
-                                 pal.exists(u"select 1 from club where ccodigo = ?"_s, {codigo}))
-                                 continue;
-                             fi::Fila f;
-                             f.linea = i + 1;
-                             for (const text::Field& c : l.fields())
-                                 f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name,
-                                         d.text(c.name));
-                             fi::escribirFila(pal, u"club"_s, f, std::nullopt);
-                             ++r.grabadas;
-                         }
-                     }));
+    return porLineas(
+        pal, lineas, cortas, avance, [&](const QString& linea, qsizetype nlinea, ResultadoLote& r) {
+            const text::Record d = lector.read(linea, nlinea);
+            const QString codigo = d.text(u"codigo"_s);
+            if (codigo.isEmpty() || pal.exists(u"select 1 from club where ccodigo = ?"_s, {codigo}))
+                return;
+            fi::Fila f;
+            f.linea = nlinea;
+            for (const text::Field& c : l.fields())
+                f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
+            fi::escribirFila(pal, u"club"_s, f, std::nullopt);
+            ++r.grabadas;
+        });
 }
 
 } // namespace fedbatch

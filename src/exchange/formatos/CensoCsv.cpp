@@ -37,6 +37,10 @@ qsizetype minimoDe(ClaseCenso clase, const text::RecordLayout& l) {
 
 } // namespace
 
+QString noSeGuarda(const text::RecordError& e) {
+    return e.message() + u", no se guarda"_s;
+}
+
 LectorCsv::LectorCsv(ClaseCenso clase, QStringView lector)
     : layout_(layoutDe(clase)), minimo_(minimoDe(clase, layout_)),
       lector_(lectorCsv(layout_, lector)) {}
@@ -56,7 +60,7 @@ std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype nume
     } catch (const text::RecordError& e) {
         // A quote a cell opens and the line never closes: where the line's
         // fields end cannot be told, so the line alone is left out.
-        faltan << e.message() + u", no se guarda"_s;
+        faltan << noSeGuarda(e);
         return std::nullopt;
     }
     text::Record& d = *leido;

@@ -17,6 +17,11 @@
 
 namespace formatos {
 
+// A census line left out for a value it cannot give or its column cannot
+// take, named with its line, field and why: "Línea 3, campo sdni: ... no
+// cabe en su columna de 10 caracteres, no se guarda".
+QString noSeGuarda(const text::RecordError& e);
+
 // The reader of the lines of a CSV file of `clase` (SociosCsv or
 // PalomasCsv). A member line carries at least its licence, the fields it
 // lacks read as the format gives them for a line that ends before them; a

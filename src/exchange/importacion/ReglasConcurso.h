@@ -134,10 +134,9 @@ private:
 // The ring a file's line gives, brought once to the ring normal form
 // (anillas::AnillaEntera: 22 22, 22- 17 and 22/0017 give 22-22 and 22-17)
 // before any lookup; a blank ring is empty. A ring the rule cannot read
-// whole ("22 - 27" would give 22-0) is never stored as another one: the
-// file is refused with text::RecordError naming the line and field. A ring
-// that does not begin with its year's two digits (a foreign one) is kept as
-// written.
+// whole ("22 - 27" would give 22-0) is never stored as another one: it is
+// a text::RecordError naming the line and field. A ring that does not
+// begin with its year's two digits (a foreign one) is kept as written.
 QString anillaDeFichero(const QString& leida, qsizetype linea, const QString& campo);
 
 // A stored ring in the form anillaDeFichero gives (24-042 and 24 42 give

@@ -160,7 +160,13 @@ qsizetype RecordReader::fieldsIn(QStringView line) const {
 
 qsizetype RecordReader::csvFields(const RecordLayout& layout, QStringView line) {
     Columns columns;
-    return columnsOf(layout, line, columns) ? layout.size() : splitCsv(line).size();
+    if (columnsOf(layout, line, columns))
+        return layout.size();
+    qsizetype unclosed = -1;
+    const QStringList cells = splitCsv(line, u';', &unclosed);
+    // A quote the line never closes quotes nothing: the separators after it
+    // still part its cells.
+    return unclosed < 0 ? cells.size() : unclosed + 1 + cells[unclosed].count(u';');
 }
 
 Record RecordReader::read(const QString& line, qsizetype lineNumber) const {

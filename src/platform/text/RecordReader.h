@@ -59,7 +59,8 @@ public:
     // ends at the first ";" after its start).
     bool byColumns(QStringView line) const;
     // The fields a CSV line holds: all of them in a line read by its
-    // columns, else its cells.
+    // columns, else its cells; from a quote the line never closes on, its
+    // cells as its separators part them.
     qsizetype fieldsIn(QStringView line) const;
     // The same for a CSV line of `layout`, whoever reads it.
     static qsizetype csvFields(const RecordLayout& layout, QStringView line);

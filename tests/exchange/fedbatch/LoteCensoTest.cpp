@@ -169,32 +169,6 @@ TEST_F(LoteCenso, QuotedCellsAreStoredAsTyped) {
     }
 }
 
-// A quote a re-saved line opens and never closes: where its fields end
-// cannot be told, so that line alone is left out, named by its line and
-// field, and the members before and after it are stored.
-TEST_F(LoteCenso, AnUnclosedQuoteLeavesOutItsLineAlone) {
-    // Saved again with its cells' blanks dropped, one quote opened.
-    const auto guardada = [](const QString& linea) {
-        QStringList c = linea.split(u';');
-        for (QString& t : c)
-            t = t.trimmed();
-        return c.join(u';');
-    };
-    const QString abierta =
-        guardada(socioCsv(u"A72"_s, u"0034"_s, u"N"_s)).replace(u";PEREZ;"_s, u";\"PEREZ;"_s);
-    const fedbatch::ResultadoLote r =
-        socios({guardada(socioCsv(u"A71"_s, u"0034"_s, u"N"_s)), abierta,
-                guardada(socioCsv(u"A73"_s, u"0034"_s, u"N"_s))});
-    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
-    EXPECT_EQ(r.avisos, (QStringList{u"L\u00ednea 3, campo apellidos: abre unas comillas que no "
-                                     u"se cierran, no se guarda"_s}));
-    EXPECT_EQ(r.grabadas, 2);
-    EXPECT_EQ(r.omitidas, 1);
-    EXPECT_EQ(lista(u"select slicencia from socios where slicencia in ('71', '72', '73') "
-                    u"order by slicencia"_s),
-              (QStringList{u"71"_s, u"73"_s}));
-}
-
 TEST_F(LoteCenso, TheDisabilityFlagAndTheJoiningDateByTheirRules) {
     pal().execute(u"update socios set minusvalia = 'Si' where slicencia = '7'"_s);
     ASSERT_TRUE(socios({socioCsv(u"A1"_s, u"0034"_s, u"N"_s), socioCsv(u"A2"_s, u"0034"_s, u"S"_s),
@@ -274,8 +248,8 @@ TEST_F(LoteCenso, PigeonsTheSeasonLacksAreAddedAndStoredOnesLeftAlone) {
 }
 
 // A ring the file writes with blanks or zeros is the stored pigeon, not a
-// second one; a ring the rule would cut refuses the file at its line.
-TEST_F(LoteCenso, EveryRingTakesItsNormalFormOnceOrRefusesTheFile) {
+// second one; a ring the rule would cut leaves its line out, named.
+TEST_F(LoteCenso, EveryRingTakesItsNormalFormOnceOrLeavesItsLineOut) {
     pal().execute(u"insert into paloma (panilla, pcolor) values ('25-22', 'ROJO')"_s);
     fedbatch::ResultadoLote r = palomas({
         lineaPalomaCsv(u"25 22"_s, u"ESP"_s, u"407"_s, u"0034"_s),
@@ -288,11 +262,14 @@ TEST_F(LoteCenso, EveryRingTakesItsNormalFormOnceOrRefusesTheFile) {
               (QStringList{u"25-22|ROJO"_s, u"25-23|AZUL"_s, u"25-24|AZUL"_s}));
     r = palomas({lineaPalomaCsv(u"25-30"_s, u"ESP"_s, u"407"_s, u"0034"_s),
                  lineaPalomaCsv(u"25 - 27"_s, u"ESP"_s, u"407"_s, u"0034"_s)});
-    EXPECT_TRUE(r.rechazo.endsWith(u"l\u00ednea 3, campo panilla: la anilla \"25 - 27\" no se "
-                                   u"lee entera como a\u00f1o, separador y n\u00famero"_s))
-        << r.rechazo.toStdString();
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.avisos, (QStringList{u"L\u00ednea 3, campo panilla: la anilla \"25 - 27\" no se "
+                                     u"lee entera como a\u00f1o, separador y n\u00famero, no se "
+                                     u"guarda"_s}));
+    EXPECT_EQ(r.grabadas, 1);
+    EXPECT_EQ(r.omitidas, 1);
     EXPECT_EQ(lista(u"select panilla from paloma order by rowid"_s),
-              (QStringList{u"25-22"_s, u"25-23"_s, u"25-24"_s}));
+              (QStringList{u"25-22"_s, u"25-23"_s, u"25-24"_s, u"25-30"_s}));
 }
 
 TEST_F(LoteCenso, TheFixedColumnPigeonCensusFile) {

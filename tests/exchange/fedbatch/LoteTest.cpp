@@ -4,6 +4,7 @@
 #include "tests/exchange/fedbatch/LotePrueba.h"
 
 #include "platform/fs/Files.h"
+#include "tests/support/TestEnv.h"
 
 #include <utility>
 
@@ -241,6 +242,131 @@ TEST_F(Lote, TheLogCountsTheTrimmedLines) {
     }
 }
 
+// A census line the batch cannot store (a value too long for its column, a
+// ring that does not read, a quote never closed) is left out alone and
+// named in the log with its line, field and why; the lines before and
+// after it are stored, and each line is counted once: a line left out for
+// its quote holds all its cells and is not also counted short.
+TEST_F(Lote, ACensusLineThatCannotBeStoredIsLeftOutAloneAndNamed) {
+    // Saved again from a spreadsheet: every cell without its blanks, the
+    // cell of `campo` (when given) holding `valor`.
+    const auto guardada = [](const text::RecordLayout& l, const QString& linea,
+                             const QString& campo = {}, const QString& valor = {}) {
+        QStringList c = linea.split(u';');
+        for (QString& t : c)
+            t = t.trimmed();
+        if (!campo.isEmpty())
+            c[l.indexOf(campo)] = valor;
+        return c.join(u';');
+    };
+    const text::RecordLayout& socios = formatos::ficheroSociosCsv();
+    const auto socio = [&](const QString& licencia, const QString& campo = {},
+                           const QString& valor = {}) {
+        return guardada(socios,
+                        lineaSocioCsv({{"slicencia", licencia},
+                                       {"nombre", u"JUAN"_s},
+                                       {"apellidos", u"PEREZ"_s},
+                                       {"sclub", u"0034"_s},
+                                       {"sdni", u"12345678Z"_s},
+                                       {"reloj", u"TIPES"_s}}),
+                        campo, valor);
+    };
+    const QString sociosCsv = u"SOCIOS25C001.csv"_s;
+    const QStringList miembros{socio(u"A71"_s), socio(u"A73"_s)};
+    const QString guardados =
+        u"select slicencia from socios where slicencia in ('71', '72', '73') order by 1"_s;
+    const text::RecordLayout& palomasCsv = formatos::ficheroPalomasCsv();
+    const auto palomaCsv = [&](const QString& anilla, const QString& campo = {},
+                               const QString& valor = {}) {
+        return guardada(palomasCsv, lineaPalomaCsv(anilla, u"ESP"_s, u"407"_s, u"0034"_s), campo,
+                        valor);
+    };
+    const QString censoCsv = u"CENSOS25C001.csv"_s;
+    const text::RecordWriter fija(formatos::ficheroPalomas());
+    const auto palomaFija = [&](const QString& anilla) {
+        text::Record p(formatos::ficheroPalomas());
+        p.set(u"panilla"_s, anilla);
+        p.set(u"psocio"_s, u"407"_s);
+        p.set(u"pclub"_s, u"0034"_s);
+        return fija.line(p);
+    };
+    const QString censoFijo = u"PALOMAS25C001.TIR"_s;
+    const QString anillas = u"select panilla from paloma order by 1"_s;
+    const QStringList unaYTres{u"25-1"_s, u"25-3"_s};
+    const QStringList setentaYUnoYTres{u"71"_s, u"73"_s};
+
+    struct Caso {
+        const char* que;
+        QString nombre;
+        QStringList lineas; // the lines of the file, its caption and end line among them
+        QString aviso;
+    };
+    const auto miembrosCon = [&](const QString& mala) {
+        return QStringList{cabeceraSociosCsv(), miembros[0], mala, miembros[1]};
+    };
+    const auto censoCsvCon = [&](const QString& mala) {
+        return QStringList{kCabeceraPalomasCsv, palomaCsv(u"25-1"_s), mala, palomaCsv(u"25-3"_s),
+                           u"*****"_s};
+    };
+    const Caso casos[] = {
+        {"member CSV, a DNI too long for its column", sociosCsv,
+         miembrosCon(socio(u"A72"_s, u"sdni"_s, u"12.345.678-Z"_s)),
+         u"L\u00ednea 3, campo sdni: \"12.345.678-Z\" no cabe en su columna de 10 "
+         u"caracteres, no se guarda"_s},
+        {"member CSV, a clock name too long for its column", sociosCsv,
+         miembrosCon(socio(u"A72"_s, u"reloj"_s, u"TIPES ELECTRONI"_s)),
+         u"L\u00ednea 3, campo reloj: \"TIPES ELECTRONI\" no cabe en su columna de 10 "
+         u"caracteres, no se guarda"_s},
+        {"member CSV, a quote never closed", sociosCsv,
+         miembrosCon(socio(u"A72"_s, u"apellidos"_s, u"\"PEREZ"_s)),
+         u"L\u00ednea 3, campo apellidos: abre unas comillas que no se cierran, no se guarda"_s},
+        {"pigeon CSV, a licence too long for its column", censoCsv,
+         censoCsvCon(palomaCsv(u"25-2"_s, u"slicencia"_s, u"12.345.678-Z"_s)),
+         u"L\u00ednea 3, campo psocio: \"12.345.678-Z\" no cabe en su columna de 10 "
+         u"caracteres, no se guarda"_s},
+        {"pigeon CSV, a quote never closed", censoCsv,
+         censoCsvCon(palomaCsv(u"25-2"_s, u"pcolor"_s, u"\"AZUL"_s)),
+         u"L\u00ednea 3, campo pcolor: abre unas comillas que no se cierran, no se guarda"_s},
+        {"fixed-column pigeon census, a ring that does not read",
+         censoFijo,
+         {formatos::cabeceraDe(formatos::ClaseCenso::Palomas), palomaFija(u"25-1"_s),
+          palomaFija(u"25 - 2"_s), palomaFija(u"25-3"_s)},
+         u"L\u00ednea 3, campo panilla: la anilla \"25 - 2\" no se lee entera como a\u00f1o, "
+         u"separador y n\u00famero, no se guarda"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        pal().execute(u"delete from socios where slicencia in ('71', '72', '73')"_s);
+        pal().execute(u"delete from paloma"_s);
+        escribe(c.nombre, c.lineas);
+        EXPECT_EQ(paso(c.nombre).registro.join(u'\n'),
+                  c.nombre + u" Grabado\n  Filas grabadas: 2; l\u00edneas sin grabar: 1\n  "_s +
+                      c.aviso);
+        // The lines before and after the one left out are stored.
+        EXPECT_EQ(lista(c.nombre == sociosCsv ? guardados : anillas),
+                  c.nombre == sociosCsv ? setentaYUnoYTres : unaYTres);
+    }
+}
+
+// A store the database refuses for itself, not for a value of the line,
+// stores nothing of the file, and the log names the file.
+TEST_F(Lote, ACensusStoreTheDatabaseRefusesStoresNothingOfTheFile) {
+    testenv::otraCopia(pal().path(),
+                       "create trigger bloqueo before insert on socios when new.slicencia = '73' "
+                       "begin select raise(abort, 'bloqueado'); end");
+    const auto socio = [](const char* licencia) {
+        return lineaSocioCsv({{"slicencia", QString::fromLatin1(licencia)}, {"sclub", u"0034"_s}});
+    };
+    escribe(u"SOCIOS25C001.csv"_s, {cabeceraSociosCsv(), socio("A71"), socio("A73")});
+    const QStringList antes = volcado();
+    const QStringList registro = paso(u"SOCIOS25C001.csv"_s).registro;
+    ASSERT_EQ(registro.size(), 2) << registro.join(u'\n').toStdString();
+    EXPECT_EQ(registro[0], u"SOCIOS25C001.csv No Grabado"_s);
+    EXPECT_TRUE(registro[1].startsWith(formatos::rechazoFichero(ruta(u"SOCIOS25C001.csv"_s))))
+        << registro[1].toStdString();
+    EXPECT_EQ(volcado(), antes);
+}
+
 // A race's file of more rows than its check keeps is read again as it is
 // stored: a line changed on the disk in between refuses the file naming
 // the line, and nothing of it is stored.
@@ -301,7 +427,7 @@ TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
 }
 
 // A pigeon CSV whose one line has no ring stores no pigeon: it was not
-// imported, and the log says why.
+// imported, and the log says why, naming the line.
 TEST_F(Lote, ACensusFileWithNothingToStoreIsLoggedAsNotStored) {
     escribe(u"CENSOS25C001.csv"_s,
             {kCabeceraPalomasCsv, u"            ;ESP;1101;Macho;AZUL;407;;"_s.leftJustified(120),
@@ -309,7 +435,8 @@ TEST_F(Lote, ACensusFileWithNothingToStoreIsLoggedAsNotStored) {
     EXPECT_EQ(paso(u"CENSOS25C001.csv"_s).registro.join(u'|').toStdString(),
               QString(u"CENSOS25C001.csv No Grabado|No se ha importado nada del fichero "_s +
                       QDir::toNativeSeparators(ruta(u"CENSOS25C001.csv"_s)) +
-                      u": no tiene ninguna paloma que grabar"_s)
+                      u": no tiene ninguna paloma que grabar|  L\u00ednea 2: sin anilla, no se "
+                      u"guarda"_s)
                   .toStdString());
 }
 

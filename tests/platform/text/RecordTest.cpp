@@ -562,11 +562,16 @@ TEST(RecordFiles, ACsvOfFixedColumnsReadsBackAsWritten) {
     for (const auto& g : guardadas) {
         SCOPED_TRACE(g.linea.toStdString());
         EXPECT_FALSE(reader.byColumns(g.linea));
+        EXPECT_EQ(reader.fieldsIn(g.linea), 4);
         const text::Record leido = reader.read(g.linea, 2);
         EXPECT_EQ((QStringList{leido.text(u"A"_s), leido.text(u"B"_s), leido.text(u"C"_s)}),
                   g.valores);
         EXPECT_EQ(leido.integer(u"N"_s), 12);
     }
+    // A quote never closed quotes nothing: the line still holds its four
+    // fields, and is refused at the field the quote opens.
+    EXPECT_EQ(reader.fieldsIn(u"X;\"P;12;R"_s), 4);
+    EXPECT_EQ(reader.fieldsIn(u"X;\"P\"\";12"_s), 3);
     try {
         reader.read(u"X;\"P;12;R"_s, 5);
         ADD_FAILURE() << "an unclosed quote read";
