@@ -4,8 +4,9 @@
 #include <array>
 #include <memory>
 
-class QFile;
-
+namespace fs {
+class WholeFile;
+}
 namespace ui {
 class Dialogs;
 }
@@ -17,7 +18,9 @@ namespace app {
 
 // A key-and-value settings file and a time-stamped log that rolls over past
 // 1,000,000 bytes. Nothing in the program uses it yet; its messages are
-// Swedish, as it has always had them.
+// Swedish, as it has always had them. Both files are read by the program's
+// text rule and written whole: a write that fails keeps the earlier file and
+// says which file and why.
 class config {
 public:
     config(ui::Dialogs& dialogs, const vb::Clock& clock);
@@ -38,19 +41,21 @@ private:
     enum class Modo { Leer, Escribir };
     bool OpenCfgFile(Modo modo);
     void CloseCfgFile();
-    void ReadCfgFile();
+    // False when the file is there but could not be read (said so): it
+    // must not be written over then.
+    bool ReadCfgFile();
     void WriteCfgFile();
     QString sello() const; // "YYMMDD hhmm"
+    void avisoNoGrabado(const QString& path, const QString& reason);
 
     ui::Dialogs& dialogs_;
     const vb::Clock& clock_;
     QString LogFileName_;
     QString ConfigFileName_;
     bool CfgFileOpen = false;
-    qint16 CfgFileNumber = 0;
     std::array<QString, 102> CfgLines; // place 0 unused; "eof" ends the lines read
     bool CfgNewFile = false;
-    std::unique_ptr<QFile> file_;
+    std::unique_ptr<fs::WholeFile> file_; // the settings file being written
 };
 
 } // namespace app
