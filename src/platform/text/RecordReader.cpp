@@ -120,6 +120,14 @@ QStringList splitCsv(QStringView line, QChar separator, qsizetype* unclosed) {
     return cells;
 }
 
+QString csvCell(const QString& cell, QChar separator) {
+    const QString opening = cell.trimmed();
+    if (!cell.contains(separator) && !opening.startsWith(u'"'))
+        return cell;
+    QString quoted = cell;
+    return u'"' + quoted.replace(u'"', u"\"\""_s) + u'"';
+}
+
 RecordReader::RecordReader(RecordLayout layout, ReadOptions options)
     : layout_(std::move(layout)), options_(options) {}
 

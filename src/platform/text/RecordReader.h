@@ -26,6 +26,10 @@ QString noCabe(const QString& texto, int ancho);
 // quote a cell opens and the line never closes sets *unclosed to that cell's
 // index (its cell runs to the line's end); -1 when every quote is closed.
 QStringList splitCsv(QStringView line, QChar separator = u';', qsizetype* unclosed = nullptr);
+// A cell written so that splitCsv reads it back as it is: in double quotes,
+// each quote mark doubled, when it holds the separator or opens with a quote
+// mark (blanks before it aside); as it is otherwise.
+QString csvCell(const QString& cell, QChar separator = u';');
 
 struct ReadOptions {
     RecordStyle style = RecordStyle::Fixed;

@@ -392,6 +392,26 @@ TEST(SplitCsv, QuotedCellsReadAsTheSpreadsheetWroteThem) {
     }
 }
 
+// A cell written by csvCell reads back as it was; one that needs no quotes
+// is written as it is.
+TEST(SplitCsv, AWrittenCellReadsBackWhole) {
+    const struct {
+        QString celda;
+        bool citada;
+    } casos[] = {
+        {u"Puerto = COM1"_s, false},   {u"  con blancos  "_s, false},
+        {u"a \"b\" c"_s, false},       {u""_s, false},
+        {u"9600,N,8,1"_s, true},       {u"\"entre comillas\""_s, true},
+        {u"  \"tras blancos"_s, true}, {u"\"uno\", dos"_s, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.celda.toStdString());
+        const QString escrita = text::csvCell(c.celda, u',');
+        EXPECT_EQ(escrita != c.celda, c.citada);
+        EXPECT_EQ(text::splitCsv(escrita, u','), QStringList{c.celda});
+    }
+}
+
 TEST(RecordReader, TextsFollowTheirReadRule) {
     const text::RecordLayout layout{
         text::Field(u"A"_s, 5).read(text::ReadRule::AsRead),
