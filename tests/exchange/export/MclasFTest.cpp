@@ -316,9 +316,9 @@ TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
             c<QPushButton>(u"Command1"_s)->click();
             QCoreApplication::processEvents();
             EXPECT_FALSE(QFileInfo::exists(falta));
-            EXPECT_EQ(QDir(lectura).entryList(QDir::AllEntries | QDir::Hidden |
-                                              QDir::NoDotAndDotDot),
-                      QStringList());
+            EXPECT_EQ(
+                QDir(lectura).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList());
             EXPECT_NE(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
             EXPECT_EQ(c<QProgressBar>(u"ProgressBar1"_s)->value(), -1);
             EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s); // the typing stays
