@@ -57,10 +57,10 @@ public:
     // `destino` and `rutaPrograma` as the window gives them ("C:" the program
     // folder). A drive's folder inside the program folder is made on first
     // use. The file is made once named (nombrar), or with its first line;
-    // one that cannot be made throws text::FileError naming it, when its
-    // name is not known yet as soon as it is (nombrar or terminar), its
-    // lines let go until then. sinDisco() tells a drive the machine has no
-    // folder for.
+    // one that cannot be made throws text::FileError naming it: at once,
+    // or, when its name is not known yet, as soon as it is (nombrar or
+    // terminar), its lines let go until then. sinDisco() tells a drive the
+    // machine has no folder for.
     SalidaFichero(const fs::Files& files, const QString& destino, const QString& rutaPrograma);
     ~SalidaFichero() override;
     SalidaFichero(const SalidaFichero&) = delete;
