@@ -169,9 +169,10 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
         throw Rechazo(leido.rechazo);
     const formatos::LineasFichero& lineas = leido.lineas;
     const QString nombre = QFileInfo(ruta).fileName();
-    // A named field of a line of the printout; empty past the file's end.
+    // A named field of a line of the printout as printed; empty past the
+    // file's end.
     const auto en = [&](int linea, const text::RecordLayout& capa, const QString& nombre) {
-        return linea <= lineas.size() ? formatos::columna(lineas[linea - 1], capa, nombre)
+        return linea <= lineas.size() ? formatos::impreso(lineas[linea - 1], capa, nombre)
                                       : QString();
     };
     const auto campo = [&](int linea, const QString& nombre) {
@@ -270,6 +271,10 @@ Rechazo sinAnillaEntera(const FilaCenso& f, const QString& donde) {
 }
 
 } // namespace
+
+QString anillaListada(const FilaCenso& f) {
+    return f.ano + u'-' + f.anilla;
+}
 
 QString anillaCenso(const FilaCenso& f) {
     const QString ano = anoCenso(f);

@@ -74,6 +74,10 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta = CuentaTexto::Impo
 // first pigeon stands on line 17).
 int lineaImpreso(int orden);
 
+// The ring the printout's window lists for a line: the year as printed,
+// "-", the number (21-517; "-" for an empty line).
+QString anillaListada(const FilaCenso& f);
+
 // The ring stored for a line: the year's last two when it has four, "-",
 // the number as listed, in the ring normal form (21 and 0517 give 21-517).
 // Empty when the year is not two or four digits or the ring rule cannot

@@ -234,7 +234,7 @@ void Idatosex::LeerCensoPRN() {
     QList<ui::ListView::NewRow> filas;
     for (const FilaCenso& f : filas_) {
         const QString orden = QString::number(f.orden);
-        filas.append({orden, {orden, f.pais, f.ano + u'-' + f.anilla, f.sexo, f.color}});
+        filas.append({orden, {orden, f.pais, anillaListada(f), f.sexo, f.color}});
     }
     ListView1->addRows(filas);
     Text4->setText(QString::number(paloma));

@@ -33,7 +33,6 @@ void SalidaFichero::abrir(const QString& local) {
     } catch (const text::FileError& e) {
         throw text::FileError(nativa(local), e.problem());
     }
-    abierto_ = local;
 }
 
 QString SalidaFichero::paraEscribir(const QString& ruta) const {
@@ -46,31 +45,38 @@ QString SalidaFichero::paraEscribir(const QString& ruta) const {
 }
 
 void SalidaFichero::linea(const QString& l) {
-    if (!w_) {
-        // A writer that names its file only with its last line writes
-        // until then under a name that stands for any, beside it, so
-        // that the last rename stays inside one folder.
-        const QString provisional =
-            files_.forWriting(rutaDestino(destino_, rutaPrograma_, u"exportacion"_s));
-        const QString carpeta =
-            QDir::cleanPath(files_.resolve(rutaDestino(destino_, rutaPrograma_, QString())));
-        if (provisional.isEmpty())
-            throw ErrorCarpeta(nativa(destino_), QString::fromUtf16(kSinCarpeta));
-        try {
-            abrir(provisional);
-        } catch (const text::FileError& e) {
-            throw ErrorCarpeta(nativa(carpeta), e.problem());
-        }
-    }
+    // A file that failed before it was named takes no more lines: it is
+    // refused, named, once its name is known.
+    if (!sinFichero_.isEmpty())
+        return;
     try {
+        if (!w_) {
+            // A writer that names its file only with its last line writes
+            // until then under a name that stands for any, beside it, so
+            // that the last rename stays inside one folder.
+            const QString provisional =
+                files_.forWriting(rutaDestino(destino_, rutaPrograma_, u"exportacion"_s));
+            if (provisional.isEmpty())
+                throw text::FileError(nativa(destino_), QString::fromUtf16(kSinCarpeta));
+            abrir(provisional);
+        }
         w_->writeLine(l);
     } catch (const text::FileError& e) {
-        throw text::FileError(nativa(final_.isEmpty() ? abierto_ : final_), e.problem());
+        if (!final_.isEmpty())
+            throw text::FileError(nativa(final_), e.problem());
+        w_.reset();
+        sinFichero_ = e.problem();
     }
+}
+
+void SalidaFichero::rehusar(const QString& local) const {
+    if (!sinFichero_.isEmpty())
+        throw text::FileError(nativa(local), sinFichero_);
 }
 
 void SalidaFichero::nombrar(const QString& ruta) {
     final_ = paraEscribir(ruta);
+    rehusar(final_);
     // Known before its first line: the file is made under its own name,
     // so that a folder that takes no file names the file it was to hold.
     if (!w_)
@@ -79,6 +85,7 @@ void SalidaFichero::nombrar(const QString& ruta) {
 
 void SalidaFichero::terminar(const QString& ruta) {
     const QString final = paraEscribir(ruta);
+    rehusar(final);
     if (!w_)
         abrir(final);
     try {
@@ -99,8 +106,7 @@ bool sinDisco(const fs::Files& files, const QString& destino, const QString& rut
 }
 
 QString mensajeFichero(const text::FileError& e) {
-    return text::notWrittenMessage(e.path(), e.problem(),
-                                   dynamic_cast<const ErrorCarpeta*>(&e) != nullptr);
+    return text::notWrittenMessage(e.path(), e.problem());
 }
 
 void avisarRecortes(ui::Dialogs& d, const QStringList& recortes) {

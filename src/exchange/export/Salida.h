@@ -52,27 +52,22 @@ private:
     qsizetype n_ = 0;
 };
 
-// A folder that cannot take the file: its path and why.
-class ErrorCarpeta : public text::FileError {
-public:
-    using text::FileError::FileError;
-};
-
 class SalidaFichero : public Salida {
 public:
     // `destino` and `rutaPrograma` as the window gives them ("C:" the program
     // folder). A drive's folder inside the program folder is made on first
     // use. The file is made once named (nombrar), or with its first line;
-    // one that cannot be made throws text::FileError naming it, or, when
-    // its name is not known yet, ErrorCarpeta naming its folder. sinDisco()
-    // tells a drive the machine has no folder for.
+    // one that cannot be made throws text::FileError naming it: at once,
+    // or, when its name is not known yet, as soon as it is (nombrar or
+    // terminar), its lines let go until then. sinDisco() tells a drive the
+    // machine has no folder for.
     SalidaFichero(const fs::Files& files, const QString& destino, const QString& rutaPrograma);
     ~SalidaFichero() override;
     SalidaFichero(const SalidaFichero&) = delete;
     SalidaFichero& operator=(const SalidaFichero&) = delete;
 
-    // A line that cannot be written names the file: by its name once
-    // nombrar() gave it, else by the provisional one in its folder.
+    // A line that cannot be written names the file: at once when nombrar()
+    // gave its name, else when its name is given.
     void linea(const QString& l) override;
     // The file made under its name, where it is known before the first line.
     void nombrar(const QString& ruta) override;
@@ -85,12 +80,15 @@ private:
     void abrir(const QString& local);
     // `ruta` on this machine, its drive's folder made; FileError naming it.
     QString paraEscribir(const QString& ruta) const;
+    // FileError naming the file at `local` when the file could not be made
+    // or written before its name was known.
+    void rehusar(const QString& local) const;
 
     const fs::Files& files_;
     QString destino_;
     QString rutaPrograma_;
-    QString abierto_; // the file being written, on this machine
     QString final_;
+    QString sinFichero_; // why the file failed before it was named
     std::unique_ptr<text::TextFileWriter> w_;
 };
 

@@ -511,4 +511,10 @@ const RecordLayout& palomaImpresa() {
     return l;
 }
 
+QString impreso(const QString& linea, const RecordLayout& l, const QString& nombre) {
+    const qsizetype i = l.indexOf(nombre);
+    Q_ASSERT(i >= 0);
+    return linea.mid(l.start(i) - 1, l.field(i).width);
+}
+
 } // namespace formatos

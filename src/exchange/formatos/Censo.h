@@ -86,6 +86,10 @@ const text::RecordLayout& lineaImpresa(int linea);
 // A pigeon line: "pais" (23, 3), "anilla" (40, 7), "ano" (58, 2), "sexo"
 // (79, 1) and "color" (93, 17).
 const text::RecordLayout& palomaImpresa();
+// Field `nombre` of a printout's line as printed: the characters of its
+// columns that the line holds, fewer or none where it ends inside or before
+// them (a blank is printed, never made up).
+QString impreso(const QString& linea, const text::RecordLayout& l, const QString& nombre);
 
 // The club file ("AClub....Tir"): field names are the columns of club;
 // "codigo" is the first column (the club's code, or its federation code for

@@ -178,6 +178,30 @@ TEST_F(VentanaIdatosex, LinesAreStoredByTheirRingAlone) {
     }
 }
 
+// An empty pigeon line holds no field: it is listed with the ring "-" and
+// no country or sex letter, and stored as no pigeon.
+TEST_F(VentanaIdatosex, AnEmptyPigeonLineIsListedWithTheRingDash) {
+    abrir();
+    licencia(u"4711"_s);
+    const QString ruta = datos() + u"censo.prn"_s;
+    impreso::escribir(ruta, {{u"ESP"_s, u"517"_s, u"21"_s, u"M"_s, u"A"_s},
+                             {u"ESP"_s, u"518"_s, u"21"_s, u"M"_s, u"B"_s}});
+    QStringList lineas = text::readText(ruta).lines;
+    ASSERT_EQ(lineas.size(), 18);
+    lineas[17].clear();
+    text::writeLines(ruta, lineas);
+    dialogs().expectOpenFile(u"Abrir"_s, ruta);
+    c<QPushButton>(u"Command1"_s)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(lista()->rowCount(), 2);
+    EXPECT_EQ(lista()->row(0)->text(2), u"21-517"_s);
+    EXPECT_EQ(lista()->row(1)->text(1), QString());
+    EXPECT_EQ(lista()->row(1)->text(2), u"-"_s);
+    EXPECT_EQ(lista()->row(1)->text(3), QString());
+    grabar();
+    EXPECT_EQ(palomas(), 1);
+}
+
 TEST_F(VentanaIdatosex, ACancelledFirstDialogSaysSoAndAFileThatIsNoCensusListsNothing) {
     abrir();
     licencia(u"4711"_s);

@@ -21,6 +21,14 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using exportar::McenF;
@@ -544,9 +552,35 @@ TEST_F(VentanaCenso, ThePigeonWorkbookTakesTheTickedPigeonsOfTheList) {
     EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
 }
 
+#ifdef Q_OS_LINUX
+// The names of the files made in `carpeta` while `hacer` runs, each seen as
+// it is made, also one removed at once.
+QStringList hechosEn(const QString& carpeta, const std::function<void()>& hacer) {
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 || ::inotify_add_watch(fd, QFile::encodeName(carpeta).constData(), IN_CREATE) < 0) {
+        ADD_FAILURE() << "no watch on " << carpeta.toStdString() << ": " << std::strerror(errno);
+        hacer();
+        return {};
+    }
+    hacer();
+    QStringList nombres;
+    alignas(inotify_event) char leido[4096];
+    for (ssize_t n; (n = ::read(fd, leido, sizeof leido)) > 0;) {
+        for (const char* p = leido; p < leido + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            nombres << (e->mask & IN_Q_OVERFLOW ? u"(demasiados)"_s : QFile::decodeName(e->name));
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(fd);
+    return nombres;
+}
+#endif
+
 // The pigeon workbook of 3,000 pigeons, more than are kept to be written
-// together, is written as it is filled beside the file the user chose: a
-// temporary folder that takes no file is no matter to it.
+// together, is written as it is filled beside the file the user chose: the
+// workbook library makes no file in the temporary folder, so a full one is
+// no matter to it.
 TEST_F(VentanaCenso, ThePigeonWorkbookIsBuiltBesideItsFileNotInTheTemporaryFolder) {
     plantillas();
     socio(u"1"_s, u"0001"_s);
@@ -565,12 +599,22 @@ TEST_F(VentanaCenso, ThePigeonWorkbookIsBuiltBesideItsFileNotInTheTemporaryFolde
         m->setData(m->index(i, 0), Qt::Checked, Qt::CheckStateRole);
     casilla(*w, u"Check3"_s)->setChecked(true);
     const QString ruta = guardarComo(u"palomas.xlsx"_s);
+    // A temporary folder of its own, there and empty, watched for the files
+    // made in it.
+    const QString temporal = programFolder() + u"/temporal"_s;
+    ASSERT_TRUE(QDir().mkpath(temporal));
     const bool habia = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray temporal = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(programFolder() + u"/no-existe"_s));
-    boton(*w, u"Command1"_s)->click();
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporal));
+    const auto grabar = [&] { boton(*w, u"Command1"_s)->click(); };
+#ifdef Q_OS_LINUX
+    const QStringList hechos = hechosEn(temporal, grabar);
+    EXPECT_TRUE(hechos.isEmpty()) << hechos.join(u", "_s).toStdString();
+#else
+    grabar();
+#endif
     if (habia)
-        qputenv("TMPDIR", temporal);
+        qputenv("TMPDIR", antes);
     else
         qunsetenv("TMPDIR");
     const sheet::Workbook libro = sheet::Workbook::open(ruta);

@@ -275,26 +275,62 @@ TEST_F(MclasFTest, TheFrameTheFoldersTheStatusAndTheRaceLookup) {
     EXPECT_EQ(status().text(), u"Mandar Concurso a la unidad A"_s);
 }
 
+// Into a folder that is not there or one the user may only read, the race
+// file of every region names the file it was to write and why, also where
+// its name waits for its rows (the Kor region's, by their arrivals), and
+// leaves nothing.
 TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
-    abrir();
-    const QString carpeta = datos() + u"no/existe/"_s;
-    c<QComboBox>(u"Combo1"_s)->setCurrentText(carpeta);
-    carrera(u"R1"_s);
-    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
-    dialogs()
-        .expectMessage(
-            text::notWrittenMessage(carpeta + u"AConcR1    12  .Tir"_s, u"la carpeta no existe"_s))
-        .title(u"Aviso"_s);
-    c<QProgressBar>(u"ProgressBar1"_s)->setValue(100); // as a preview leaves it
-    c<QPushButton>(u"Command1"_s)->click();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(QFile::exists(carpeta + u"AConcR1    12  .Tir"_s));
-    EXPECT_NE(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
-    EXPECT_EQ(c<QProgressBar>(u"ProgressBar1"_s)->value(), -1);
-    EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s); // the typing stays
-    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    const struct {
+        const char* region;
+        QString comunidad, codigo, archivo;
+    } regiones[] = {{"Dalmia", u"Dalmia"_s, u"Dal"_s, u"AConcR1    12  .Tir"_s},
+                    {"Kordia", u"Kordia"_s, u"Kor"_s, u"RConcR1    12  .Tir"_s}};
+    const QString falta = datos() + u"no/existe/"_s, lectura = datos() + u"lectura/"_s;
+    ASSERT_TRUE(QDir().mkpath(lectura));
+    const testenv::CarpetaSoloLectura soloLectura(lectura);
+    const struct {
+        const char* carpeta;
+        QString ruta, motivo;
+        bool hecha;
+    } carpetas[] = {
+        {"not there", falta, u"la carpeta no existe"_s, true},
+        {"read-only", lectura, u"la carpeta es de solo lectura para este usuario"_s,
+         soloLectura.hecha()},
+    };
+    for (const auto& r : regiones) {
+        SCOPED_TRACE(r.region);
+        configurar(r.comunidad, u"2024"_s);
+        state().CodRegion = r.codigo;
+        for (const auto& k : carpetas) {
+            SCOPED_TRACE(k.carpeta);
+            if (!k.hecha)
+                continue; // no folder can be made read-only here
+            abrir();
+            c<QComboBox>(u"Combo1"_s)->setCurrentText(k.ruta);
+            carrera(u"R1"_s);
+            dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+            dialogs()
+                .expectMessage(text::notWrittenMessage(k.ruta + r.archivo, k.motivo))
+                .title(u"Aviso"_s);
+            c<QProgressBar>(u"ProgressBar1"_s)->setValue(100); // as a preview leaves it
+            c<QPushButton>(u"Command1"_s)->click();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(QFileInfo::exists(falta));
+            EXPECT_EQ(
+                QDir(lectura).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList());
+            EXPECT_NE(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+            EXPECT_EQ(c<QProgressBar>(u"ProgressBar1"_s)->value(), -1);
+            EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s); // the typing stays
+            EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+        }
+    }
 
     // A value wider than its column: cut, and named in the list.
+    configurar(u"Dalmia"_s, u"2024"_s);
+    state().CodRegion = u"Dal"_s;
+    abrir();
+    carrera(u"R1"_s);
     pal().execute(u"update palclub set pcnsocio = 1234 where pcclub = '12'"_s);
     c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
     dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
@@ -307,16 +343,20 @@ TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
     EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
 }
 
-// On a full disk the race file of either form leaves the earlier one as it
-// was and says so, naming the file.
+// On a full disk the race file of either form, and the Kor region's,
+// leaves the earlier one as it was and says so, naming the file.
 TEST_F(MclasFTest, OnAFullDiskTheEarlierFileStaysAndTheFileIsNamed) {
     const struct {
         const char* ano;
-        QString archivo;
-    } casos[] = {{"2024", u"AConcR1    12  .Tir"_s}, {"2013", u"AConcR1   12  .Tir"_s}};
+        QString comunidad, region, archivo;
+    } casos[] = {{"2024", u"Dalmia"_s, u"Dal"_s, u"AConcR1    12  .Tir"_s},
+                 {"2013", u"Dalmia"_s, u"Dal"_s, u"AConcR1   12  .Tir"_s},
+                 {"2024", u"Kordia"_s, u"Kor"_s, u"RConcR1    12  .Tir"_s}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.ano);
-        configurar(u"Dalmia"_s, QString::fromLatin1(k.ano));
+        SCOPED_TRACE(k.region.toStdString());
+        configurar(k.comunidad, QString::fromLatin1(k.ano));
+        state().CodRegion = k.region;
         const QString archivo = datos() + k.archivo;
         QFile::remove(archivo);
         abrir();
