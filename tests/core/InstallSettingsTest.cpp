@@ -500,7 +500,7 @@ TEST_F(InstallSettingsTest, AReadOnlyFileIsLeftAsItIsAndNamed) {
             s.sync();
             ADD_FAILURE() << "replaced";
         } catch (const InstallSettings::SaveError& e) {
-            EXPECT_EQ(e.message(), u"No se ha podido grabar el archivo %1: el archivo es de solo "
+            EXPECT_EQ(e.message(), u"No se ha podido grabar el archivo %1: el archivo es de sólo "
                                    u"lectura"_s.arg(QDir::toNativeSeparators(ini())));
         }
         EXPECT_EQ(bytes(), before);

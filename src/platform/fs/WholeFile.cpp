@@ -136,7 +136,7 @@ bool markedReadOnly(const QString& path) {
 QString writeProblem(int systemError) {
     switch (systemError) {
     case kReadOnlyFile:
-        return u"el archivo es de solo lectura"_s;
+        return u"el archivo es de sólo lectura"_s;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:

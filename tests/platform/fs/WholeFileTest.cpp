@@ -90,7 +90,7 @@ TEST(WholeFile, NeverReplacesAReadOnlyFile) {
             ADD_FAILURE() << "replaced";
         } catch (const fs::WriteError& e) {
             EXPECT_EQ(e.text(),
-                      QDir::toNativeSeparators(path) + u": el archivo es de solo lectura"_s);
+                      QDir::toNativeSeparators(path) + u": el archivo es de sólo lectura"_s);
         }
         EXPECT_EQ(bytesOf(path), before);
         EXPECT_EQ(temporaries(dir.path()), QStringList());
