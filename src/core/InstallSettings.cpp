@@ -517,7 +517,10 @@ void InstallSettings::read() {
                            u"leído desde la línea %2"_s.arg(kMaxBytes >> 20)
                                .arg(b.cut);
         } catch (const text::FileError& e) {
-            unread_ = QStringList{e.problem()};
+            QString why = e.problem(); // "No es un archivo de texto (...)" within a sentence
+            if (!why.isEmpty())
+                why[0] = why[0].toLower();
+            unread_ = QStringList{why};
             lines.clear();
         }
     }

@@ -126,6 +126,24 @@ TEST_F(SecuenciaCarga, ASettingsFileThatCannotBeReadWholeIsNamedOnce) {
     EXPECT_EQ(state().TipoInstalacion, core::Instalacion::Club);
 }
 
+// A tirsel.ini its user marked read-only stays so through the start, which
+// only keeps others from reading it.
+TEST_F(SecuenciaCarga, AReadOnlySettingsFileStaysReadOnly) {
+    instalar(u"2025"_s, {u"25"_s});
+    const QString ini = state().settings().iniPath();
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Instalacion]\nTipoInstalacion=Club\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                               QFileDevice::ReadOther));
+    cargar();
+    const QFileDevice::Permissions user =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(ini) & ~user, QFileDevice::ReadOwner);
+}
+
 struct ConfanoCase {
     const char* name;
     QVariant confano;
