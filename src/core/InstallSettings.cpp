@@ -659,15 +659,16 @@ void InstallSettings::sync() {
     const QFileInfo info(path_);
     QLockFile lock(info.absolutePath() + u"/.~"_s + info.fileName() + u".lock"_s);
     if (!lock.tryLock(kLockWaitMs)) {
-        switch (lock.error()) {
-        case QLockFile::LockFailedError:
+        if (lock.error() == QLockFile::LockFailedError)
             throw SaveError(path_, u"otra copia del programa lo está grabando y no ha terminado "
                                    u"en %1 segundos"_s.arg(kLockWaitMs / 1000));
-        case QLockFile::PermissionError:
-            throw SaveError(path_, fs::writeProblem(EACCES));
-        default:
-            throw SaveError(path_, fs::writeProblem(info.absoluteDir().exists() ? EIO : ENOENT));
+        // No file can be made there: why, as a write there says it.
+        try {
+            const fs::WholeFile probe(path_);
+        } catch (const fs::WriteError& e) {
+            throw SaveError(path_, e.reason());
         }
+        throw SaveError(path_, fs::writeProblem(EIO));
     }
     read();
     if (!unread_.isEmpty())

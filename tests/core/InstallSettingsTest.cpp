@@ -493,15 +493,15 @@ TEST_F(InstallSettingsTest, AHugeFileIsReadInBoundedMemory) {
 TEST_F(InstallSettingsTest, AReadOnlyFileIsLeftAsItIsAndNamed) {
     write("[Instalacion]\nTipoInstalacion=Federaci\xc3\xb3n\n");
     const QByteArray before = bytes();
-    const auto refused = [&] {
+    const auto refused = [&](const QString& why = u"el archivo es de sólo lectura"_s) {
         InstallSettings s(ini());
         s.setText(Setting::UsuarioWeb, u"nuevo"_s);
         try {
             s.sync();
             ADD_FAILURE() << "replaced";
         } catch (const InstallSettings::SaveError& e) {
-            EXPECT_EQ(e.message(), u"No se ha podido grabar el archivo %1: el archivo es de sólo "
-                                   u"lectura"_s.arg(QDir::toNativeSeparators(ini())));
+            EXPECT_EQ(e.message(), u"No se ha podido grabar el archivo %1: %2"_s.arg(
+                                       QDir::toNativeSeparators(ini()), why));
         }
         EXPECT_EQ(bytes(), before);
     };
@@ -514,6 +514,12 @@ TEST_F(InstallSettingsTest, AReadOnlyFileIsLeftAsItIsAndNamed) {
     EXPECT_EQ(QFile::permissions(ini()) & ~user, readOnly & ~user);
     ASSERT_TRUE(
         QFile::setPermissions(ini(), readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser));
+    {
+        // A folder that is read-only is named as the folder.
+        const testenv::CarpetaSoloLectura folder(programFolder());
+        if (folder.hecha())
+            refused(u"la carpeta es de solo lectura para este usuario"_s);
+    }
     if (!testenv::inmutable(ini(), true))
         GTEST_SKIP() << "no immutable files here";
     refused();
