@@ -68,11 +68,17 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
     dbadmin::runStartupUpgrades(state);
 
     InstallSettings& settings = state.settings();
+    if (const QString problema = settings.readProblemToTell(); !problema.isEmpty()) {
+        state.services.dialogs->aviso(
+            settings.unread(Setting::TipoInstalacion)
+                ? problema + u" No se ha podido leer el tipo de instalación: se usa Club."_s
+                : problema);
+    }
     state.RelojDeroruActivo = settings.isSi(Setting::RelojDeroruActivo) ? u"Si"_s : u"No"_s;
     state.RelojMegaActivo = settings.isSi(Setting::RelojMegaActivo) ? u"Si"_s : u"No"_s;
     bool tipoConocido = true;
     state.TipoInstalacion = settings.installationKind(&tipoConocido);
-    if (!tipoConocido) {
+    if (!tipoConocido && !settings.unread(Setting::TipoInstalacion)) {
         state.services.dialogs->aviso(u"El tipo de instalación \""_s +
                                       settings.text(Setting::TipoInstalacion) +
                                       u"\" de tirsel.ini no es Club ni Federación: se usa Club."_s);

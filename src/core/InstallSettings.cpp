@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,11 +62,15 @@ const KeyDef& def(Setting key) {
     Q_UNREACHABLE();
 }
 
-// The file's syntax, as the settings library of earlier versions wrote it:
-// "[Section]" lines, "key=value" lines, ";" or "#" at a line's start for a
-// comment. A key is escaped as "%XX" or "%UXXXX" for characters beyond
-// letters, digits, "_", "-" and "."; a value may be quoted, holds C escapes,
-// and starts with "@@" for a text that starts with "@".
+// The file's syntax: "[Section]" lines, "key=value" lines, ";" or "#" at a
+// line's start for a comment. A key is escaped as "%XX" or "%UXXXX" for
+// characters beyond letters, digits, "_", "-" and ".", as the settings
+// library of earlier versions wrote it. A value is read as a Windows ini
+// holds it: its text as typed, blanks around it left out, a backslash, a
+// quote, a ";" or a "," in it being itself. A value in quotes holds C
+// escapes (the form the program writes a value in that would not read back
+// as typed, and the one earlier versions wrote then); a value starting with
+// "@@" is a text that starts with "@".
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -135,72 +144,63 @@ constexpr std::array<std::pair<char16_t, char16_t>, 11> kEscapes{{{u'a', u'\a'},
                                                                   {u'\'', u'\''},
                                                                   {u'\\', u'\\'}}};
 
-// The text of a value as written after "=": blanks around it and around
-// the parts a comma outside quotes makes are not part of it (a list is read
-// as the text of its parts joined by commas), a ";" outside quotes starts a
-// comment.
-QString unescapeValue(QStringView v) {
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// The text of a value in quotes (after its opening one), its escapes read;
+// nothing when the quotes do not close at the value's end, a comment aside
+// ("\"a\" ; note"): a text then that starts with a quote as typed.
+std::optional<QString> unquote(QStringView v) {
     QString out;
-    bool quoted = false;     // inside quotes
-    bool partQuoted = false; // the part being read had quotes
-    qsizetype keep = 0;      // what trailing blanks may not be chopped below
     qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < v.size() && (v[i] == u' ' || v[i] == u'\t'))
-            ++i;
-    };
-    const auto chopBlanks = [&] {
-        if (partQuoted)
-            return;
-        while (out.size() > keep && (out.back() == u' ' || out.back() == u'\t'))
-            out.chop(1);
-    };
-    skipBlanks();
     while (i < v.size()) {
         const QChar c = v[i++];
-        if (c == u'\\' && i < v.size()) {
-            const QChar e = v[i++];
-            bool named = false;
-            for (const auto& [letter, value] : kEscapes) {
-                if (e == QChar(letter)) {
-                    out += QChar(value);
-                    named = true;
-                    break;
-                }
-            }
-            if (!named && e == u'x') {
-                int n = 0;
-                char16_t x = 0;
-                while (i < v.size() && n < 4 && hexDigit(v[i]) >= 0) {
-                    x = char16_t(x * 16 + hexDigit(v[i++]));
-                    ++n;
-                }
-                out += QChar(x);
-            } else if (!named && e >= u'0' && e <= u'7') {
-                char16_t o = e.unicode() - u'0';
-                while (i < v.size() && v[i] >= u'0' && v[i] <= u'7')
-                    o = char16_t(o * 8 + (v[i++].unicode() - u'0'));
-                out += QChar(o);
-            }
-            keep = out.size();
-        } else if (c == u'"') {
-            quoted = !quoted;
-            partQuoted = true;
-            if (!quoted)
-                skipBlanks();
-        } else if (!quoted && c == u',') {
-            chopBlanks();
-            out += u',';
-            keep = out.size();
-            partQuoted = false;
-            skipBlanks();
-        } else if (!quoted && c == u';') {
-            break;
-        } else {
+        if (c == u'"') {
+            while (i < v.size() && isBlank(v[i]))
+                ++i;
+            if (i < v.size() && v[i] != u';')
+                return std::nullopt;
+            return out;
+        }
+        if (c != u'\\' || i == v.size()) {
             out += c;
+            continue;
+        }
+        const QChar e = v[i];
+        const auto named = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                        [&](const auto& n) { return e == QChar(n.first); });
+        if (named != kEscapes.end()) {
+            out += QChar(named->second);
+            ++i;
+        } else if (e == u'x' && i + 1 < v.size() && hexDigit(v[i + 1]) >= 0) {
+            ++i;
+            char16_t x = 0;
+            for (int n = 0; n < 4 && i < v.size() && hexDigit(v[i]) >= 0; ++n)
+                x = char16_t(x * 16 + hexDigit(v[i++]));
+            out += QChar(x);
+        } else if (e >= u'0' && e <= u'7') {
+            char16_t o = 0;
+            for (int n = 0; n < 3 && i < v.size() && v[i] >= u'0' && v[i] <= u'7'; ++n)
+                o = char16_t(o * 8 + (v[i++].unicode() - u'0'));
+            out += QChar(o);
+        } else {
+            out += c; // no escape: the backslash as written
         }
     }
-    chopBlanks();
+    return std::nullopt;
+}
+
+// The text of a value as written after "=".
+QString unescapeValue(QStringView v) {
+    while (!v.isEmpty() && isBlank(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && isBlank(v.back()))
+        v.chop(1);
+    std::optional<QString> quoted;
+    if (v.startsWith(u'"'))
+        quoted = unquote(v.sliced(1));
+    const QString out = quoted ? *quoted : v.toString();
     if (out.startsWith(u"@@"_s))
         return out.mid(1);
     if (out.startsWith(u"@ByteArray("_s) && out.endsWith(u')'))
@@ -210,38 +210,37 @@ QString unescapeValue(QStringView v) {
     return out;
 }
 
+// A value as it is written after "=": as it stands when it reads back so,
+// by this program and by earlier versions; otherwise in quotes, escaped.
 QString escapeValue(const QString& v) {
-    bool quote = !v.isEmpty() &&
-                 (v.front() == u' ' || v.front() == u'\t' || v.back() == u' ' || v.back() == u'\t');
-    QString out;
-    if (v.startsWith(u'@'))
-        out += u'@';
-    for (const QChar c : v) {
+    const QString text = v.startsWith(u'@') ? u'@' + v : v;
+    const bool asTyped = (text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()))) &&
+                         std::none_of(text.begin(), text.end(), [](QChar c) {
+                             return c == u'\\' || c == u'"' || c == u';' || c == u',' ||
+                                    c == u'=' || c.unicode() < 0x20 || c.unicode() == 0x7F;
+                         });
+    if (asTyped)
+        return text;
+    QString out = u"\""_s;
+    bool hexBefore = false; // a "\x" escape just written, which a hex digit would go on
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'"') {
+        const auto named = std::find_if(kEscapes.begin(), kEscapes.end(), [&](const auto& n) {
+            return u == n.second && (u < 0x20 || u == u'"' || u == u'\\');
+        });
+        if (named != kEscapes.end()) {
             out += u'\\';
+            out += QChar(named->first);
+            hexBefore = false;
+        } else if (u < 0x20 || u == 0x7F || (hexBefore && hexDigit(c) >= 0)) {
+            out += u"\\x"_s + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+            hexBefore = true;
+        } else {
             out += c;
-            continue;
+            hexBefore = false;
         }
-        if (u == u',' || u == u';' || u == u'=')
-            quote = true;
-        bool named = false;
-        for (const auto& [letter, value] : kEscapes) {
-            if (u == value && u < 0x20) {
-                out += u'\\';
-                out += QChar(letter);
-                named = true;
-                break;
-            }
-        }
-        if (named)
-            continue;
-        if (u < 0x20 || u == 0x7F)
-            out += u'\\' + QString::number(u, 8);
-        else
-            out += c;
     }
-    return quote ? u'"' + out + u'"' : out;
+    return out + u'"';
 }
 
 bool isComment(QStringView t) {
@@ -350,6 +349,110 @@ void put(QStringList& lines, const QString& key, const QString& value) {
     lines << u'[' + header.join(u'\\') + u']' << entry;
 }
 
+// The file's bytes read in pieces: each line as it is, its end kept, but a
+// line longer than `limit` bytes stands as an empty one (its number in
+// `tooLong`) and lines past `limit` bytes of them are left out (`cut` the
+// first of them), so that what is held is bounded whatever the file.
+struct BoundedBytes {
+    QByteArray kept;
+    QList<qsizetype> tooLong;
+    qsizetype cut = 0;
+};
+
+BoundedBytes readBounded(QFile& file, qint64 limit) {
+    BoundedBytes b;
+    // A byte-order mark stays whatever its line is; UTF-16 ends its lines
+    // by two-byte units.
+    const QByteArray head = file.peek(3);
+    const bool bigEndian = head.startsWith("\xFE\xFF");
+    const int unit = bigEndian || head.startsWith("\xFF\xFE") ? 2 : 1;
+    b.kept = file.read(unit == 2 ? 2 : head.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    QByteArray line;
+    bool skipping = false; // the line is too long: its bytes are passed over
+    bool afterCr = false;
+    qsizetype number = 1;
+    const auto text = [&](QByteArrayView bytes) {
+        if (bytes.isEmpty())
+            return;
+        afterCr = false;
+        if (skipping)
+            return;
+        if (line.size() + bytes.size() > limit) {
+            b.tooLong << number;
+            line.clear();
+            skipping = true;
+            return;
+        }
+        line += bytes;
+    };
+    // False when the line does not fit in what is kept.
+    const auto end = [&](QByteArrayView bytes, bool lf) {
+        if (lf && afterCr) { // the LF of a CR LF
+            b.kept += bytes;
+            afterCr = false;
+            return true;
+        }
+        if (b.kept.size() + line.size() > limit) {
+            b.cut = number;
+            return false;
+        }
+        b.kept += line;
+        b.kept += bytes;
+        line.clear();
+        skipping = false;
+        afterCr = !lf;
+        ++number;
+        return true;
+    };
+    QByteArray piece;
+    while (!file.atEnd()) {
+        piece += file.read(1 << 16);
+        const qsizetype usable = piece.size() - piece.size() % unit;
+        const char* data = piece.constData();
+        qsizetype from = 0;
+        qsizetype nextLf = -1, nextCr = -1; // the next of each from `from`, or `usable`
+        while (from < usable) {
+            qsizetype at = usable;
+            bool lf = false;
+            if (unit == 1) {
+                const auto find = [&](qsizetype& next, char c) {
+                    if (next < from) {
+                        const void* hit = std::memchr(data + from, c, size_t(usable - from));
+                        next = hit ? static_cast<const char*>(hit) - data : usable;
+                    }
+                };
+                find(nextLf, '\n');
+                find(nextCr, '\r');
+                at = std::min(nextLf, nextCr);
+                lf = at == nextLf;
+            } else {
+                for (qsizetype i = from; i < usable; i += 2) {
+                    const char low = data[i + (bigEndian ? 1 : 0)];
+                    if (data[i + (bigEndian ? 0 : 1)] == 0 && (low == '\n' || low == '\r')) {
+                        at = i;
+                        lf = low == '\n';
+                        break;
+                    }
+                }
+            }
+            text(QByteArrayView(data + from, at - from));
+            if (at == usable)
+                break;
+            if (!end(QByteArrayView(data + at, unit), lf))
+                return b;
+            from = at + unit;
+        }
+        piece.remove(0, usable);
+    }
+    if (!skipping && !line.isEmpty()) {
+        if (b.kept.size() + line.size() > limit)
+            b.cut = number;
+        else
+            b.kept += line;
+    }
+    return b;
+}
+
 } // namespace
 
 InstallSettings::SaveError::SaveError(const QString& path, const QString& reason)
@@ -369,28 +472,101 @@ InstallSettings::~InstallSettings() = default;
 
 // The file as it is on the disk now, the changes not yet saved put on it.
 void InstallSettings::read() {
-    unreadable_.clear();
+    unread_.clear();
+    whole_ = false;
 #ifdef Q_OS_WIN
     lineEnd_ = u"\r\n"_s;
 #else
     lineEnd_ = u"\n"_s;
 #endif
     QStringList lines;
-    if (QFileInfo::exists(path_)) {
+    const QFileInfo info(path_);
+    QFile file(path_);
+    if (info.isDir()) {
+        unread_ << fs::writeProblem(EISDIR);
+    } else if (!info.exists()) {
+        // a new file
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        unread_ << u"no se puede abrir"_s;
+    } else {
+        const BoundedBytes b = readBounded(file, kMaxBytes);
         try {
-            const text::TextLines t = text::readText(path_);
-            lines = t.lines;
+            if (file.error() != QFileDevice::NoError)
+                throw text::FileError(path_, fs::writeProblem(EIO));
+            const QString content = text::decodeBytes(b.kept, path_);
+            lines = text::splitLines(content);
             if (!lines.isEmpty())
-                lineEnd_ = t.lastLineCrLf ? u"\r\n"_s : u"\n"_s;
+                lineEnd_ = content.endsWith(u"\r\n"_s) ? u"\r\n"_s : u"\n"_s;
+            if (!lines.isEmpty() && lines.back().endsWith(QChar(0x1A)))
+                lines.back().chop(1); // the end mark old programs leave
+            qsizetype longOnes = 0;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (longOnes < b.tooLong.size() && b.tooLong[longOnes] == i + 1) {
+                    unread_ << text::longLineProblem(i + 1);
+                    ++longOnes;
+                } else if (std::any_of(lines[i].begin(), lines[i].end(),
+                                       text::isControlCharacter)) {
+                    unread_ << text::controlLineProblem(i + 1);
+                    lines[i].clear();
+                }
+            }
+            for (; longOnes < b.tooLong.size(); ++longOnes)
+                unread_ << text::longLineProblem(b.tooLong[longOnes]); // the last, unended
+            if (b.cut > 0)
+                unread_ << u"pasa de %1 MB, más de lo que tiene un archivo de ajustes, y no se ha "
+                           u"leído desde la línea %2"_s.arg(kMaxBytes >> 20)
+                               .arg(b.cut);
         } catch (const text::FileError& e) {
-            unreadable_ = e.problem();
-            lines = lines_; // what was read of it before, if anything
+            QString why = e.problem(); // "No es un archivo de texto (...)" within a sentence
+            if (!why.isEmpty())
+                why[0] = why[0].toLower();
+            unread_ = QStringList{why};
+            lines.clear();
         }
     }
+    whole_ = !unread_.isEmpty() && lines.isEmpty();
+    if (whole_)
+        lines = lines_; // what was read of it before, if anything
     for (const auto& [key, value] : pending_)
         put(lines, key, value);
     lines_ = std::move(lines);
     keys_ = keyLines(lines_);
+}
+
+namespace {
+
+// The reasons, the first few of many.
+QString listed(const QStringList& reasons) {
+    constexpr qsizetype kShown = 3;
+    if (reasons.size() <= kShown + 1)
+        return reasons.join(u", "_s);
+    return reasons.first(kShown).join(u", "_s) +
+           u" y otras %1 líneas"_s.arg(reasons.size() - kShown);
+}
+
+} // namespace
+
+QString InstallSettings::readProblem() const {
+    if (unread_.isEmpty())
+        return {};
+    const QString file = QDir::toNativeSeparators(path_);
+    if (whole_)
+        return u"No se ha podido leer el archivo %1: %2. Se usan los ajustes por omisión y el "
+               u"archivo no se grabará mientras no se pueda leer."_s.arg(file, listed(unread_));
+    return u"No se ha podido leer todo el archivo %1: %2. Lo que no se ha podido leer no se tiene "
+           u"en cuenta y el archivo no se grabará mientras siga así."_s.arg(file, listed(unread_));
+}
+
+QString InstallSettings::readProblemToTell() {
+    const QString problem = readProblem();
+    if (problem == told_)
+        return {};
+    told_ = problem;
+    return problem;
+}
+
+bool InstallSettings::unread(Setting key) const {
+    return !unread_.isEmpty() && !keys_.contains(keyName(key).toCaseFolded());
 }
 
 QString InstallSettings::value(const QString& key, const QString& fallback) const {
@@ -476,11 +652,27 @@ void InstallSettings::setSecret(const QString& file, const QString& field, const
 }
 
 void InstallSettings::sync() {
-    read();
-    if (pending_.isEmpty())
+    if (pending_.isEmpty()) {
+        read();
         return;
-    if (!unreadable_.isEmpty())
-        throw SaveError(path_, unreadable_);
+    }
+    const QFileInfo info(path_);
+    QLockFile lock(info.absolutePath() + u"/.~"_s + info.fileName() + u".lock"_s);
+    if (!lock.tryLock(kLockWaitMs)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            throw SaveError(path_, u"otra copia del programa lo está grabando y no ha terminado "
+                                   u"en %1 segundos"_s.arg(kLockWaitMs / 1000));
+        // No file can be made there: why, as a write there says it.
+        try {
+            const fs::WholeFile probe(path_);
+        } catch (const fs::WriteError& e) {
+            throw SaveError(path_, e.reason());
+        }
+        throw SaveError(path_, fs::writeProblem(EIO));
+    }
+    read();
+    if (!unread_.isEmpty())
+        throw SaveError(path_, u"no se ha podido leer entero (%1)"_s.arg(listed(unread_)));
     QByteArray bytes;
     for (const QString& line : lines_)
         bytes += (line + lineEnd_).toUtf8();
@@ -502,7 +694,7 @@ core::Instalacion InstallSettings::installationKind(bool* known) const {
     const bool federation = kind.compare(u"Federación"_s, Qt::CaseInsensitive) == 0 ||
                             kind.compare(u"Federacion"_s, Qt::CaseInsensitive) == 0;
     if (known) {
-        *known = club || federation;
+        *known = (club || federation) && !unread(Setting::TipoInstalacion);
     }
     return federation ? core::Instalacion::Federacion : core::Instalacion::Club;
 }

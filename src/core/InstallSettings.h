@@ -39,10 +39,13 @@ enum class Setting {
 };
 
 // The file is read by the one rule of every text the program reads (a line
-// an old editor left in CP1252 among UTF-8 ones is read as written) and is
-// only ever written whole by sync(): each line as it was read, in UTF-8, but
-// for the lines of the keys changed since, so that no setting's text is
-// altered by a save. A change stays in memory until sync().
+// an old editor left in CP1252 among UTF-8 ones is read as written), line
+// by line: a line that is no text's line (a control character in it, or
+// longer than any settings file) is left out and named, the others read. No
+// more than kMaxBytes of it is read, whatever its size. It is only ever
+// written whole by sync(): each line as it was read, in UTF-8, but for the
+// lines of the keys changed since, so that no setting's text is altered by
+// a save. A change stays in memory until sync().
 class InstallSettings {
 public:
     // A save that failed: the file is as it was before it.
@@ -59,6 +62,9 @@ public:
         QString reason_;
     };
 
+    // More than any settings file holds: the lines past it are not read.
+    static constexpr qint64 kMaxBytes = 1 << 20;
+
     explicit InstallSettings(const QString& iniPath);
     ~InstallSettings();
 
@@ -66,9 +72,21 @@ public:
     void setText(Setting key, const QString& value);
     bool isSi(Setting key) const { return text(key) == u"Si"; }
 
+    // What of the file could not be read when it was read last, as the start
+    // says it: "No se ha podido leer ..." naming the file and why; empty when
+    // it was read whole or is not there.
+    QString readProblem() const;
+    // The same the first time it is asked for, empty after until a read
+    // finds another: what the start tells once.
+    QString readProblemToTell();
+    // The key is in no line that was read, and part of the file could not be
+    // read: its text is the default, but the file may hold another.
+    bool unread(Setting key) const;
+
     // The kind of installation, "Club" or "Federación", read without regard
     // to letter case or accents; `known` is false for any other value, which
-    // is taken as "Club" (the kind when the key is absent).
+    // is taken as "Club" (the kind when the key is absent), and when the key
+    // is unread().
     core::Instalacion installationKind(bool* known = nullptr) const;
 
     // The folder that stands for a drive letter ("A:", "c", "E:\\"...); empty
@@ -96,9 +114,13 @@ public:
     // since the last save into it, if there are any: whole
     // or not at all, readable by its owner only (it holds the web clock
     // account). SaveError when it cannot: the file as it was, the changes
-    // kept to be saved again. A file that is there but could not be read as
-    // text is never written over.
+    // kept to be saved again. A file that is there but could not be read
+    // whole is never written over. The read and the write are made holding
+    // a lock file beside it, so that a change another copy of the program
+    // saves meanwhile is kept; a lock its holder left when it ended is taken
+    // over, and one not had within kLockWaitMs is a SaveError.
     void sync();
+    static constexpr int kLockWaitMs = 3000;
 
 private:
     QString path_;
@@ -106,7 +128,11 @@ private:
     QStringList lines_;              // the file's lines as read, with the changes made since
     QString lineEnd_;                // the file's own, or the system's for a new file
     QHash<QString, qsizetype> keys_; // the line of each key, by its name in one letter case
-    QString unreadable_;             // why the file that is there could not be read
+    // Why what is there could not be read: the file as a whole (`whole_`) or
+    // the lines left out ("la línea 3 tiene un carácter de control").
+    QStringList unread_;
+    bool whole_ = false;
+    QString told_; // the readProblem() told last
     // The changes not yet saved, by key, in the order they were made.
     QList<std::pair<QString, QString>> pending_;
 

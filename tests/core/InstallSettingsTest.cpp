@@ -2,9 +2,19 @@
 #include "platform/text/TextFile.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -185,8 +195,9 @@ TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
 }
 
 // The file's syntax as the earlier versions wrote it: each value they wrote
-// is read as they wrote it, and each value written now is read back alike,
-// by this program and by them.
+// is read as they wrote it, but for an escape they wrote without quotes,
+// which reads as a hand-typed one does, as it stands; and each value written
+// now is read back alike, by this program and by them.
 TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteThem) {
     const QStringList values{u"1016x600"_s,
                              u","_s,
@@ -198,6 +209,8 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
                              u"Año €, łódź"_s,
                              u"tab\there"_s,
                              QString()};
+    const QHash<qsizetype, QString> unquotedEscapes{{4, u"com\\\"illas\\\" y \\\\barra"_s},
+                                                    {8, u"tab\\there"_s}};
     const QString file = u"Mi Peña.mdb"_s; // a secret's key is escaped
     for (const bool earlier : {true, false}) {
         SCOPED_TRACE(earlier ? "written by the earlier versions" : "written now");
@@ -223,7 +236,9 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
         }
         const InstallSettings s(ini());
         for (qsizetype i = 0; i < values.size(); ++i)
-            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)), values[i]) << i;
+            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)),
+                      earlier ? unquotedEscapes.value(i, values[i]) : values[i])
+                << i;
         EXPECT_EQ(s.text(Setting::CorreoSoporte), values[3]);
     }
 }
@@ -276,6 +291,316 @@ TEST_F(InstallSettingsTest, TwoCopiesSavingKeepEachOthersChanges) {
     EXPECT_EQ(s.secret(u"cderoru.mdb"_s, u"clave"_s), u"s3creta"_s);
     EXPECT_EQ(s.text(Setting::UsuarioWeb), u"usuario1"_s);
     EXPECT_EQ(one.secret(u"CDerOru.mdb"_s, u"clave"_s), u"s3creta"_s); // read at its save
+}
+
+// tirsel.ini typed by hand as a Windows ini is written: no escapes, no
+// quotes around a value. Each value reads as typed; and every character the
+// program writes, anywhere in a value, reads back as written.
+TEST_F(InstallSettingsTest, AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack) {
+    QString everyEscape;
+    for (const QChar c : u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"_s)
+        everyEscape += u'\\' + QString(c);
+    const struct {
+        QByteArray typed; // after "UsuarioWeb="
+        QString read;
+    } typed[] = {
+        {"C:\\Tirsel", u"C:\\Tirsel"_s},
+        {"C:\\tirsel\\datos", u"C:\\tirsel\\datos"_s},
+        {everyEscape.toUtf8(), everyEscape},
+        {"\\t\\n\\x41\\0\\\\\\\"", u"\\t\\n\\x41\\0\\\\\\\""_s},
+        {"\\\\servidor\\tirsel\\", u"\\\\servidor\\tirsel\\"_s},
+        {"clave;con,signos", u"clave;con,signos"_s},
+        {"di\"jo\" 'hola'", u"di\"jo\" 'hola'"_s},
+        {"\"abierta", u"\"abierta"_s},
+        {"\"comillas\" y más", u"\"comillas\" y más"_s},
+        {" \t C:\\Program Files\\Tirsel \t ", u"C:\\Program Files\\Tirsel"_s},
+        {"; no es un comentario", u"; no es un comentario"_s},
+        {"", QString()},
+        // In quotes, as Windows reads it (and as the program writes a value
+        // that would not read back as typed): C escapes, an unknown one kept.
+        {"\"Peña Los Caños\"", u"Peña Los Caños"_s},
+        {"  \"  con blancos \"  ", u"  con blancos "_s},
+        {"\"C:\\\\Tirsel\\\\datos\" ; nota", u"C:\\Tirsel\\datos"_s},
+        {"\"C:\\Datos\"", u"C:\\Datos"_s},
+        {"\"a\\tb\\x41\\\"\"", u"a\tbA\""_s},
+    };
+    for (const auto& c : typed) {
+        write("[RelojWeb]\r\nUsuarioWeb=" + c.typed + "\r\n");
+        EXPECT_EQ(InstallSettings(ini()).text(Setting::UsuarioWeb), c.read) << c.typed.data();
+    }
+
+    // Every character, in blocks, and each of the ASCII ones and a few
+    // more at both ends of a value.
+    QStringList written;
+    for (char32_t from = 0; from < 0x10000; from += 0x100) {
+        if (from >= 0xD800 && from < 0xE000)
+            continue;
+        QString block;
+        for (char32_t u = from; u < from + 0x100; ++u)
+            block += QChar(char16_t(u));
+        written << block;
+    }
+    written << u"𝄞 sobre dos unidades"_s;
+    for (char16_t u = 0; u < 0x80; ++u)
+        written << QChar(u) + u"medio"_s + QChar(u) << QString(QChar(u));
+    for (const QString& edge :
+         {u"@@"_s, u"@"_s, u"\"\""_s, u"\\x41"_s, u"\\"_s, u"\u00a0"_s, u"\ufeff"_s, u"\uffff"_s})
+        written << edge + u"medio"_s + edge << edge;
+    QFile::remove(ini());
+    {
+        InstallSettings s(ini());
+        for (qsizetype i = 0; i < written.size(); ++i)
+            s.setSecret(u"todos.mdb"_s, QString::number(i), written[i]);
+        s.sync();
+    }
+    const InstallSettings s(ini());
+    EXPECT_EQ(s.readProblem(), QString());
+    for (qsizetype i = 0; i < written.size(); ++i)
+        EXPECT_EQ(s.secret(u"todos.mdb"_s, QString::number(i)), written[i]) << i;
+}
+
+// A federation's file with one line that is no text's line, or that is
+// longer than any settings file holds: the other lines are read, the bad one
+// is named with the file, and the file is never written over. What holds no
+// line to read (a binary file, a folder) is named too, and the kind of
+// installation it would say is said to be unread.
+TEST_F(InstallSettingsTest, WhatCannotBeReadIsNamedAndTheFileIsNotWrittenOver) {
+    const QByteArray federation = "[Instalacion]\r\nTipoInstalacion=Federaci\xc3\xb3n\r\n";
+    const QByteArray nul("Clave=a\0b\r\n", 11);
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char((i * 7919) % 251);
+    const QString file = QDir::toNativeSeparators(ini());
+    const QString partial = u"No se ha podido leer todo el archivo %1: %2. Lo que no se ha podido "
+                            u"leer no se tiene en cuenta y el archivo no se grabará mientras siga "
+                            u"así."_s;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 hole = 0; // NULs (a hole in the file) written after `bytes`, then `bytes` again
+        QString problem;
+        bool federation = true;
+    } cases[] = {
+        {"a NUL", "[RelojWeb]\r\n" + nul + federation, 0,
+         partial.arg(file, u"la línea 2 tiene un carácter de control"_s)},
+        {"a form feed", federation + "\x0c\r\n", 0,
+         partial.arg(file, u"la línea 3 tiene un carácter de control"_s)},
+        {"a 50 MB line", federation + "; ", 50 << 20,
+         partial.arg(file, u"la línea 3 es demasiado larga"_s)},
+        {"the kind's own line", QByteArray("[Instalacion]\nTipoInstalacion=Federaci\0n\n", 41), 0,
+         partial.arg(file, u"la línea 2 tiene un carácter de control"_s), false},
+        {"lines past 1 MB", federation + QByteArray("; relleno\n").repeated(200000), 0, QString(),
+         true},
+        {"a binary file", binary, 0, QString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.bytes);
+        if (c.hole > 0) {
+            QFile f(ini());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(f.size() + c.hole));
+            ASSERT_TRUE(f.seek(f.size()));
+            f.write("\r\n" + c.bytes);
+        }
+        const QByteArray before = bytes();
+        InstallSettings s(ini());
+        bool known = false;
+        EXPECT_EQ(s.installationKind(&known) == core::Instalacion::Federacion, c.federation);
+        EXPECT_EQ(known, c.federation);
+        EXPECT_EQ(s.unread(Setting::TipoInstalacion), !c.federation);
+        EXPECT_TRUE(
+            s.readProblem().startsWith(u"No se ha podido leer todo el archivo "_s + file + u": "_s))
+            << s.readProblem().left(300).toStdString();
+        if (!c.problem.isEmpty()) {
+            EXPECT_EQ(s.readProblem(), c.problem);
+        }
+        s.setText(Setting::UsuarioWeb, u"nuevo"_s);
+        try {
+            s.sync();
+            ADD_FAILURE() << "written over";
+        } catch (const InstallSettings::SaveError& e) {
+            EXPECT_TRUE(e.reason().startsWith(u"no se ha podido leer entero ("_s))
+                << e.reason().toStdString();
+        }
+        EXPECT_EQ(bytes(), before);
+        EXPECT_EQ(s.text(Setting::UsuarioWeb), u"nuevo"_s); // kept to be saved
+    }
+    // No more than the first 1 MB of lines is read, and that is said.
+    write(QByteArray("; relleno\n").repeated(200000) + federation);
+    const InstallSettings big(ini());
+    EXPECT_TRUE(big.readProblem().contains(
+        u"pasa de 1 MB, más de lo que tiene un archivo de ajustes, y no se ha leído desde la "
+        u"línea "_s));
+    EXPECT_TRUE(big.unread(Setting::TipoInstalacion));
+
+    // A folder where the file goes.
+    QFile::remove(ini());
+    ASSERT_TRUE(QDir().mkdir(ini()));
+    InstallSettings folder(ini());
+    EXPECT_EQ(
+        folder.readProblem(),
+        u"No se ha podido leer el archivo %1: hay una carpeta con ese nombre. Se usan los "
+        u"ajustes por omisión y el archivo no se grabará mientras no se pueda leer."_s.arg(file));
+    EXPECT_TRUE(folder.unread(Setting::TipoInstalacion));
+    folder.setText(Setting::UsuarioWeb, u"nuevo"_s);
+    EXPECT_THROW(folder.sync(), InstallSettings::SaveError);
+    EXPECT_TRUE(QFileInfo(ini()).isDir());
+    EXPECT_EQ(folder.readProblemToTell(), folder.readProblem());
+    EXPECT_EQ(folder.readProblemToTell(), QString()); // told once
+}
+
+#ifdef Q_OS_UNIX
+// A tirsel.ini of any size is read in bounded memory: one of 200 MB of
+// short lines, or of one line as long.
+TEST_F(InstallSettingsTest, AHugeFileIsReadInBoundedMemory) {
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Instalacion]\nTipoInstalacion=Federacion\n");
+        QByteArray lines(1 << 20, 'x');
+        for (qsizetype i = 15; i < lines.size(); i += 16)
+            lines[i] = '\n';
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(f.write(lines), lines.size());
+        f.write("\n[Instalacion]\nTipoInstalacion=Federacion\n");
+    }
+    {
+        InstallSettings s(ini());
+        EXPECT_EQ(s.installationKind(), core::Instalacion::Federacion);
+        EXPECT_TRUE(s.readProblem().contains(u"pasa de 1 MB"_s));
+        s.setText(Setting::UsuarioWeb, u"nuevo"_s);
+        EXPECT_THROW(s.sync(), InstallSettings::SaveError);
+    }
+    ASSERT_TRUE(QFile::resize(ini(), 0));
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(200 << 20)); // a hole: one line of NULs
+        ASSERT_TRUE(f.seek(f.size()));
+        f.write("\n[Instalacion]\nTipoInstalacion=Federacion\n");
+    }
+    const InstallSettings s(ini());
+    EXPECT_EQ(s.installationKind(), core::Instalacion::Federacion);
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_SELF, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 300L << 10); // in KB
+}
+#endif
+
+// A tirsel.ini its user has marked read-only, or made immutable, is left as
+// it is, and the message says that the file is read-only.
+TEST_F(InstallSettingsTest, AReadOnlyFileIsLeftAsItIsAndNamed) {
+    write("[Instalacion]\nTipoInstalacion=Federaci\xc3\xb3n\n");
+    const QByteArray before = bytes();
+    const auto refused = [&](const QString& why = u"el archivo es de sólo lectura"_s) {
+        InstallSettings s(ini());
+        s.setText(Setting::UsuarioWeb, u"nuevo"_s);
+        try {
+            s.sync();
+            ADD_FAILURE() << "replaced";
+        } catch (const InstallSettings::SaveError& e) {
+            EXPECT_EQ(e.message(), u"No se ha podido grabar el archivo %1: %2"_s.arg(
+                                       QDir::toNativeSeparators(ini()), why));
+        }
+        EXPECT_EQ(bytes(), before);
+    };
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(ini(), readOnly));
+    refused();
+    const QFileDevice::Permissions user =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(ini()) & ~user, readOnly & ~user);
+    ASSERT_TRUE(
+        QFile::setPermissions(ini(), readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser));
+    {
+        // A folder that is read-only is named as the folder.
+        const testenv::CarpetaSoloLectura folder(programFolder());
+        if (folder.hecha())
+            refused(u"la carpeta es de solo lectura para este usuario"_s);
+    }
+    if (!testenv::inmutable(ini(), true))
+        GTEST_SKIP() << "no immutable files here";
+    refused();
+    testenv::inmutable(ini(), false);
+}
+
+constexpr const char* kCopyIni = "TIRSEL_SETTINGS_COPY_INI";
+constexpr const char* kCopyName = "TIRSEL_SETTINGS_COPY_NAME";
+constexpr int kSaves = 200;
+
+// A copy of the program, started by the test below: saves a setting of its
+// own again and again.
+TEST(InstallSettingsCopy, SavesItsOwnSettings) {
+    const QString ini = qEnvironmentVariable(kCopyIni);
+    if (ini.isEmpty())
+        GTEST_SKIP() << "started only by the two-copies test";
+    InstallSettings s(ini);
+    for (int i = 0; i < kSaves; ++i) {
+        s.setSecret(qEnvironmentVariable(kCopyName), QString::number(i), u"v"_s);
+        s.sync();
+    }
+}
+
+// Two copies of the program saving different settings at the same time:
+// none is lost.
+TEST_F(InstallSettingsTest, TwoCopiesSavingAtOnceLoseNoChange) {
+    std::unique_ptr<QProcess> copies[2];
+    for (int i = 0; i < 2; ++i) {
+        copies[i] = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kCopyIni), ini());
+        env.insert(QString::fromLatin1(kCopyName), u"copia"_s + QString::number(i));
+        copies[i]->setProcessEnvironment(env);
+        copies[i]->setProcessChannelMode(QProcess::MergedChannels);
+        copies[i]->start(QCoreApplication::applicationFilePath(),
+                         {u"--gtest_filter=InstallSettingsCopy.*"_s});
+    }
+    for (auto& copy : copies) {
+        ASSERT_TRUE(copy->waitForFinished(60000));
+        EXPECT_EQ(copy->exitCode(), 0) << copy->readAll().toStdString();
+    }
+    const InstallSettings s(ini());
+    int lost = 0;
+    for (int i = 0; i < 2; ++i)
+        for (int n = 0; n < kSaves; ++n)
+            lost += s.secret(u"copia"_s + QString::number(i), QString::number(n)) != u"v"_s;
+    EXPECT_EQ(lost, 0);
+}
+
+// The lock of a save: one another copy holds is waited for a few seconds,
+// then named; one whose holder is gone is taken over.
+TEST_F(InstallSettingsTest, ALockHeldTooLongIsNamedAndADeadOnesIsTakenOver) {
+    const QString lockPath = programFolder() + u"/.~tirsel.ini.lock"_s;
+    InstallSettings s(ini());
+    s.setText(Setting::UsuarioWeb, u"uno"_s);
+    {
+        QLockFile held(lockPath);
+        ASSERT_TRUE(held.tryLock(0));
+        try {
+            s.sync();
+            ADD_FAILURE() << "saved without the lock";
+        } catch (const InstallSettings::SaveError& e) {
+            EXPECT_EQ(e.reason(), u"otra copia del programa lo está grabando y no ha terminado "
+                                  u"en 3 segundos"_s);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(ini()));
+    // Left by a copy that ended while it held it.
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {u"--gtest_list_tests"_s});
+    ASSERT_TRUE(ended.waitForStarted(30000));
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(30000));
+    {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\n" + QCoreApplication::applicationName().toUtf8() +
+                   "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    s.sync();
+    EXPECT_EQ(InstallSettings(ini()).text(Setting::UsuarioWeb), u"uno"_s);
 }
 
 } // namespace

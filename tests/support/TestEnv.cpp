@@ -91,17 +91,29 @@ void enDiscoLleno(const ui::ScriptedDialogs& dialogos, const QString& archivo,
               QStringList());
 }
 
+bool inmutable(const QString& ruta, bool si) {
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
+    int flags = 0;
+    bool hecho = false;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = si ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        hecho = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return hecho;
+#else
+    Q_UNUSED(ruta);
+    Q_UNUSED(si);
+    return false;
+#endif
+}
+
 CarpetaSoloLectura::CarpetaSoloLectura(QString carpeta) : carpeta_(std::move(carpeta)) {
 #ifdef Q_OS_LINUX
     if (::geteuid() == 0) {
-        const int fd = ::open(QFile::encodeName(carpeta_).constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            inmutable_ = hecha_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0)
-            ::close(fd);
+        inmutable_ = hecha_ = inmutable(carpeta_, true);
         return;
     }
 #endif
@@ -110,19 +122,10 @@ CarpetaSoloLectura::CarpetaSoloLectura(QString carpeta) : carpeta_(std::move(car
 }
 
 CarpetaSoloLectura::~CarpetaSoloLectura() {
-#ifdef Q_OS_LINUX
     if (inmutable_) {
-        const int fd = ::open(QFile::encodeName(carpeta_).constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            ::close(fd);
+        inmutable(carpeta_, false);
         return;
     }
-#endif
     if (hecha_)
         QFile::setPermissions(carpeta_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner | QFileDevice::ReadUser |

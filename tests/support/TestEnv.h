@@ -54,6 +54,10 @@ public:
     DiscoLleno& operator=(const DiscoLleno&) = delete;
 };
 
+// Makes the file or folder `ruta` unchangeable, even by the superuser, or
+// changeable again; false where the system cannot (not Linux, no right).
+bool inmutable(const QString& ruta, bool si);
+
 // A folder the program may only read, for as long as the object lives: its
 // permissions for a user, the folder made unchangeable for the superuser
 // (who passes by permissions). hecha() is false where neither can be done

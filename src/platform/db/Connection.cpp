@@ -2,6 +2,7 @@
 
 #include "platform/fs/MoveToNew.h"
 #include "platform/fs/PathResolver.h"
+#include "platform/fs/WholeFile.h"
 
 #include "platform/db/AccessSource.h"
 #include "platform/db/Error.h"
@@ -100,9 +101,8 @@ namespace {
 }
 
 [[noreturn]] void readOnly(const QString& path) {
-    throw Error(
-        Error::AlreadyInUse,
-        u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(path));
+    throw Error(Error::AlreadyInUse, u"No se puede abrir el archivo '%1' para escribir: %2."_s.arg(
+                                         path, fs::writeProblem(fs::kReadOnlyFile)));
 }
 
 [[noreturn]] void unrecognized(const QString& path) {

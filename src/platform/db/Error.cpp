@@ -1,5 +1,6 @@
 #include "platform/db/Error.h"
 #include "platform/db/FileErrors.h"
+#include "platform/fs/WholeFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +25,8 @@ QString place(const QString& file, const QString& table) {
 } // namespace
 
 QString readOnlyText(const QString& file, const QString& table) {
-    return u"No se puede actualizar %1: el archivo es de sólo lectura."_s.arg(place(file, table));
+    return u"No se puede actualizar %1: %2."_s.arg(place(file, table),
+                                                   fs::writeProblem(fs::kReadOnlyFile));
 }
 
 QString lockedText(const QString& file, const QString& table, bool writing) {

@@ -49,10 +49,12 @@ void restrictToOwner(const QString& localPath) {
     }
     // Set only when they differ: setting them again would still mark the file
     // as changed (its status change time), which the start-up's passes read.
-    const QFileDevice::Permissions wanted = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions now = QFile::permissions(localPath);
+    const QFileDevice::Permissions wanted =
+        QFileDevice::ReadOwner | (now & QFileDevice::WriteOwner);
     const QFileDevice::Permissions user =
         QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-    if ((QFile::permissions(localPath) & ~user) != wanted) {
+    if ((now & ~user) != wanted) {
         QFile::setPermissions(localPath, wanted);
     }
 }

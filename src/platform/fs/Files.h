@@ -7,7 +7,8 @@
 namespace fs {
 
 // Makes a file readable and writable by its owner only, where the system
-// allows it (files holding a password hash or an account).
+// allows it (files holding a password hash or an account); a file its owner
+// marked read-only stays so.
 void restrictToOwner(const QString& localPath);
 
 // A text from outside (a race code, a licence) made into one name inside a

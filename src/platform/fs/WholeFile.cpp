@@ -74,12 +74,25 @@ void syncFolder(const QString& folder) {
 #endif
 }
 
-// Puts `from` in place of `to` in one step (a file of that name replaced).
+// Puts `from` in place of `to` in one step (a file of that name replaced),
+// unless that file is read-only.
 int renameOver(const QString& from, const QString& to) {
+    if (markedReadOnly(to))
+        return kReadOnlyFile;
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
                             std::filesystem::path(to.toStdU16String()), ec);
-    return ec ? (ec.value() ? ec.value() : EIO) : 0;
+    if (!ec)
+        return 0;
+    const int why = ec.value() ? ec.value() : EIO;
+#ifdef Q_OS_UNIX
+    // Refused in a folder that can be written: the file itself may not be
+    // replaced (it is immutable).
+    if ((why == EPERM || why == EACCES) && QFileInfo::exists(to) &&
+        ::access(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), W_OK) == 0)
+        return kReadOnlyFile;
+#endif
+    return why;
 }
 
 // What a test leaves of every disk (setRoomLeft); negative, no limit.
@@ -113,8 +126,17 @@ QString WriteError::text() const {
     return QString(path_ + u": "_s + reason_);
 }
 
+bool markedReadOnly(const QString& path) {
+    const QFileInfo info(path);
+    // The mode's bit, not whether this user may write it: root may write
+    // any file.
+    return info.isFile() && !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
 QString writeProblem(int systemError) {
     switch (systemError) {
+    case kReadOnlyFile:
+        return u"el archivo es de sólo lectura"_s;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
@@ -147,6 +169,8 @@ WholeFile::WholeFile(const QString& path) : path_(QFileInfo(path).absoluteFilePa
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QFileInfo(folder).isDir())
         throw WriteError(native(path_), writeProblem(ENOENT));
+    if (markedReadOnly(path_))
+        throw WriteError(native(path_), writeProblem(kReadOnlyFile));
     removeLeftovers(folder);
     for (int attempt = 0;; ++attempt) {
         temporary_ = newTemporaryName(path_);

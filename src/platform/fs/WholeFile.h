@@ -28,8 +28,14 @@ private:
     QString reason_;
 };
 
-// Why a call of the system failed (its errno), as a message says it.
+// Why a call of the system failed (its errno), or kReadOnlyFile, as a
+// message says it.
 QString writeProblem(int systemError);
+// A file that may not be replaced: marked read-only by its user (whoever
+// runs the program), or immutable.
+constexpr int kReadOnlyFile = -2;
+// The file is there and its user may not write it, by its own mode.
+bool markedReadOnly(const QString& path);
 
 // A file written into a temporary file beside its destination, each write
 // checked. commit() makes the bytes durable, checks that the disk holds
@@ -42,8 +48,9 @@ QString writeProblem(int systemError);
 // device; a failed write then fails that write and commit() too.
 class WholeFile : public QIODevice {
 public:
-    // `path` on this machine. WriteError when its folder does not exist or
-    // no file can be made there. What killed writes left in the folder is
+    // `path` on this machine. WriteError when its folder does not exist, no
+    // file can be made there or the file of that name is read-only (it is
+    // never replaced). What killed writes left in the folder is
     // removed first (removeLeftovers).
     explicit WholeFile(const QString& path);
     ~WholeFile() override;

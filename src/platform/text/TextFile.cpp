@@ -252,6 +252,14 @@ QString notWrittenMessage(const QString& path, const QString& problem, bool enCa
 NotTextError::NotTextError(const QString& path, const QString& problem, qsizetype line)
     : FileError(path, problem), line_(line) {}
 
+QString controlLineProblem(qsizetype line) {
+    return u"la línea %1 tiene un carácter de control"_s.arg(line);
+}
+
+QString longLineProblem(qsizetype line) {
+    return u"la línea %1 es demasiado larga"_s.arg(line);
+}
+
 bool isControlCharacter(QChar c) {
     const char16_t u = c.unicode();
     return (u < 0x20 && u != u'\t') || u == 0x7F;
@@ -339,7 +347,7 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
         if (c == u'\n' || (c == u'\r' && (i + 1 == content.size() || content[i + 1] != u'\n')))
             ++line;
         else if (c != u'\r' && isControlCharacter(QChar(c)))
-            notText(path, u"la línea %1 tiene un carácter de control"_s.arg(line), line);
+            notText(path, controlLineProblem(line), line);
     }
     return content;
 }
@@ -468,9 +476,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                     controlLine = line;
                 if (pos - lineStart >= kMaxLineBytes)
                     throw LineTooLongError(
-                        path,
-                        u"No es un archivo de texto (la línea %1 es demasiado larga)"_s.arg(line),
-                        line);
+                        path, u"No es un archivo de texto (%1)"_s.arg(longLineProblem(line)), line);
             }
         }
         if (judging()) {
@@ -491,7 +497,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     if (unit == 1 && !bom8)
         encoding_ = readings.encoding();
     if (controlLine > 0)
-        notText(path, u"la línea %1 tiene un carácter de control"_s.arg(controlLine), controlLine);
+        notText(path, controlLineProblem(controlLine), controlLine);
     // A last line without its end still counts.
     if (lineStart < end_) {
         if (count_ % kLinesPerMark == 0)

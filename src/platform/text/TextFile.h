@@ -51,6 +51,11 @@ public:
     using NotTextError::NotTextError;
 };
 
+// Why line `line` (from 1) of a file is no line of a text, as messages say
+// it: "la línea <n> tiene un carácter de control", "... es demasiado larga".
+QString controlLineProblem(qsizetype line);
+QString longLineProblem(qsizetype line);
+
 // A character no line of a text file holds: the controls but tab, and DEL
 // (line ends are split off before).
 bool isControlCharacter(QChar c);

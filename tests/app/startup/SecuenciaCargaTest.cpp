@@ -94,6 +94,56 @@ TEST_F(SecuenciaCarga, ASettingsFileOfUtf8AndCp1252LinesStartsAsWritten) {
     EXPECT_EQ(f.readAll(), escrito);
 }
 
+// A federation's tirsel.ini with one line that cannot be read starts as a
+// federation, the line named once; where the kind itself cannot be read
+// (a binary file) that is said, not taken for a club without a word.
+TEST_F(SecuenciaCarga, ASettingsFileThatCannotBeReadWholeIsNamedOnce) {
+    instalar(u"2025"_s, {u"25"_s});
+    const QString ini = state().settings().iniPath();
+    const auto escribir = [&](const QByteArray& bytes) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        state().settings().sync(); // read again as a start reads it
+    };
+    escribir(QByteArray("[Instalacion]\r\nTipoInstalacion=Federaci\xc3\xb3n\r\nA=\0\r\n", 47));
+    dialogs().expectMessage(u"No se ha podido leer todo el archivo %1: la línea 3 tiene un "
+                            u"carácter de control. Lo que no se ha podido leer no se tiene en "
+                            u"cuenta y el archivo no se grabará mientras siga así."_s.arg(
+                                QDir::toNativeSeparators(ini)));
+    for (int vez = 0; vez < 2; ++vez) {
+        cargar();
+        EXPECT_EQ(state().TipoInstalacion, core::Instalacion::Federacion) << vez;
+    }
+    escribir(QByteArray("\x7f\x45LF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24));
+    dialogs().expectMessage(
+        u"No se ha podido leer todo el archivo %1: la línea 1 tiene un "
+        u"carácter de control. Lo que no se ha podido leer no se tiene en "
+        u"cuenta y el archivo no se grabará mientras siga así. No se ha podido "
+        u"leer el tipo de instalación: se usa Club."_s.arg(QDir::toNativeSeparators(ini)));
+    cargar();
+    EXPECT_EQ(state().TipoInstalacion, core::Instalacion::Club);
+}
+
+// A tirsel.ini its user marked read-only stays so through the start, which
+// only keeps others from reading it.
+TEST_F(SecuenciaCarga, AReadOnlySettingsFileStaysReadOnly) {
+    instalar(u"2025"_s, {u"25"_s});
+    const QString ini = state().settings().iniPath();
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Instalacion]\nTipoInstalacion=Club\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                               QFileDevice::ReadOther));
+    cargar();
+    const QFileDevice::Permissions user =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(ini) & ~user, QFileDevice::ReadOwner);
+}
+
 struct ConfanoCase {
     const char* name;
     QVariant confano;

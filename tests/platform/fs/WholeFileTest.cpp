@@ -76,6 +76,40 @@ TEST(WholeFile, ReplacesTheFileOnlyWhenCommitted) {
     }
 }
 
+// A file its user marked read-only, or made immutable, is never replaced,
+// whoever runs the program (root may write any file), and the message says
+// the file, not its folder, is read-only.
+TEST(WholeFile, NeverReplacesAReadOnlyFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"AConcR1.Tir"_s);
+    text::writeLines(path, {u"antes"_s});
+    const QByteArray before = bytesOf(path);
+    const auto refused = [&](const std::function<void()>& write) {
+        try {
+            write();
+            ADD_FAILURE() << "replaced";
+        } catch (const fs::WriteError& e) {
+            EXPECT_EQ(e.text(),
+                      QDir::toNativeSeparators(path) + u": el archivo es de sólo lectura"_s);
+        }
+        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_EQ(temporaries(dir.path()), QStringList());
+    };
+    const auto commitAs = [&] {
+        fs::WholeFile f(dir.filePath(u"exportacion"_s));
+        f.put("nuevo");
+        f.commitAs(path);
+    };
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    refused([&] { fs::WholeFile f(path); });
+    refused(commitAs);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (!testenv::inmutable(path, true))
+        GTEST_SKIP() << "no immutable files here";
+    refused(commitAs);
+    testenv::inmutable(path, false);
+}
+
 constexpr const char* kKilledFolder = "TIRSEL_KILLED_WRITE_FOLDER";
 
 // Started by the test below: begins a workbook's file and waits to be killed,
