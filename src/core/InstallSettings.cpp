@@ -211,10 +211,12 @@ QString unescapeValue(QStringView v) {
 }
 
 // A value as it is written after "=": as it stands when it reads back so,
-// by this program and by earlier versions; otherwise in quotes, escaped.
-QString escapeValue(const QString& v) {
+// by this program and by earlier versions; otherwise in quotes, escaped
+// (with `ascii`, every character past ASCII too).
+QString escapeValue(const QString& v, bool ascii = false) {
     const QString text = v.startsWith(u'@') ? u'@' + v : v;
-    const bool asTyped = (text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()))) &&
+    const bool asTyped = !ascii &&
+                         (text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()))) &&
                          std::none_of(text.begin(), text.end(), [](QChar c) {
                              return c == u'\\' || c == u'"' || c == u';' || c == u',' ||
                                     c == u'=' || c.unicode() < 0x20 || c.unicode() == 0x7F;
@@ -232,7 +234,8 @@ QString escapeValue(const QString& v) {
             out += u'\\';
             out += QChar(named->first);
             hexBefore = false;
-        } else if (u < 0x20 || u == 0x7F || (hexBefore && hexDigit(c) >= 0)) {
+        } else if (u < 0x20 || u == 0x7F || (ascii && u > 0x7F) ||
+                   (hexBefore && hexDigit(c) >= 0)) {
             out += u"\\x"_s + QString::number(u, 16).toUpper().rightJustified(4, u'0');
             hexBefore = true;
         } else {
@@ -241,6 +244,17 @@ QString escapeValue(const QString& v) {
         }
     }
     return out + u'"';
+}
+
+// The line of a value after its key's text. Each line of the file is read
+// in the encoding its bytes look written in, so a value whose UTF-8 would be
+// read as CP1252 text (letters that no one writes side by side) is written
+// with its characters past ASCII escaped.
+QString entryLine(const QString& head, const QString& value) {
+    const QString line = head + u'=' + escapeValue(value);
+    if (text::decodeLine(line.toUtf8()) == line)
+        return line;
+    return head + u'=' + escapeValue(value, true);
 }
 
 bool isComment(QStringView t) {
@@ -330,12 +344,12 @@ void put(QStringList& lines, const QString& key, const QString& value) {
     if (f.line >= 0) {
         if (valueOf(lines[f.line]) != value) {
             const QString& line = lines[f.line];
-            lines[f.line] = line.left(line.indexOf(u'=')) + u'=' + escapeValue(value);
+            lines[f.line] = entryLine(line.left(line.indexOf(u'=')), value);
         }
         return;
     }
     const qsizetype slash = key.lastIndexOf(u'/');
-    const QString entry = escapeKey(QStringView(key).sliced(slash + 1)) + u'=' + escapeValue(value);
+    const QString entry = entryLine(escapeKey(QStringView(key).sliced(slash + 1)), value);
     if (f.sectionEnd >= 0) {
         lines.insert(f.sectionEnd, entry);
         return;
