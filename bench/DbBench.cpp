@@ -2,7 +2,9 @@
 // season and its first recordset, 200,000 pigeons added through
 // AddNew/Update, a dynaset ordered by ring walked from end to end, 1,000
 // finds by ring, 30,000 rows of one race updated, and one race's rows
-// walked into a staging table.
+// walked into a staging table. Before the rounds the rows each side wrote
+// (and the walk's texts) are compared; the opening and the finds read a few
+// rows and make nothing to compare.
 
 #include "bench/Made.h"
 #include "bench/harness/Harness.h"

@@ -1,7 +1,9 @@
 // The race data window on the generated federation season: what its opening
 // reads, the member's pigeon list of the busiest member of the largest race,
 // and the duplicate-ring check of the entry line over that race, each beside
-// its floor (the same reads with plain SQLite calls).
+// its floor (the same reads with plain SQLite calls). The list's lines and the
+// rings found are compared before the rounds; the opening reads a few rows
+// and makes nothing to compare.
 
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"

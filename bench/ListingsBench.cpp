@@ -1,7 +1,9 @@
 // The member list's census prints on the generated federation season: the
 // census register forms of every member (one censo line per pigeon) and the
 // census summary of every member, beside their floor: the same rows read and
-// written with plain SQLite, in one transaction each.
+// written with plain SQLite, in one transaction each; and the season lists of
+// the national races, read and laid by both sides. Before the rounds the
+// staging rows each side wrote, or the lists' rows, are compared.
 
 #include "bench/Made.h"
 #include "bench/harness/Harness.h"

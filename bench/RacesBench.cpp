@@ -3,7 +3,10 @@
 // classification of that race and the reclassification of the whole season,
 // the race list's recount and fill over its 150 races and the deletion of the
 // largest race, each beside its floor (the same rows read and each written
-// once with plain SQLite calls, in one transaction per race).
+// once with plain SQLite calls, in one transaction per race). Before the
+// rounds, what each side left (the rows it writes, by key; the list it makes)
+// is compared, and a floor that makes other rows fails its pass. The growth
+// row is the program on both sides, on two races: nothing to compare.
 
 #include "bench/Made.h"
 #include "bench/harness/Harness.h"
