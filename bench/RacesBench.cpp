@@ -78,16 +78,18 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     return c;
 }
 
-// The program's values of rows a floor writes without the rules that give
-// them, taken from one run of the program's own pass on the copy, untimed,
-// with the copy set back before and after it: the floor still reads the rows
-// it reads and writes each row once, and its rows are then the program's.
-void primeraPasada(benchkit::SetBack& antes, const std::function<void()>& programa,
-                   const std::function<void()>& guardar) {
-    antes();
-    programa();
-    guardar();
-    antes();
+// What the program made (`hecho`), read after its first run, and, at the same
+// moment, by `guardar`, the program's values of the rows a floor writes
+// without the rules that give them (a flight time, a classification's places
+// and designations): the floor still reads the rows it reads and writes each
+// row once, and its rows are then the program's. Kept there, not when the
+// pass is made, so that a memory row (the program alone) holds none of them.
+std::function<QStringList()> tomadas(const std::function<void()>& guardar,
+                                     const std::function<QStringList()>& hecho) {
+    return [guardar, hecho] {
+        guardar();
+        return hecho();
+    };
 }
 
 // What a pass left in some rows, one line each by key: `columnas` of the
@@ -122,7 +124,7 @@ flight::ParametrosRecalculo recalculo(const QString& carrera) {
     "velocidad, tireal, nasofe, adujov, mcampto"
 
 // The recompute's values (the member's groups and pigeon count, the flight's
-// distance, time and speed) are the program's own (primeraPasada).
+// distance, time and speed) are the program's own (tomadas).
 struct ValoresRecalculo {
     made::Kept filas, clubes;
 };
@@ -206,13 +208,13 @@ benchkit::Pair raceRecompute() {
         benchmark::DoNotOptimize(r.filas);
     };
     auto v = std::make_shared<ValoresRecalculo>();
-    primeraPasada(*antes, programa, [c, v] {
+    const auto guardar = [c, v] {
         v->filas.keep(c->fichero, "SELECT rowid, " FILA_RECALCULO " FROM coldeta WHERE codigo = ?",
                       {c->carrera});
         v->clubes.keep(c->fichero,
                        "SELECT rowid, pcnsocio, pcpaloma FROM palclub WHERE pcccodigo = ?",
                        {c->carrera});
-    });
+    };
     const auto hecho = [c] {
         return hechas(c->fichero, "coldeta", FILA_RECALCULADA, "codigo", c->carrera) +
                hechas(c->fichero, "palclub", "pcclub, pcnsocio, pcpaloma, pctice, pcrema",
@@ -223,13 +225,13 @@ benchkit::Pair raceRecompute() {
             programa,
             [c, v] { recomputeFloor(*c->plano, c->carrera.toUtf8(), *v); },
             0,
-            hecho,
+            tomadas(guardar, hecho),
             hecho};
 }
 
 // The columns of a clocked row the recompute after an edit writes, in the
 // order its floor binds them: the flight's figures are the program's own
-// (primeraPasada).
+// (tomadas).
 #define FILA_EDICION "velocidad, tireal, nasofe, adujov, mcampto, distancia"
 
 void afterEditFloor(Plain& p, const QByteArray& codigo, const made::Kept& v) {
@@ -290,10 +292,10 @@ benchkit::Pair afterEditRecompute() {
         benchmark::DoNotOptimize(r.filas);
     };
     auto v = std::make_shared<made::Kept>();
-    primeraPasada(*antes, programa, [c, v] {
+    const auto guardar = [c, v] {
         v->keep(c->fichero, "SELECT rowid, " FILA_EDICION " FROM coldeta WHERE codigo = ?",
                 {c->carrera});
-    });
+    };
     const auto hecho = [c] {
         return hechas(c->fichero, "coldeta", "comprobacion, " FILA_EDICION, "codigo",
                       c->carrera) +
@@ -303,7 +305,7 @@ benchkit::Pair afterEditRecompute() {
             programa,
             [c, v] { afterEditFloor(*c->plano, c->carrera.toUtf8(), *v); },
             0,
-            hecho,
+            tomadas(guardar, hecho),
             hecho};
 }
 
@@ -330,7 +332,7 @@ clasificacion::Parametros parametrosFederacion(db::Database& pal) {
 
 // A classification's places, coefficients, prize marks, groups and
 // designations, and the race's figures, are the program's own
-// (primeraPasada).
+// (tomadas).
 struct ValoresClasificacion {
     made::Kept filas, carreras;
     bool grupos = false; // the race's classification: groups and sector
@@ -437,14 +439,13 @@ benchkit::Pair raceClassification() {
     const auto programa = [c, p] { clasificar(c->pal, c->carrera, p); };
     auto v = std::make_shared<ValoresClasificacion>();
     v->grupos = true;
-    primeraPasada(*antes, programa,
-                  [c, v] { v->guardar(c->fichero, u" WHERE codigo = ?"_s, {c->carrera}); });
+    const auto guardar = [c, v] { v->guardar(c->fichero, u" WHERE codigo = ?"_s, {c->carrera}); };
     const auto hecho = [c] { return clasificadas(c->fichero, c->carrera); };
     return {[antes] { (*antes)(); },
             programa,
             [c, v] { clasificarPlano(*c->plano, c->carrera.toUtf8(), *v); },
             0,
-            hecho,
+            tomadas(guardar, hecho),
             hecho};
 }
 
@@ -503,7 +504,7 @@ benchkit::Pair seasonReclassification() {
         benchmark::DoNotOptimize(r.carreras);
     };
     auto v = std::make_shared<ValoresClasificacion>();
-    primeraPasada(*antes, programa, [c, v] { v->guardar(c->fichero, QString(), {}); });
+    const auto guardar = [c, v] { v->guardar(c->fichero, QString(), {}); };
     // Every row and race, by key.
     const auto hecho = [c] {
         return made::rows(c->fichero,
@@ -521,7 +522,7 @@ benchkit::Pair seasonReclassification() {
                 }
             },
             0,
-            hecho,
+            tomadas(guardar, hecho),
             hecho};
 }
 
@@ -536,7 +537,7 @@ benchkit::Pair seasonReclassification() {
     "distancia, velocidad, puntosv, coef, nasofe, nclub, pcoef, puntos"
 
 // The rows' values (the race's header texts, each row's figures and points
-// laid as the list prints them) are the program's own (primeraPasada), kept
+// laid as the list prints them) are the program's own (tomadas), kept
 // by the row's place in the list.
 void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo, const made::Kept& v) {
     sqlite3_stmt* rc = pal.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
@@ -596,9 +597,10 @@ benchkit::Pair automaticClassification() {
     };
     // Each side empties clasifg and writes its rows: nothing to set back.
     const QString lista = folder + u"/Informe.mdb"_s;
-    programa();
     auto v = std::make_shared<made::Kept>();
-    v->keep(lista, "SELECT row_number() OVER (ORDER BY rowid), " FILA_CLASIFG " FROM clasifg");
+    const auto guardar = [lista, v] {
+        v->keep(lista, "SELECT row_number() OVER (ORDER BY rowid), " FILA_CLASIFG " FROM clasifg");
+    };
     const auto hecho = [lista] {
         return made::rows(lista, "SELECT " FILA_CLASIFG " FROM clasifg ORDER BY rowid");
     };
@@ -608,7 +610,7 @@ benchkit::Pair automaticClassification() {
                 clasifgPlano(*c->plano, *informePlano, c->carrera.toUtf8(), *v);
             },
             0,
-            hecho,
+            tomadas(guardar, hecho),
             hecho};
 }
 
