@@ -140,19 +140,20 @@ benchkit::Pair listaSocio() {
     // What each side listed: the program's lines and the floor's, each line
     // its tag and its twelve cells.
     auto hechas = std::make_shared<std::pair<QStringList, QStringList>>();
-    return {{},
-            [c, ctx, hechas] {
-                db::Recordset rs = entrada::abrirPalomasSocio(c->pal, ctx);
-                hechas->first.clear();
-                for (const entrada::LineaPaloma& l : entrada::lineasPalomas(rs, ctx)) {
-                    hechas->first << l.tag + u" | "_s + QStringList(l.celdas.begin(), l.celdas.end())
-                                                            .join(u" | "_s);
-                }
-            },
-            [c, hechas] { hechas->second = sueloLista(*c->plano, c->carrera, c->socio); },
-            0,
-            [hechas] { return hechas->first; },
-            [hechas] { return hechas->second; }};
+    return {
+        {},
+        [c, ctx, hechas] {
+            db::Recordset rs = entrada::abrirPalomasSocio(c->pal, ctx);
+            hechas->first.clear();
+            for (const entrada::LineaPaloma& l : entrada::lineasPalomas(rs, ctx)) {
+                hechas->first << l.tag + u" | "_s +
+                                     QStringList(l.celdas.begin(), l.celdas.end()).join(u" | "_s);
+            }
+        },
+        [c, hechas] { hechas->second = sueloLista(*c->plano, c->carrera, c->socio); },
+        0,
+        [hechas] { return hechas->first; },
+        [hechas] { return hechas->second; }};
 }
 
 benchkit::Pair anillaDuplicada() {

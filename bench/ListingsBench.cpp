@@ -196,7 +196,8 @@ void sueloResumen(Plain& pal, Plain& informe, const std::vector<listados::FilaSo
     sqlite3_bind_text(s, 3, "", 0, SQLITE_STATIC);
     sqlite3_bind_int(s, 7, int(std::min<size_t>(filas.size(), 32767)));
     for (const listados::FilaSocios& f : filas) {
-        const auto m = f.clave.trimmed().isEmpty() ? socios.cend() : socios.constFind(clave(f.clave));
+        const auto m =
+            f.clave.trimmed().isEmpty() ? socios.cend() : socios.constFind(clave(f.clave));
         const bool hay = m != socios.cend();
         const double pal = f.columnas[listados::cPalomas].trimmed().toDouble();
         const int palomas =

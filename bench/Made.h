@@ -33,10 +33,9 @@ inline QString value(sqlite3_stmt* s, int c) {
         return QString::number(sqlite3_column_double(s, c), 'g', 17);
     case SQLITE_BLOB:
         return u"x'"_s +
-               QString::fromLatin1(
-                   QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
-                              sqlite3_column_bytes(s, c))
-                       .toHex()) +
+               QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
+                                              sqlite3_column_bytes(s, c))
+                                       .toHex()) +
                u'\'';
     default:
         return u'\'' + benchkit::columnText(s, c) + u'\'';

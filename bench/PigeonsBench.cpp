@@ -261,7 +261,8 @@ benchkit::Pair ceros() {
     auto antes = guardarCeros(c->pal.path());
     // The rings and licences as a side left them, by key.
     const auto hechas = [file = c->pal.path()] {
-        QStringList r = made::rows(file, "SELECT rowid, panilla, psocio FROM paloma ORDER BY rowid");
+        QStringList r =
+            made::rows(file, "SELECT rowid, panilla, psocio FROM paloma ORDER BY rowid");
         r << made::rows(file, "SELECT rowid, anilla, socio FROM coldeta ORDER BY rowid");
         return r;
     };

@@ -297,8 +297,7 @@ benchkit::Pair afterEditRecompute() {
                 {c->carrera});
     };
     const auto hecho = [c] {
-        return hechas(c->fichero, "coldeta", "comprobacion, " FILA_EDICION, "codigo",
-                      c->carrera) +
+        return hechas(c->fichero, "coldeta", "comprobacion, " FILA_EDICION, "codigo", c->carrera) +
                hechas(c->fichero, "concurso", "copalreales", "cocodigo", c->carrera);
     };
     return {[antes] { (*antes)(); },
@@ -377,11 +376,11 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, const ValoresClasificac
         sqlite3_reset(ur);
     }
     sqlite3_finalize(ur);
-    sqlite3_stmt* up = p.prepare(
-        v.grupos ? "UPDATE coldeta SET (" CLASIFICADA_CON_GRUPOS ") = "
-                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?"
-                 : "UPDATE coldeta SET (" CLASIFICADA_SIN_GRUPOS ") = "
-                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?");
+    sqlite3_stmt* up =
+        p.prepare(v.grupos ? "UPDATE coldeta SET (" CLASIFICADA_CON_GRUPOS ") = "
+                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?"
+                           : "UPDATE coldeta SET (" CLASIFICADA_SIN_GRUPOS ") = "
+                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?");
     sqlite3_stmt* vac = p.prepare("UPDATE coldeta SET provi = 0, coeficiente = 0, veinte = '', "
                                   "desid = '', desip = '', desir = '' WHERE rowid = ?");
     for (const auto& f : filas) {
@@ -554,9 +553,9 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo, const ma
     const auto filas = leerTodo(sel);
     informe.exec("BEGIN");
     informe.exec("DELETE FROM clasifg");
-    sqlite3_stmt* ins = informe.prepare(
-        "INSERT INTO clasifg (" FILA_CLASIFG ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt* ins = informe.prepare("INSERT INTO clasifg (" FILA_CLASIFG
+                                        ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     qint64 n = 0;
     for (const auto& f : filas) {
         // Not clocked, or clocked without an arrival day: no row.
@@ -604,14 +603,13 @@ benchkit::Pair automaticClassification() {
     const auto hecho = [lista] {
         return made::rows(lista, "SELECT " FILA_CLASIFG " FROM clasifg ORDER BY rowid");
     };
-    return {{},
-            programa,
-            [c, informePlano, v] {
-                clasifgPlano(*c->plano, *informePlano, c->carrera.toUtf8(), *v);
-            },
-            0,
-            tomadas(guardar, hecho),
-            hecho};
+    return {
+        {},
+        programa,
+        [c, informePlano, v] { clasifgPlano(*c->plano, *informePlano, c->carrera.toUtf8(), *v); },
+        0,
+        tomadas(guardar, hecho),
+        hecho};
 }
 
 // A race's totals as the race list counts them: its per-club rows, the sums
@@ -714,13 +712,16 @@ benchkit::Pair raceListRecount() {
 // places the list gives it.
 QStringList llenadoPlano(Plain& p) {
     const auto derecha = [](const QString& t, qsizetype n) { return t.rightJustified(n, u' '); };
-    const auto nulo = [](sqlite3_stmt* s, int c) { return sqlite3_column_type(s, c) == SQLITE_NULL; };
+    const auto nulo = [](sqlite3_stmt* s, int c) {
+        return sqlite3_column_type(s, c) == SQLITE_NULL;
+    };
     const auto siVacio = [&](sqlite3_stmt* s, int c, const QString& vacio, qsizetype n) {
         return nulo(s, c) || texto(s, c).isEmpty() ? vacio : derecha(texto(s, c), n);
     };
     const auto utm = [&](sqlite3_stmt* s, int c) {
-        return nulo(s, c) ? u"0"_s
-                          : QString::number(sqlite3_column_double(s, c), 'f', 2).replace(u'.', u',');
+        return nulo(s, c)
+                   ? u"0"_s
+                   : QString::number(sqlite3_column_double(s, c), 'f', 2).replace(u'.', u',');
     };
     const auto total = [&](const std::optional<qint64>& v, const QString& vacio, qsizetype n) {
         return v ? derecha(QString::number(*v), n) : vacio;
@@ -737,10 +738,9 @@ QStringList llenadoPlano(Plain& p) {
         const TotalesPlano t = totales.value(texto(rs, 1));
         const QString clave = texto(rs, 1).trimmed().toUpper();
         const QString fecha =
-            nulo(rs, 3) ? QString()
-                        : QDate(1899, 12, 30)
-                              .addDays(sqlite3_column_int64(rs, 3))
-                              .toString(u"dd/MM/yy"_s);
+            nulo(rs, 3)
+                ? QString()
+                : QDate(1899, 12, 30).addDays(sqlite3_column_int64(rs, 3)).toString(u"dd/MM/yy"_s);
         lista << QStringList{clave,
                              clave,
                              texto(rs, 2).trimmed().toUpper(),
