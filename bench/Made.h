@@ -4,8 +4,8 @@
 // (benchkit::Pair::layerMade / floorMade): the rows a side wrote, one line
 // each. And, for a floor whose rows come from rules it does not repeat (a
 // flight time, a classification's places and designations), the program's
-// own values of those rows, taken once before the rounds, for the floor to
-// write as it writes its rows.
+// own values of those rows, taken once after the program's first run (before
+// the timed rounds), for the floor to write as it writes its rows.
 
 #include "bench/harness/Harness.h"
 
