@@ -2,12 +2,16 @@
 // season and its first recordset, 200,000 pigeons added through
 // AddNew/Update, a dynaset ordered by ring walked from end to end, 1,000
 // finds by ring, 30,000 rows of one race updated, and one race's rows
-// walked into a staging table.
+// walked into a staging table. Before the rounds the rows each side wrote
+// (and the walk's texts) are compared; the opening and the finds read a few
+// rows and make nothing to compare.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
@@ -153,42 +157,60 @@ benchkit::Pair openFirstRecordset() {
             }};
 }
 
+// The pigeons a side added, every column with its stored type, in the order
+// they were added.
+QStringList pigeonsIn(const QString& file) {
+    return made::rows(file, "SELECT rowid, * FROM paloma ORDER BY rowid");
+}
+
 benchkit::Pair addNew() {
     auto layer = std::make_shared<db::Database>();
     auto plain = std::make_shared<std::unique_ptr<Plain>>();
-    return {[layer, plain] {
+    const QString layerFile = folder().path() + u"/add-layer.mdb"_s;
+    const QString plainFile = folder().path() + u"/add-plain.mdb"_s;
+    return {[layer, plain, layerFile, plainFile] {
                 layer->close();
                 plain->reset();
-                *layer = createSchema(fresh(u"add-layer.mdb"_s));
-                const QString path = fresh(u"add-plain.mdb"_s);
-                createSchema(path);
-                *plain = std::make_unique<Plain>(path);
+                *layer = createSchema(fresh(QFileInfo(layerFile).fileName()));
+                createSchema(fresh(QFileInfo(plainFile).fileName()));
+                *plain = std::make_unique<Plain>(plainFile);
             },
-            [layer] { layerFill(*layer); }, [plain] { plainFill(**plain); }};
+            [layer] { layerFill(*layer); },
+            [plain] { plainFill(**plain); },
+            0,
+            [layerFile] { return pigeonsIn(layerFile); },
+            [plainFile] { return pigeonsIn(plainFile); }};
 }
 
+// The walk makes nothing but what it read: each side keeps the characters
+// of the two texts it read of every row, and the two counts are compared.
 benchkit::Pair walkByRing() {
     auto layer = std::make_shared<db::Database>(db::Database::open(files().layer));
     auto plain = std::make_shared<Plain>(files().plain);
+    auto read = std::make_shared<std::pair<qint64, qint64>>();
+    const auto count = [](qint64 n) { return QStringList{QString::number(n)}; };
     return {{},
-            [layer] {
+            [layer, read] {
                 db::Recordset rs = layer->openRecordset(u"select * from paloma order by panilla"_s);
                 qint64 n = 0;
                 while (!rs.eof()) {
                     n += rs.text(u"panilla"_s).size() + rs.text(u"psocio"_s).size();
                     rs.moveNext();
                 }
-                benchmark::DoNotOptimize(n);
+                read->first = n;
             },
-            [plain] {
+            [plain, read] {
                 sqlite3_stmt* s = plain->prepare("SELECT * FROM paloma ORDER BY panilla");
                 qint64 n = 0;
                 while (benchkit::step(s) == SQLITE_ROW) {
                     n += benchkit::columnText(s, 0).size() + benchkit::columnText(s, 1).size();
                 }
                 sqlite3_finalize(s);
-                benchmark::DoNotOptimize(n);
-            }};
+                read->second = n;
+            },
+            0,
+            [read, count] { return count(read->first); },
+            [read, count] { return count(read->second); }};
 }
 
 benchkit::Pair findByRing() {
@@ -229,6 +251,12 @@ benchkit::Pair findByRing() {
                 sqlite3_finalize(find);
                 sqlite3_finalize(read);
             }};
+}
+
+// The edited race's three columns as a side left them, by key.
+QStringList editedIn(const QString& file) {
+    return made::rows(file, "SELECT rowid, velocidad, puesto, premio FROM coldeta "
+                            "WHERE codigo = 'C2' ORDER BY rowid");
 }
 
 // Each side's file has its race's three edited columns set back before each
@@ -280,7 +308,15 @@ benchkit::Pair updateRace() {
                 sqlite3_finalize(sel);
                 sqlite3_finalize(upd);
                 plain->exec("COMMIT");
-            }};
+            },
+            0,
+            [] { return editedIn(files().layer); },
+            [] { return editedIn(files().plain); }};
+}
+
+// The staging table as a side left it, in the order its rows were written.
+QStringList stagedIn(const QString& file) {
+    return made::rows(file, "SELECT rowid, * FROM informe ORDER BY rowid");
 }
 
 // A pass that walks one race's rows and writes each into a staging table,
@@ -328,7 +364,10 @@ benchkit::Pair walkAndStage() {
                 sqlite3_finalize(sel);
                 sqlite3_finalize(ins);
                 plain->exec("COMMIT");
-            }};
+            },
+            0,
+            [] { return stagedIn(files().layer); },
+            [] { return stagedIn(files().plain); }};
 }
 
 const benchkit::Goal kLayerGoal = benchkit::kNearFloor;

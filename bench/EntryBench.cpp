@@ -1,7 +1,9 @@
 // The race data window on the generated federation season: what its opening
 // reads, the member's pigeon list of the busiest member of the largest race,
 // and the duplicate-ring check of the entry line over that race, each beside
-// its floor (the same reads with plain SQLite calls).
+// its floor (the same reads with plain SQLite calls). The list's lines and the
+// rings found are compared before the rounds; the opening reads a few rows
+// and makes nothing to compare.
 
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
@@ -82,6 +84,52 @@ benchkit::Pair apertura() {
             }};
 }
 
+// A figure with `decimales` decimals and a decimal comma.
+QString cifra(double v, int decimales) {
+    return QString::number(v, 'f', decimales).replace(u'.', u',');
+}
+
+// The member's pigeon list of a social race with plain SQLite: the member's
+// rows of the race in entry order, each laid as the list's line: its order
+// number, country, ring, rossor, basket ("0" when blank), arrival (laid
+// as hh:mm:ss when stored without its colons), arrival day, no designation,
+// the two social marks, the flight time and the speed.
+QStringList sueloLista(Plain& p, const QString& carrera, const QString& socio) {
+    sqlite3_stmt* s =
+        p.prepare("SELECT Ord, pais, anilla, rosor, cesta, comprobacion, dia, macom, Norva, "
+                  "tireal, velocidad FROM coldeta WHERE codigo = ? AND socio = ? "
+                  "ORDER BY Ord COLLATE JET, anilla COLLATE JET");
+    bindText(s, 1, carrera);
+    bindText(s, 2, socio);
+    QStringList lineas;
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const auto t = [s](int i) { return benchkit::columnText(s, i); };
+        const QString orden = t(0), cesta = t(4), llegada = t(5);
+        QString hora = llegada;
+        if (llegada.mid(2, 1) != u":"_s) {
+            hora = llegada.rightJustified(6, u' ');
+            hora = hora.left(hora.size() - 4) + u':' + hora.mid(hora.size() - 4, 2) + u':' +
+                   hora.right(2);
+        }
+        lineas << QStringList{orden,
+                              orden,
+                              t(1),
+                              t(2),
+                              t(3),
+                              cesta.trimmed().isEmpty() ? u"0"_s : cesta,
+                              hora,
+                              t(6),
+                              QString(),
+                              t(7),
+                              t(8),
+                              cifra(sqlite3_column_double(s, 9), 2),
+                              cifra(sqlite3_column_double(s, 10), 4)}
+                      .join(u" | "_s);
+    }
+    sqlite3_finalize(s);
+    return lineas;
+}
+
 benchkit::Pair listaSocio() {
     auto c = copia(u"entry-list"_s);
     entrada::ContextoLista ctx;
@@ -89,40 +137,38 @@ benchkit::Pair listaSocio() {
     ctx.socio = c->socio;
     ctx.clase = u"Social"_s;
     ctx.comunidad = u"Otra"_s;
-    return {{},
-            [c, ctx] {
-                db::Recordset rs = entrada::abrirPalomasSocio(c->pal, ctx);
-                benchmark::DoNotOptimize(entrada::lineasPalomas(rs, ctx).size());
-            },
-            [c] {
-                sqlite3_stmt* s =
-                    c->plano->prepare("SELECT * FROM coldeta WHERE codigo = ? AND socio = ? "
-                                      "ORDER BY Ord COLLATE JET, anilla COLLATE JET");
-                bindText(s, 1, c->carrera);
-                bindText(s, 2, c->socio);
-                const int n = sqlite3_column_count(s);
-                QStringList celdas;
-                while (benchkit::step(s) == SQLITE_ROW) {
-                    for (int i = 0; i < n; ++i) {
-                        celdas << benchkit::columnText(s, i);
-                    }
-                }
-                benchmark::DoNotOptimize(celdas.size());
-                sqlite3_finalize(s);
-            }};
+    // What each side listed: the program's lines and the floor's, each line
+    // its tag and its twelve cells.
+    auto hechas = std::make_shared<std::pair<QStringList, QStringList>>();
+    return {
+        {},
+        [c, ctx, hechas] {
+            db::Recordset rs = entrada::abrirPalomasSocio(c->pal, ctx);
+            hechas->first.clear();
+            for (const entrada::LineaPaloma& l : entrada::lineasPalomas(rs, ctx)) {
+                hechas->first << l.tag + u" | "_s +
+                                     QStringList(l.celdas.begin(), l.celdas.end()).join(u" | "_s);
+            }
+        },
+        [c, hechas] { hechas->second = sueloLista(*c->plano, c->carrera, c->socio); },
+        0,
+        [hechas] { return hechas->first; },
+        [hechas] { return hechas->second; }};
 }
 
 benchkit::Pair anillaDuplicada() {
     auto c = copia(u"entry-ring"_s);
+    // Each side's count of the rings it found held, compared.
+    auto halladas = std::make_shared<std::pair<int, int>>();
     return {{},
-            [c] {
+            [c, halladas] {
                 int n = 0;
                 for (const QString& a : std::as_const(c->anillas)) {
                     n += entrada::anillaEnConcurso(c->pal, c->carrera, a) ? 1 : 0;
                 }
-                benchmark::DoNotOptimize(n);
+                halladas->first = n;
             },
-            [c] {
+            [c, halladas] {
                 sqlite3_stmt* s =
                     c->plano->prepare("SELECT anilla FROM coldeta WHERE codigo = ? AND anilla = ?");
                 int n = 0;
@@ -132,9 +178,12 @@ benchkit::Pair anillaDuplicada() {
                     n += benchkit::step(s) == SQLITE_ROW ? 1 : 0;
                     sqlite3_reset(s);
                 }
-                benchmark::DoNotOptimize(n);
+                halladas->second = n;
                 sqlite3_finalize(s);
-            }};
+            },
+            0,
+            [halladas] { return QStringList{QString::number(halladas->first)}; },
+            [halladas] { return QStringList{QString::number(halladas->second)}; }};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // statement per table over a temporary table of the moves, in one
 // transaction with plain SQLite.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "masterdata/members/ActualizarSocios.h"
 #include "masterdata/members/CalculosSocio.h"
@@ -41,6 +42,7 @@ std::unique_ptr<benchkit::SetBack> guardar(const QString& file) {
 }
 
 struct Copia {
+    QString fichero;
     db::Database pal;
     std::unique_ptr<Plain> plano;
     std::unique_ptr<benchkit::SetBack> antes;
@@ -50,6 +52,7 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     const QString folder = benchkit::copyInstallation(nombre);
     const QString file = benchkit::seasonIn(folder);
     auto c = std::make_shared<Copia>();
+    c->fichero = file;
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);
     c->antes = guardar(file);
@@ -271,8 +274,20 @@ void suelo(Plain& p) {
     p.exec("COMMIT");
 }
 
+// What the update leaves: every member row whole, and the licences it
+// carries in the pigeons, race rows and ring ranges, by key.
+QStringList hechas(const QString& file) {
+    QStringList r = made::rows(file, "SELECT rowid, * FROM socios ORDER BY rowid");
+    r << made::rows(file, "SELECT rowid, psocio, psnombre, plicreg, plicnac, psocio2 FROM paloma "
+                          "ORDER BY rowid");
+    r << made::rows(file, "SELECT rowid, socio FROM coldeta ORDER BY rowid");
+    r << made::rows(file, "SELECT rowid, socio FROM anisoci ORDER BY rowid");
+    return r;
+}
+
 benchkit::Pair actualizacion() {
     auto c = copia(u"members"_s);
+    const auto hecho = [file = c->fichero] { return hechas(file); };
     return {
         [c] { (*c->antes)(); },
         [c] {
@@ -280,7 +295,10 @@ benchkit::Pair actualizacion() {
             const auto r = socios::actualizarSocios(c->pal, {}, {}, {true, 2026, u"N"_s}, reloj);
             benchmark::DoNotOptimize(r.socios);
         },
-        [c] { suelo(*c->plano); }};
+        [c] { suelo(*c->plano); },
+        0,
+        hecho,
+        hecho};
 }
 
 } // namespace

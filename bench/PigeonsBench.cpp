@@ -9,6 +9,7 @@
 //   rings and licences read, one update per ring or licence that changes, in
 //   one transaction; the rows it changes are put back before each round.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
 #include "common/anillas/Anillas.h"
@@ -41,6 +42,9 @@ QString temporadaDe(const QString& folder) {
 struct Lista {
     std::unique_ptr<benchkit::Program> programa;
     std::unique_ptr<Plain> plano;
+    // What each side's last fill holds: the program's list, the floor's rowids.
+    std::shared_ptr<listas::FilasLeidas> filas;
+    std::vector<qint64> claves;
 };
 
 struct Dueno {
@@ -65,7 +69,7 @@ std::vector<QString> fila(sqlite3_stmt* s) {
     return f;
 }
 
-void sueloLista(Plain& p) {
+std::vector<qint64> sueloLista(Plain& p) {
     QHash<QString, Dueno> socios;
     {
         sqlite3_stmt* s =
@@ -91,8 +95,8 @@ void sueloLista(Plain& p) {
         filas.push_back(sqlite3_column_int64(s, 0));
     }
     sqlite3_finalize(s);
-    benchmark::DoNotOptimize(filas.data());
     benchmark::DoNotOptimize(duenos);
+    return filas;
 }
 
 benchkit::Pair lista() {
@@ -103,13 +107,35 @@ benchkit::Pair lista() {
     s.dbPal = db::Database::open(temporadaDe(folder));
     pigeons::llenarLista(s, pigeons::Filtro::Todas, {}, 2026, true);
     l->plano = std::make_unique<Plain>(temporadaDe(folder));
+    // The list made: its rows' keys in its order, as the program's list
+    // gives each row when it is shown, and the rings of the floor's rowids.
     return {{},
             [l] {
-                const auto filas = pigeons::leerLista(l->programa->state(), pigeons::Filtro::Todas,
-                                                      {}, 2026, true);
-                benchmark::DoNotOptimize(filas->cuantas());
+                l->filas = pigeons::leerLista(l->programa->state(), pigeons::Filtro::Todas, {},
+                                              2026, true);
             },
-            [l] { sueloLista(*l->plano); }};
+            [l] { l->claves = sueloLista(*l->plano); },
+            0,
+            [l] {
+                QStringList claves;
+                for (int i = 0; i < l->filas->cuantas(); ++i) {
+                    claves << l->filas->fila(i).value(0);
+                }
+                return claves;
+            },
+            [l] {
+                QHash<qint64, QString> anillas;
+                sqlite3_stmt* s = l->plano->prepare("SELECT rowid, panilla FROM paloma");
+                while (benchkit::step(s) == SQLITE_ROW) {
+                    anillas.insert(sqlite3_column_int64(s, 0), benchkit::columnText(s, 1));
+                }
+                sqlite3_finalize(s);
+                QStringList claves;
+                for (const qint64 k : l->claves) {
+                    claves << anillas.value(k);
+                }
+                return claves;
+            }};
 }
 
 // ---- The leading-zero pass.
@@ -233,12 +259,22 @@ benchkit::Pair ceros() {
     c->pal.ensureIndex(u"coldeta"_s, u"anilla"_s);
     c->plano = std::make_unique<Plain>(temporadaDe(folder));
     auto antes = guardarCeros(c->pal.path());
+    // The rings and licences as a side left them, by key.
+    const auto hechas = [file = c->pal.path()] {
+        QStringList r =
+            made::rows(file, "SELECT rowid, panilla, psocio FROM paloma ORDER BY rowid");
+        r << made::rows(file, "SELECT rowid, anilla, socio FROM coldeta ORDER BY rowid");
+        return r;
+    };
     return {[antes] { (*antes)(); },
             [c] {
                 const auto r = pigeons::quitarCeros(c->pal);
                 benchmark::DoNotOptimize(r.anillasCenso);
             },
-            [c] { sueloCeros(*c->plano); }};
+            [c] { sueloCeros(*c->plano); },
+            0,
+            hechas,
+            hechas};
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 // classification of that race and the reclassification of the whole season,
 // the race list's recount and fill over its 150 races and the deletion of the
 // largest race, each beside its floor (the same rows read and each written
-// once with plain SQLite calls, in one transaction per race).
+// once with plain SQLite calls, in one transaction per race). Before the
+// rounds, what each side left (the rows it writes, by key; the list it makes)
+// is compared, and a floor that makes other rows fails its pass. The growth
+// row is the program on both sides, on two races: nothing to compare.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
@@ -17,11 +21,14 @@
 #include "races/racelist/FilasConcurso.h"
 #include "races/racelist/TotalesConcurso.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <utility>
@@ -71,6 +78,29 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     return c;
 }
 
+// What the program made (`hecho`), read after its first run, and, at the same
+// moment, by `guardar`, the program's values of the rows a floor writes
+// without the rules that give them (a flight time, a classification's places
+// and designations): the floor still reads the rows it reads and writes each
+// row once, and its rows are then the program's. Kept there, not when the
+// pass is made, so that a memory row (the program alone) holds none of them.
+std::function<QStringList()> tomadas(const std::function<void()>& guardar,
+                                     const std::function<QStringList()>& hecho) {
+    return [guardar, hecho] {
+        guardar();
+        return hecho();
+    };
+}
+
+// What a pass left in some rows, one line each by key: `columnas` of the
+// rows of `tabla` whose `columna` is `valor`.
+QStringList hechas(const QString& fichero, const char* tabla, const char* columnas,
+                   const char* columna, const QString& valor) {
+    const QByteArray sql = QByteArray("SELECT rowid, ") + columnas + " FROM " + tabla + " WHERE " +
+                           columna + " = ? ORDER BY rowid";
+    return made::rows(fichero, sql.constData(), {valor});
+}
+
 // The member columns the race passes use: licence, club, loft and the group
 // sets (a floor reads no more than its pass needs).
 #define SOCIO_GRUPOS                                                                               \
@@ -87,7 +117,19 @@ flight::ParametrosRecalculo recalculo(const QString& carrera) {
     return p;
 }
 
-void recomputeFloor(Plain& p, const QByteArray& codigo) {
+// The columns of a race row the recompute writes, in the order its floor's
+// updates bind them; the per-club rows' two counts.
+#define FILA_RECALCULO                                                                             \
+    "palenv, club, desigc, anilla, comprobacion, dia, cesta, grupon, grupor, grupos, distancia, "  \
+    "velocidad, tireal, nasofe, adujov, mcampto"
+
+// The recompute's values (the member's groups and pigeon count, the flight's
+// distance, time and speed) are the program's own (tomadas).
+struct ValoresRecalculo {
+    made::Kept filas, clubes;
+};
+
+void recomputeFloor(Plain& p, const QByteArray& codigo, const ValoresRecalculo& v) {
     p.exec("BEGIN");
     sqlite3_stmt* rc0 = p.prepare("SELECT cosuelta, coamanecer, coatardecer, codias, mcampto, "
                                   "nsector, conasofe, coadujov, coordenada, coabcisa "
@@ -108,8 +150,9 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
     const auto filas = leerTodo(sel);
     sqlite3_stmt* upc = p.prepare("UPDATE palclub SET pcnsocio = ?, pcpaloma = ? WHERE rowid = ?");
     for (const auto& c : clubes) {
-        sqlite3_bind_int(upc, 1, 10);
-        sqlite3_bind_int(upc, 2, 100);
+        if (!v.clubes.bind(upc, 1, c[0].toLongLong())) {
+            benchkit::refused(u"the floor met a per-club row the program left alone"_s);
+        }
         sqlite3_bind_int64(upc, 3, c[0].toLongLong());
         benchkit::step(upc);
         sqlite3_reset(upc);
@@ -119,9 +162,7 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
     // mark; a row without an arrival also loses the designation its last
     // classification gave it.
 #define COLUMNAS_RECALCULO                                                                         \
-    "UPDATE coldeta SET palenv = ?, club = ?, desigc = ?, anilla = ?, comprobacion = ?, dia = ?, " \
-    "cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, velocidad = ?, tireal = ?, "    \
-    "nasofe = ?, adujov = ?, mcampto = ?"
+    "UPDATE coldeta SET (" FILA_RECALCULO ") = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
     sqlite3_stmt* up = p.prepare(COLUMNAS_RECALCULO " WHERE rowid = ?");
     sqlite3_stmt* vac = p.prepare(COLUMNAS_RECALCULO ", veinte = '', coeficiente = 0, provi = 0, "
                                                      "desid = '', desip = '', desir = '' "
@@ -129,24 +170,10 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
 #undef COLUMNAS_RECALCULO
     int i = 0;
     for (const auto& f : filas) {
-        const bool llego = !flight::sinLlegada(f[4]);
-        sqlite3_stmt* st = llego ? up : vac;
-        sqlite3_bind_int(st, 1, 3);
-        bindText(st, 2, f[2]);
-        bindText(st, 3, f[8]);
-        bindText(st, 4, f[3]);
-        bindText(st, 5, llego ? f[4] : QString());
-        bindText(st, 6, llego ? f[5] : QString());
-        bindText(st, 7, f[6]);
-        bindText(st, 8, u"3A"_s);
-        bindText(st, 9, u"3B"_s);
-        bindText(st, 10, u"3C"_s);
-        sqlite3_bind_double(st, 11, 1000.0 + i);
-        sqlite3_bind_double(st, 12, llego ? 1200.0 + i % 100 : 0.0);
-        sqlite3_bind_double(st, 13, llego ? 600.0 + i % 50 : 0.0);
-        bindText(st, 14, u"N"_s);
-        bindText(st, 15, u"A"_s);
-        bindText(st, 16, u"V"_s);
+        sqlite3_stmt* st = flight::sinLlegada(f[4]) ? vac : up;
+        if (!v.filas.bind(st, 1, f[0].toLongLong())) {
+            benchkit::refused(u"the floor met a race row the program left alone"_s);
+        }
         sqlite3_bind_int64(st, 17, f[0].toLongLong());
         benchkit::step(st);
         sqlite3_reset(st);
@@ -175,16 +202,39 @@ benchkit::Pair raceRecompute() {
     antes->keep("coldeta", FILA_RECALCULADA, "codigo", c->carrera);
     antes->keep("palclub", "pcnsocio, pcpaloma", "pcccodigo", c->carrera);
     antes->keep("concurso", "copalreales", "cocodigo", c->carrera);
+    const auto programa = [c] {
+        const flight::ResultadoRecalculo r =
+            flight::Concurso1::ActualizarConcurso(c->pal, recalculo(c->carrera));
+        benchmark::DoNotOptimize(r.filas);
+    };
+    auto v = std::make_shared<ValoresRecalculo>();
+    const auto guardar = [c, v] {
+        v->filas.keep(c->fichero, "SELECT rowid, " FILA_RECALCULO " FROM coldeta WHERE codigo = ?",
+                      {c->carrera});
+        v->clubes.keep(c->fichero,
+                       "SELECT rowid, pcnsocio, pcpaloma FROM palclub WHERE pcccodigo = ?",
+                       {c->carrera});
+    };
+    const auto hecho = [c] {
+        return hechas(c->fichero, "coldeta", FILA_RECALCULADA, "codigo", c->carrera) +
+               hechas(c->fichero, "palclub", "pcclub, pcnsocio, pcpaloma, pctice, pcrema",
+                      "pcccodigo", c->carrera) +
+               hechas(c->fichero, "concurso", "copalreales", "cocodigo", c->carrera);
+    };
     return {[antes] { (*antes)(); },
-            [c] {
-                const flight::ResultadoRecalculo r =
-                    flight::Concurso1::ActualizarConcurso(c->pal, recalculo(c->carrera));
-                benchmark::DoNotOptimize(r.filas);
-            },
-            [c] { recomputeFloor(*c->plano, c->carrera.toUtf8()); }};
+            programa,
+            [c, v] { recomputeFloor(*c->plano, c->carrera.toUtf8(), *v); },
+            0,
+            tomadas(guardar, hecho),
+            hecho};
 }
 
-void afterEditFloor(Plain& p, const QByteArray& codigo) {
+// The columns of a clocked row the recompute after an edit writes, in the
+// order its floor binds them: the flight's figures are the program's own
+// (tomadas).
+#define FILA_EDICION "velocidad, tireal, nasofe, adujov, mcampto, distancia"
+
+void afterEditFloor(Plain& p, const QByteArray& codigo, const made::Kept& v) {
     p.exec("BEGIN");
     sqlite3_stmt* rc0 = p.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
     sqlite3_bind_text(rc0, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
@@ -199,25 +249,29 @@ void afterEditFloor(Plain& p, const QByteArray& codigo) {
     sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     const auto filas = leerTodo(sel);
     sqlite3_stmt* up =
-        p.prepare("UPDATE coldeta SET velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, "
-                  "mcampto = ?, distancia = ? WHERE rowid = ?");
+        p.prepare("UPDATE coldeta SET (" FILA_EDICION ") = (?, ?, ?, ?, ?, ?) WHERE rowid = ?");
+    sqlite3_stmt* blanco = p.prepare("UPDATE coldeta SET comprobacion = '' WHERE rowid = ?");
     int i = 0;
     for (const auto& f : filas) {
         ++i;
-        if (f[1].trimmed().isEmpty() || f[1] == u"00:00:00") {
+        // An arrival of one blank is stored empty.
+        if (f[1] == u" "_s) {
+            sqlite3_bind_int64(blanco, 1, f[0].toLongLong());
+            benchkit::step(blanco);
+            sqlite3_reset(blanco);
+        }
+        if (flight::sinLlegada(f[1])) {
             continue;
         }
-        sqlite3_bind_double(up, 1, 1200.0 + i % 100);
-        sqlite3_bind_double(up, 2, 600.0 + i % 50);
-        bindText(up, 3, u"N"_s);
-        bindText(up, 4, u"A"_s);
-        bindText(up, 5, u"V"_s);
-        sqlite3_bind_double(up, 6, 1000.0 + i);
+        if (!v.bind(up, 1, f[0].toLongLong())) {
+            benchkit::refused(u"the floor met a race row the program left alone"_s);
+        }
         sqlite3_bind_int64(up, 7, f[0].toLongLong());
         benchkit::step(up);
         sqlite3_reset(up);
     }
     sqlite3_finalize(up);
+    sqlite3_finalize(blanco);
     sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
     sqlite3_bind_int(rc, 1, i);
     sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
@@ -232,13 +286,26 @@ benchkit::Pair afterEditRecompute() {
     antes->keep("coldeta", "comprobacion, velocidad, tireal, nasofe, adujov, mcampto, distancia",
                 "codigo", c->carrera);
     antes->keep("concurso", "copalreales", "cocodigo", c->carrera);
+    const auto programa = [c] {
+        const flight::ResultadoRecalculo r =
+            flight::Concursos::ActualizarConcurso(c->pal, c->carrera);
+        benchmark::DoNotOptimize(r.filas);
+    };
+    auto v = std::make_shared<made::Kept>();
+    const auto guardar = [c, v] {
+        v->keep(c->fichero, "SELECT rowid, " FILA_EDICION " FROM coldeta WHERE codigo = ?",
+                {c->carrera});
+    };
+    const auto hecho = [c] {
+        return hechas(c->fichero, "coldeta", "comprobacion, " FILA_EDICION, "codigo", c->carrera) +
+               hechas(c->fichero, "concurso", "copalreales", "cocodigo", c->carrera);
+    };
     return {[antes] { (*antes)(); },
-            [c] {
-                const flight::ResultadoRecalculo r =
-                    flight::Concursos::ActualizarConcurso(c->pal, c->carrera);
-                benchmark::DoNotOptimize(r.filas);
-            },
-            [c] { afterEditFloor(*c->plano, c->carrera.toUtf8()); }};
+            programa,
+            [c, v] { afterEditFloor(*c->plano, c->carrera.toUtf8(), *v); },
+            0,
+            tomadas(guardar, hecho),
+            hecho};
 }
 
 clasificacion::Parametros parametrosFederacion(db::Database& pal) {
@@ -251,14 +318,43 @@ clasificacion::Parametros parametrosFederacion(db::Database& pal) {
     return p;
 }
 
+// The columns of a clocked row a classification writes, in the order its
+// floor binds them: the race's classification writes the member's groups
+// too. And those of the race row (the race's writes its sector too).
+#define CLASIFICADA_CON_GRUPOS                                                                     \
+    "provi, coeficiente, veinte, nasofe, adujov, grupon, grupor, grupos, desid, desip, desir, "    \
+    "macom, Norva, orsoc"
+#define CLASIFICADA_SIN_GRUPOS                                                                     \
+    "provi, coeficiente, veinte, nasofe, adujov, desid, desip, desir, macom, Norva, orsoc"
+#define CARRERA_CON_SECTOR "cocercano, colejano, comodalidad, copalreales, copalclasf, nsector"
+#define CARRERA_SIN_SECTOR "cocercano, colejano, comodalidad, copalreales, copalclasf"
+
+// A classification's places, coefficients, prize marks, groups and
+// designations, and the race's figures, are the program's own
+// (tomadas).
+struct ValoresClasificacion {
+    made::Kept filas, carreras;
+    bool grupos = false; // the race's classification: groups and sector
+    void guardar(const QString& fichero, const QString& where, const QStringList& valores) {
+        const QByteArray f = QByteArray("SELECT rowid, ") +
+                             (grupos ? CLASIFICADA_CON_GRUPOS : CLASIFICADA_SIN_GRUPOS) +
+                             " FROM coldeta" + where.toUtf8();
+        filas.keep(fichero, f.constData(), valores);
+        const QByteArray c = QByteArray("SELECT rowid, ") +
+                             (grupos ? CARRERA_CON_SECTOR : CARRERA_SIN_SECTOR) + " FROM concurso";
+        carreras.keep(fichero, c.constData());
+    }
+};
+
 // One race's classification as plain SQLite calls: the race row, the race's
-// rows, members and clubs read; the race row and each row written once.
-void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
+// rows, members and clubs read (the members and clubs for the groups); the
+// race row and each row written once.
+void clasificarPlano(Plain& p, const QByteArray& codigo, const ValoresClasificacion& v) {
     p.exec("BEGIN");
-    sqlite3_stmt* rc = p.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
+    sqlite3_stmt* rc = p.prepare("SELECT rowid, * FROM concurso WHERE cocodigo = ?");
     sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-    benchmark::DoNotOptimize(leerTodo(rc));
-    if (conSocios) {
+    const auto carrera = leerTodo(rc);
+    if (v.grupos) {
         benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT " SOCIO_GRUPOS " FROM socios")));
         benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT ccodigo, czona FROM club")));
     }
@@ -266,47 +362,38 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
                                   "distancia FROM coldeta WHERE codigo = ?");
     sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     const auto filas = leerTodo(sel);
-    sqlite3_stmt* ur = p.prepare("UPDATE concurso SET cocercano = ?, colejano = ?, "
-                                 "comodalidad = ?, copalreales = ?, copalclasf = ? "
-                                 "WHERE cocodigo = ?");
-    sqlite3_bind_int(ur, 1, 100000);
-    sqlite3_bind_int(ur, 2, 200000);
-    bindText(ur, 3, u"Velocidad   "_s);
-    sqlite3_bind_int(ur, 4, int(filas.size()));
-    sqlite3_bind_int(ur, 5, 10);
-    sqlite3_bind_text(ur, 6, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-    benchkit::step(ur);
+    sqlite3_stmt* ur =
+        p.prepare(v.grupos ? "UPDATE concurso SET (" CARRERA_CON_SECTOR ") = (?, ?, ?, ?, ?, ?) "
+                             "WHERE rowid = ?"
+                           : "UPDATE concurso SET (" CARRERA_SIN_SECTOR ") = (?, ?, ?, ?, ?) "
+                             "WHERE rowid = ?");
+    for (const auto& r : carrera) {
+        if (!v.carreras.bind(ur, 1, r[0].toLongLong())) {
+            benchkit::refused(u"the floor met a race the program left alone"_s);
+        }
+        sqlite3_bind_int64(ur, v.carreras.columns() + 1, r[0].toLongLong());
+        benchkit::step(ur);
+        sqlite3_reset(ur);
+    }
     sqlite3_finalize(ur);
-    sqlite3_stmt* up = p.prepare(
-        "UPDATE coldeta SET provi = ?, coeficiente = ?, veinte = ?, nasofe = ?, adujov = ?, "
-        "grupon = ?, grupor = ?, grupos = ?, desid = ?, desip = ?, desir = ?, macom = ?, "
-        "Norva = ?, orsoc = ? WHERE rowid = ?");
+    sqlite3_stmt* up =
+        p.prepare(v.grupos ? "UPDATE coldeta SET (" CLASIFICADA_CON_GRUPOS ") = "
+                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?"
+                           : "UPDATE coldeta SET (" CLASIFICADA_SIN_GRUPOS ") = "
+                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE rowid = ?");
     sqlite3_stmt* vac = p.prepare("UPDATE coldeta SET provi = 0, coeficiente = 0, veinte = '', "
                                   "desid = '', desip = '', desir = '' WHERE rowid = ?");
-    int i = 0;
     for (const auto& f : filas) {
-        ++i;
-        if (f[3].trimmed().isEmpty() || f[3] == u"00:00:00") {
+        if (!flight::hayLlegada(f[3])) {
             sqlite3_bind_int64(vac, 1, f[0].toLongLong());
             benchkit::step(vac);
             sqlite3_reset(vac);
             continue;
         }
-        sqlite3_bind_int(up, 1, i);
-        sqlite3_bind_double(up, 2, 0.0123);
-        bindText(up, 3, u"S"_s);
-        bindText(up, 4, u"N"_s);
-        bindText(up, 5, u"A"_s);
-        bindText(up, 6, u"3A"_s);
-        bindText(up, 7, u"3B"_s);
-        bindText(up, 8, u"3"_s);
-        bindText(up, 9, u"D"_s);
-        bindText(up, 10, u" "_s);
-        bindText(up, 11, u" "_s);
-        bindText(up, 12, QString());
-        bindText(up, 13, QString());
-        sqlite3_bind_int(up, 14, 1 + i % 5);
-        sqlite3_bind_int64(up, 15, f[0].toLongLong());
+        if (!v.filas.bind(up, 1, f[0].toLongLong())) {
+            benchkit::refused(u"the floor met a race row the program left alone"_s);
+        }
+        sqlite3_bind_int64(up, v.filas.columns() + 1, f[0].toLongLong());
         benchkit::step(up);
         sqlite3_reset(up);
     }
@@ -337,13 +424,28 @@ void clasificar(db::Database& pal, const QString& carrera, const clasificacion::
     benchmark::DoNotOptimize(r.clasificadas);
 }
 
+// What a classification left: the columns it writes of the rows, and of the races.
+QStringList clasificadas(const QString& fichero, const QString& carrera) {
+    return hechas(fichero, "coldeta", FILA_CLASIFICADA, "codigo", carrera) +
+           hechas(fichero, "concurso", CONCURSO_CLASIFICADO, "cocodigo", carrera);
+}
+
 benchkit::Pair raceClassification() {
     auto c = copia(u"classify"_s);
     const clasificacion::Parametros p = parametrosFederacion(c->pal);
     auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
     guardarClasificacion(*antes, c->carrera);
-    return {[antes] { (*antes)(); }, [c, p] { clasificar(c->pal, c->carrera, p); },
-            [c] { clasificarPlano(*c->plano, c->carrera.toUtf8(), true); }};
+    const auto programa = [c, p] { clasificar(c->pal, c->carrera, p); };
+    auto v = std::make_shared<ValoresClasificacion>();
+    v->grupos = true;
+    const auto guardar = [c, v] { v->guardar(c->fichero, u" WHERE codigo = ?"_s, {c->carrera}); };
+    const auto hecho = [c] { return clasificadas(c->fichero, c->carrera); };
+    return {[antes] { (*antes)(); },
+            programa,
+            [c, v] { clasificarPlano(*c->plano, c->carrera.toUtf8(), *v); },
+            0,
+            tomadas(guardar, hecho),
+            hecho};
 }
 
 // Growth: the classification of the largest race in the time column and of
@@ -393,26 +495,50 @@ benchkit::Pair seasonReclassification() {
     auto antes = std::make_shared<benchkit::SetBack>(c->fichero);
     antes->keep("coldeta", FILA_CLASIFICADA);
     antes->keep("concurso", CONCURSO_CLASIFICADO);
+    const auto programa = [c, p] {
+        const clasificacion::ResultadoTemporada r = clasificacion::ReclasificarConcursos(c->pal, p);
+        if (!r.errores.isEmpty()) {
+            benchkit::refused(r.errores.first());
+        }
+        benchmark::DoNotOptimize(r.carreras);
+    };
+    auto v = std::make_shared<ValoresClasificacion>();
+    const auto guardar = [c, v] { v->guardar(c->fichero, QString(), {}); };
+    // Every row and race, by key.
+    const auto hecho = [c] {
+        return made::rows(c->fichero,
+                          "SELECT rowid, " FILA_CLASIFICADA " FROM coldeta ORDER BY rowid") +
+               made::rows(c->fichero,
+                          "SELECT rowid, " CONCURSO_CLASIFICADO " FROM concurso ORDER BY rowid");
+    };
     return {[antes] { (*antes)(); },
-            [c, p] {
-                const clasificacion::ResultadoTemporada r =
-                    clasificacion::ReclasificarConcursos(c->pal, p);
-                benchmark::DoNotOptimize(r.carreras);
-            },
-            [c] {
+            programa,
+            [c, v] {
                 const auto carreras =
                     leerTodo(c->plano->prepare("SELECT cocodigo FROM concurso ORDER BY cocodigo"));
                 for (const auto& r : carreras) {
-                    clasificarPlano(*c->plano, r[0].toUtf8(), false);
+                    clasificarPlano(*c->plano, r[0].toUtf8(), *v);
                 }
-            }};
+            },
+            0,
+            tomadas(guardar, hecho),
+            hecho};
 }
 
 // The automatic classification of one race as plain SQLite calls: the race
 // row, members, clubs and the race's rows read (fastest first, the order the
 // rows are written in); clasifg emptied and one row of 33 columns written per
 // arrival, in one transaction.
-void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
+// The columns of a clasifg row, in the order the floor binds them.
+#define FILA_CLASIFG                                                                               \
+    "fede, conc, tipo, fecha, modalidad, cercano, clubpar, Pal, socp, ciento, codigo, hsuelta, "   \
+    "ordenada, abcisa, huso, ciento1, titulo, anilla, pais, orsoc, d, socio, club, comprob, dia, " \
+    "distancia, velocidad, puntosv, coef, nasofe, nclub, pcoef, puntos"
+
+// The rows' values (the race's header texts, each row's figures and points
+// laid as the list prints them) are the program's own (tomadas), kept
+// by the row's place in the list.
+void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo, const made::Kept& v) {
     sqlite3_stmt* rc = pal.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
     sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     benchmark::DoNotOptimize(leerTodo(rc));
@@ -427,42 +553,19 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
     const auto filas = leerTodo(sel);
     informe.exec("BEGIN");
     informe.exec("DELETE FROM clasifg");
-    sqlite3_stmt* ins = informe.prepare(
-        "INSERT INTO clasifg (fede, conc, tipo, fecha, modalidad, cercano, clubpar, Pal, socp, "
-        "ciento, codigo, hsuelta, ordenada, abcisa, huso, ciento1, titulo, anilla, pais, orsoc, "
-        "d, socio, club, comprob, dia, distancia, velocidad, puntosv, coef, nasofe, nclub, "
-        "pcoef, puntos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    // The race header every row carries, as texts of the sizes the program
-    // writes for a national race (each fits its column).
-    const QStringList cabecera =
-        u"FEDERACION|SUELTA TORREMOLINA||17/07/2026|Fondo       |792841|19|30000|1503|100|105|"
-        u"08:30|3688297,01|171967,17|30|100|SUELTA TORREMOLINA   105   17/07/2026"_s.split(u'|');
+    sqlite3_stmt* ins = informe.prepare("INSERT INTO clasifg (" FILA_CLASIFG
+                                        ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    qint64 n = 0;
     for (const auto& f : filas) {
         // Not clocked, or clocked without an arrival day: no row.
         if (f[5].trimmed().isEmpty() || f[5] == u"00:00:00" || f[5] == u"  :  :  " ||
             f[9].isEmpty()) {
             continue;
         }
-        for (int c = 1; c <= 17; ++c) {
-            bindText(ins, c, cabecera[c - 1]);
+        if (!v.bind(ins, 1, ++n)) {
+            benchkit::refused(u"the floor lists more rows than the program"_s);
         }
-        bindText(ins, 18, f[4]);
-        bindText(ins, 19, f[3]);
-        bindText(ins, 20, f[10] + u"/1"_s);
-        bindText(ins, 21, f[11]);
-        bindText(ins, 22, f[1]);
-        bindText(ins, 23, f[2]);
-        bindText(ins, 24, f[5].rightJustified(11));
-        bindText(ins, 25, f[9]);
-        bindText(ins, 26, f[13]);
-        bindText(ins, 27, f[12]);
-        bindText(ins, 28, u"0"_s);
-        bindText(ins, 29, u"0,0123"_s);
-        bindText(ins, 30, u"N"_s);
-        bindText(ins, 31, QString());
-        bindText(ins, 32, u"P"_s);
-        bindText(ins, 33, u"958,75"_s);
         // A refused row fails the pass (it would leave the floor writing nothing).
         benchkit::step(ins);
         sqlite3_reset(ins);
@@ -483,16 +586,75 @@ benchkit::Pair automaticClassification() {
     a.comunidad = u"Otra"_s;
     a.fede = u"FEDERACION"_s;
     a.asterisco = u"N"_s;
-    return {{},
-            [c, informe, a] {
-                const clasificacion::ResultadoClasifg r =
-                    clasificacion::GenerarClasifg(c->pal, *informe, {{c->carrera, {}, true}}, a);
-                if (!r.ok()) {
-                    benchkit::refused(r.error);
-                }
-                benchmark::DoNotOptimize(r.filas);
-            },
-            [c, informePlano] { clasifgPlano(*c->plano, *informePlano, c->carrera.toUtf8()); }};
+    const auto programa = [c, informe, a] {
+        const clasificacion::ResultadoClasifg r =
+            clasificacion::GenerarClasifg(c->pal, *informe, {{c->carrera, {}, true}}, a);
+        if (!r.ok()) {
+            benchkit::refused(r.error);
+        }
+        benchmark::DoNotOptimize(r.filas);
+    };
+    // Each side empties clasifg and writes its rows: nothing to set back.
+    const QString lista = folder + u"/Informe.mdb"_s;
+    auto v = std::make_shared<made::Kept>();
+    const auto guardar = [lista, v] {
+        v->keep(lista, "SELECT row_number() OVER (ORDER BY rowid), " FILA_CLASIFG " FROM clasifg");
+    };
+    const auto hecho = [lista] {
+        return made::rows(lista, "SELECT " FILA_CLASIFG " FROM clasifg ORDER BY rowid");
+    };
+    return {
+        {},
+        programa,
+        [c, informePlano, v] { clasifgPlano(*c->plano, *informePlano, c->carrera.toUtf8(), *v); },
+        0,
+        tomadas(guardar, hecho),
+        hecho};
+}
+
+// A race's totals as the race list counts them: its per-club rows, the sums
+// of their members and pigeons (none where a club's is Null) and, for the
+// recount, its race rows. A race without per-club rows but with race rows has
+// sums of 0.
+struct TotalesPlano {
+    qint64 clubes = 0;
+    std::optional<qint64> socios = 0, palomas = 0;
+    qint64 grabadas = 0;
+};
+QHash<QString, TotalesPlano> totalesPlano(Plain& p, bool conGrabadas) {
+    QHash<QString, TotalesPlano> t;
+    sqlite3_stmt* pc =
+        p.prepare("SELECT pcccodigo, count(*), sum(pcnsocio), count(pcnsocio), sum(pcpaloma), "
+                  "count(pcpaloma) FROM palclub WHERE pcccodigo IS NOT NULL GROUP BY pcccodigo");
+    while (benchkit::step(pc) == SQLITE_ROW) {
+        TotalesPlano& r = t[texto(pc, 0)];
+        r.clubes = sqlite3_column_int64(pc, 1);
+        const auto suma = [&](int s, int n) {
+            return sqlite3_column_int64(pc, n) == r.clubes
+                       ? std::optional<qint64>(sqlite3_column_int64(pc, s))
+                       : std::nullopt;
+        };
+        r.socios = suma(2, 3);
+        r.palomas = suma(4, 5);
+    }
+    sqlite3_finalize(pc);
+    if (conGrabadas) {
+        sqlite3_stmt* cd = p.prepare(
+            "SELECT codigo, count(*) FROM coldeta WHERE codigo IS NOT NULL GROUP BY codigo");
+        while (benchkit::step(cd) == SQLITE_ROW) {
+            t[texto(cd, 0)].grabadas = sqlite3_column_int64(cd, 1);
+        }
+        sqlite3_finalize(cd);
+    }
+    return t;
+}
+
+void bindTotal(sqlite3_stmt* s, int i, const std::optional<qint64>& v) {
+    if (v) {
+        sqlite3_bind_int64(s, i, *v);
+    } else {
+        sqlite3_bind_null(s, i);
+    }
 }
 
 // The race list's opening recount as plain SQLite calls: the per-club rows
@@ -500,18 +662,17 @@ benchkit::Pair automaticClassification() {
 // transaction.
 void recuentoPlano(Plain& p) {
     p.exec("BEGIN");
-    benchmark::DoNotOptimize(leerTodo(
-        p.prepare("SELECT pcccodigo, count(*), sum(pcnsocio), count(pcnsocio), sum(pcpaloma), "
-                  "count(pcpaloma) FROM palclub WHERE pcccodigo IS NOT NULL GROUP BY pcccodigo")));
-    benchmark::DoNotOptimize(leerTodo(p.prepare(
-        "SELECT codigo, count(*) FROM coldeta WHERE codigo IS NOT NULL GROUP BY codigo")));
-    const auto carreras = leerTodo(p.prepare("SELECT rowid FROM concurso ORDER BY cocodigo"));
+    const QHash<QString, TotalesPlano> totales = totalesPlano(p, true);
+    const auto carreras =
+        leerTodo(p.prepare("SELECT rowid, cocodigo FROM concurso ORDER BY cocodigo"));
     sqlite3_stmt* up = p.prepare("UPDATE concurso SET copalomas = ?, consocios = ?, "
                                  "coclubreales = ?, copalreales = ? WHERE rowid = ?");
     for (const auto& c : carreras) {
-        for (int i = 1; i <= 4; ++i) {
-            sqlite3_bind_int(up, i, 10 * i);
-        }
+        const TotalesPlano t = totales.value(c[1]);
+        bindTotal(up, 1, t.palomas);
+        bindTotal(up, 2, t.socios);
+        sqlite3_bind_int64(up, 3, t.clubes);
+        sqlite3_bind_int64(up, 4, t.grabadas);
         sqlite3_bind_int64(up, 5, c[0].toLongLong());
         benchkit::step(up);
         sqlite3_reset(up);
@@ -531,32 +692,79 @@ benchkit::Pair raceListRecount() {
     auto c = copia(u"recount"_s);
     listaconcursos::indicesTotales(c->pal);
     auto antes = totalesAntes(*c, "copalomas, consocios, coclubreales, copalreales");
+    const auto hecho = [c] {
+        return made::rows(c->fichero, "SELECT rowid, copalomas, consocios, coclubreales, "
+                                      "copalreales FROM concurso ORDER BY rowid");
+    };
     return {[antes] { (*antes)(); },
             [c] { benchmark::DoNotOptimize(listaconcursos::recontarConcursos(c->pal)); },
-            [c] { recuentoPlano(*c->plano); }};
+            [c] { recuentoPlano(*c->plano); },
+            0,
+            hecho,
+            hecho};
 }
 
 // The race list's fill in code order as plain SQLite calls: the per-club
-// rows read grouped by race, every race row read and its three totals
-// written, in one transaction.
-void llenadoPlano(Plain& p) {
+// rows read grouped by race, every race row read, its three totals written
+// (in one transaction) and its list row laid: the code and name trimmed in
+// capitals, the date, the kinds, the release point's coordinates with two
+// decimals and zone, the totals and the percentage, each right-aligned in the
+// places the list gives it.
+QStringList llenadoPlano(Plain& p) {
+    const auto derecha = [](const QString& t, qsizetype n) { return t.rightJustified(n, u' '); };
+    const auto nulo = [](sqlite3_stmt* s, int c) {
+        return sqlite3_column_type(s, c) == SQLITE_NULL;
+    };
+    const auto siVacio = [&](sqlite3_stmt* s, int c, const QString& vacio, qsizetype n) {
+        return nulo(s, c) || texto(s, c).isEmpty() ? vacio : derecha(texto(s, c), n);
+    };
+    const auto utm = [&](sqlite3_stmt* s, int c) {
+        return nulo(s, c)
+                   ? u"0"_s
+                   : QString::number(sqlite3_column_double(s, c), 'f', 2).replace(u'.', u',');
+    };
+    const auto total = [&](const std::optional<qint64>& v, const QString& vacio, qsizetype n) {
+        return v ? derecha(QString::number(*v), n) : vacio;
+    };
+    QStringList lista;
     p.exec("BEGIN");
-    benchmark::DoNotOptimize(leerTodo(
-        p.prepare("SELECT pcccodigo, count(*), sum(pcnsocio), count(pcnsocio), sum(pcpaloma), "
-                  "count(pcpaloma) FROM palclub WHERE pcccodigo IS NOT NULL GROUP BY pcccodigo")));
-    const auto carreras = leerTodo(p.prepare("SELECT rowid, * FROM concurso ORDER BY cocodigo"));
+    const QHash<QString, TotalesPlano> totales = totalesPlano(p, false);
+    sqlite3_stmt* rs =
+        p.prepare("SELECT rowid, cocodigo, conombre, cofecha, conasofe, coadujov, coordenada, "
+                  "coabcisa, cohuso, cociento FROM concurso ORDER BY cocodigo");
     sqlite3_stmt* up = p.prepare(
         "UPDATE concurso SET copalomas = ?, consocios = ?, coclubreales = ? WHERE rowid = ?");
-    for (const auto& c : carreras) {
-        for (int i = 1; i <= 3; ++i) {
-            sqlite3_bind_int(up, i, 10 * i);
-        }
-        sqlite3_bind_int64(up, 4, c[0].toLongLong());
+    while (benchkit::step(rs) == SQLITE_ROW) {
+        const TotalesPlano t = totales.value(texto(rs, 1));
+        const QString clave = texto(rs, 1).trimmed().toUpper();
+        const QString fecha =
+            nulo(rs, 3)
+                ? QString()
+                : QDate(1899, 12, 30).addDays(sqlite3_column_int64(rs, 3)).toString(u"dd/MM/yy"_s);
+        lista << QStringList{clave,
+                             clave,
+                             texto(rs, 2).trimmed().toUpper(),
+                             fecha,
+                             texto(rs, 4),
+                             nulo(rs, 5) ? QString() : derecha(texto(rs, 5), 1),
+                             utm(rs, 6),
+                             utm(rs, 7),
+                             siVacio(rs, 8, u"00"_s, 2),
+                             total(t.palomas, QString(), 0),
+                             t.socios ? derecha(QString::number(*t.socios), 3) : u"0"_s,
+                             nulo(rs, 9) ? QString() : derecha(texto(rs, 9), 2)}
+                     .join(u" | "_s);
+        bindTotal(up, 1, t.palomas);
+        bindTotal(up, 2, t.socios);
+        sqlite3_bind_int64(up, 3, t.clubes);
+        sqlite3_bind_int64(up, 4, sqlite3_column_int64(rs, 0));
         benchkit::step(up);
         sqlite3_reset(up);
     }
+    sqlite3_finalize(rs);
     sqlite3_finalize(up);
     p.exec("COMMIT");
+    return lista;
 }
 
 benchkit::Pair raceListFill() {
@@ -569,12 +777,24 @@ benchkit::Pair raceListFill() {
     ctx.federacion = true;
     ctx.comunidad = u"Otra"_s;
     auto antes = totalesAntes(*c, "copalomas, consocios, coclubreales");
+    // What each side made: its list's rows, then the totals it wrote.
+    auto listas = std::make_shared<std::pair<QStringList, QStringList>>();
+    const auto totales = [c] {
+        return made::rows(c->fichero, "SELECT rowid, copalomas, consocios, coclubreales "
+                                      "FROM concurso ORDER BY rowid");
+    };
     return {[antes] { (*antes)(); },
-            [c, s, ctx] {
-                benchmark::DoNotOptimize(
-                    listaconcursos::llenarConcursos(*s, listaconcursos::Orden::Codigo, ctx).size());
+            [s, ctx, listas] {
+                listas->first.clear();
+                for (const listaconcursos::FilaConcurso& f :
+                     listaconcursos::llenarConcursos(*s, listaconcursos::Orden::Codigo, ctx)) {
+                    listas->first << f.clave + u" | "_s + f.columnas.join(u" | "_s);
+                }
             },
-            [c] { llenadoPlano(*c->plano); }};
+            [c, listas] { listas->second = llenadoPlano(*c->plano); },
+            0,
+            [listas, totales] { return listas->first + totales(); },
+            [listas, totales] { return listas->second + totales(); }};
 }
 
 // Deleting the largest race: its rows are put back, untimed, before each side,
@@ -587,6 +807,16 @@ benchkit::Pair raceDeletion() {
                                          {"cesta", "codigo"},
                                          {"concurso", "cocodigo"}})
         antes->keepRows(tabla, std::string(columna) + " = ?", {c->carrera});
+    // What is left: each table's rows, and the race's among them.
+    const auto hecho = [c] {
+        return made::rows(c->fichero,
+                          "SELECT (SELECT count(*) FROM coldeta), (SELECT count(*) FROM coldeta "
+                          "WHERE codigo = ?1), (SELECT count(*) FROM palclub), (SELECT count(*) "
+                          "FROM palclub WHERE pcccodigo = ?1), (SELECT count(*) FROM cesta), "
+                          "(SELECT count(*) FROM cesta WHERE codigo = ?1), (SELECT count(*) FROM "
+                          "concurso), (SELECT count(*) FROM concurso WHERE cocodigo = ?1)",
+                          {c->carrera});
+    };
     return {[antes] { (*antes)(); },
             [c] { listaconcursos::borrarConcurso(c->pal, nullptr, c->carrera); },
             [c] {
@@ -603,7 +833,10 @@ benchkit::Pair raceDeletion() {
                     sqlite3_finalize(st);
                 }
                 p.exec("COMMIT");
-            }};
+            },
+            0,
+            hecho,
+            hecho};
 }
 
 // The CN1 form of the largest race with every member ticked, as plain
@@ -737,9 +970,15 @@ benchkit::Pair cn1Form() {
     for (const auto& m : documentos::sociosEnceste(c->pal, c->carrera).socios) {
         v.socios << documentos::SocioImpreso{m.licencia, m.nombre, m.club, m.distancia, true};
     }
+    const auto hecho = [datos] {
+        return made::rows(datos + u"/Informe.mdb"_s, "SELECT * FROM enceste ORDER BY rowid");
+    };
     return {{},
             [c, informe, v] { documentos::escribirCn1(*informe, c->pal, v, u"FEDERACION"_s); },
-            [c, plano, v] { cn1Plano(*c->plano, *plano, v, u"FEDERACION"_s); }};
+            [c, plano, v] { cn1Plano(*c->plano, *plano, v, u"FEDERACION"_s); },
+            0,
+            hecho,
+            hecho};
 }
 
 } // namespace

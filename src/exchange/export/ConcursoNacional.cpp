@@ -3,6 +3,7 @@
 #include "exchange/export/Recortes.h"
 #include "exchange/export/Salida.h"
 #include "platform/db/Database.h"
+#include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
 #include "platform/fs/Destino.h"
 #include "platform/sheet/WorkbookWriter.h"
@@ -183,9 +184,9 @@ struct Socio {
 QHash<QString, Socio> leerSocios(db::Database& pal) {
     QHash<QString, Socio> r;
     db::Reader rd = pal.read(u"select "_s +
-                             columnasDe(pal, u"socios"_s,
-                                        {u"slicencia", u"licnac", u"licreg", u"snombre", u"standen",
-                                         u"snotanden", u"liccon2", u"sclub"}) +
+                             db::presentColumns(pal, u"socios"_s,
+                                                {u"slicencia", u"licnac", u"licreg", u"snombre",
+                                                 u"standen", u"snotanden", u"liccon2", u"sclub"}) +
                              u" from socios"_s);
     const auto campo = [&](const QString& n) { return rd.hasField(n) ? rd.fieldIndex(n) : -1; };
     const int lic = campo(u"slicencia"_s), nac = campo(u"licnac"_s), reg = campo(u"licreg"_s),
@@ -270,9 +271,10 @@ public:
     };
 
     explicit Licencias(db::Database& pal) {
-        db::Reader r = pal.read(u"select "_s +
-                                columnasDe(pal, u"socios"_s, {u"slicencia", u"licnac", u"licreg"}) +
-                                u" from socios"_s);
+        db::Reader r =
+            pal.read(u"select "_s +
+                     db::presentColumns(pal, u"socios"_s, {u"slicencia", u"licnac", u"licreg"}) +
+                     u" from socios"_s);
         const Fila c(r);
         const int lic = c.indice(u"slicencia"_s), nac = c.indice(u"licnac"_s),
                   reg = c.indice(u"licreg"_s);
@@ -495,7 +497,7 @@ VistaNacional cargarConcursoNacional(db::Database& pal, const Entorno& e, const 
     if (total > 0) {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const QHash<QString, QString> federaciones = leerFederaciones(pal);
-        const QString campos = columnasDe(
+        const QString campos = db::presentColumns(
             pal, u"coldeta"_s,
             {u"socio", u"carrera", u"Ord", u"club", u"pais", u"anilla", u"rosor", u"comprobacion",
              u"dia", u"ordenadas", u"abcisas", u"distancia", u"desviacion1", u"mcampto"});
@@ -633,9 +635,10 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
         x.mensajes << QString::fromUtf16(kNoHayFichero);
     } else {
         Nombres nombres(pal);
-        const QString campos = columnasDe(pal, u"coldeta"_s,
-                                          {u"codigo", u"socio", u"club", u"pais", u"anilla",
-                                           u"rosor", u"comprobacion", u"dia", u"distancia"});
+        const QString campos =
+            db::presentColumns(pal, u"coldeta"_s,
+                               {u"codigo", u"socio", u"club", u"pais", u"anilla", u"rosor",
+                                u"comprobacion", u"dia", u"distancia"});
         db::Reader r =
             pal.read(u"select "_s + campos + u" from coldeta where codigo = ? order by socio"_s,
                      {clave(v.codigo)});
@@ -763,7 +766,7 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
         x.mensajes << QString::fromUtf16(kNoHayFichero);
     } else {
         Nombres nombres(pal);
-        const QString campos = columnasDe(
+        const QString campos = db::presentColumns(
             pal, u"coldeta"_s,
             {u"socio", u"club", u"anilla", u"comprobacion", u"dia", u"distancia", u"carrera"});
         db::Reader r = pal.read(u"select "_s + campos +
@@ -972,9 +975,9 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
         db::Params params{codigo};
         params.append(extra);
         const QString campos =
-            columnasDe(pal, u"coldeta"_s,
-                       {u"codigo", u"socio", u"anilla", u"comprobacion", u"dia", u"desviacion1",
-                        u"palenv", u"pais", u"provi", u"veinte"});
+            db::presentColumns(pal, u"coldeta"_s,
+                               {u"codigo", u"socio", u"anilla", u"comprobacion", u"dia",
+                                u"desviacion1", u"palenv", u"pais", u"provi", u"veinte"});
         db::Reader r = pal.read(u"select "_s + campos + u" from coldeta where codigo = ?"_s +
                                     filtro + u" order by tireal"_s,
                                 params);

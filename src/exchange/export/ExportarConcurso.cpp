@@ -104,13 +104,13 @@ const char16_t* const kGrupos[3] = {u"grupon", u"grupor", u"grupos"};
 // Every member of the season by licence, the first one of a licence kept.
 QHash<QString, Socio> leerSocios(db::Database& pal) {
     QHash<QString, Socio> socios;
-    db::Reader r =
-        pal.read(u"select "_s +
-                 columnasDe(pal, u"socios"_s,
-                            {u"slicencia", u"snombre", u"sdni", u"ZonaS", u"sordenada", u"sabcisa",
-                             u"shuso", u"reloj", u"snreloj", u"licreg", u"licnac", u"grupon",
-                             u"grupor", u"grupos", u"standen", u"snotanden"}) +
-                 u" from socios"_s);
+    db::Reader r = pal.read(
+        u"select "_s +
+        db::presentColumns(pal, u"socios"_s,
+                           {u"slicencia", u"snombre", u"sdni", u"ZonaS", u"sordenada", u"sabcisa",
+                            u"shuso", u"reloj", u"snreloj", u"licreg", u"licnac", u"grupon",
+                            u"grupor", u"grupos", u"standen", u"snotanden"}) +
+        u" from socios"_s);
     Columnas c(r);
     while (r.next()) {
         const QString k = clave(texto(c(u"slicencia")));
@@ -208,7 +208,8 @@ Seccion seccion(db::Database& pal, const QString& tabla, const QString& columna,
     s.filas = cuantos(pal, tabla, columna, v, mas);
     if (s.filas > 0) {
         const Condicion c = condicion(tabla, columna, v, mas);
-        const QString lista = nombres.size() == 0 ? u"*"_s : columnasDe(pal, tabla, nombres);
+        const QString lista =
+            nombres.size() == 0 ? u"*"_s : db::presentColumns(pal, tabla, nombres);
         s.lector = pal.read(u"select "_s + lista + c.sql + u" order by "_s + orden, c.params);
     }
     return s;
@@ -502,15 +503,6 @@ QStringList unidades() {
     for (char16_t c = u'D'; c <= u'K'; ++c)
         u << QString(QChar(c)) + u':';
     return u << u"C:\\"_s;
-}
-
-QString columnasDe(db::Database& pal, const QString& tabla, const QList<const char16_t*>& nombres) {
-    db::Reader r = pal.read(u"select * from "_s + tabla + u" where 0"_s);
-    QStringList hay;
-    for (const char16_t* n : nombres)
-        if (r.hasField(QString::fromUtf16(n)))
-            hay << QString::fromUtf16(n);
-    return hay.join(u", "_s);
 }
 
 QString rutaDestino(const QString& destino, const QString& rutaPrograma, const QString& nombre) {

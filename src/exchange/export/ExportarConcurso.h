@@ -132,10 +132,6 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
 // lines (a race file's set, the flight plan): the fields the layout has.
 QString lineaConcurso(const text::RecordWriter& w, const db::Reader& r, const Entorno& e);
 
-// The named columns that the season's table has, joined for a select: a long
-// pass reads only what its file writes, whatever the season's age.
-QString columnasDe(db::Database& pal, const QString& tabla, const QList<const char16_t*>& nombres);
-
 // The destination path of a file: "C:" is the program folder, any other text
 // the folder as typed (fs::destino).
 QString rutaDestino(const QString& destino, const QString& rutaPrograma, const QString& nombre);

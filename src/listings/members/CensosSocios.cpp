@@ -2,6 +2,7 @@
 
 #include "masterdata/pigeons/PalomasSocio.h"
 #include "platform/db/Database.h"
+#include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/TextosComunes.h"
@@ -19,16 +20,19 @@ namespace listados {
 namespace {
 
 // The fields of a member the census prints read, by the member's key; the
-// first member of a licence when two hold it.
+// first member of a licence when two hold it. A print reads the fields it
+// uses: the others stay empty.
 struct SocioCenso {
     QString licnac, licreg, sdni, snombre, sclub, standen, liccon2;
     QString callep, poblap, provinp, registro;
 };
 
-QHash<QString, SocioCenso> sociosCenso(db::Database& pal) {
+QHash<QString, SocioCenso> sociosCenso(db::Database& pal, QList<const char16_t*> campos) {
     QHash<QString, SocioCenso> r;
-    db::Reader rd = pal.read(u"select * from socios order by slicencia"_s);
     // A column an older season lacks reads as empty.
+    campos.prepend(u"slicencia");
+    db::Reader rd = pal.read(u"select "_s + db::presentColumns(pal, u"socios"_s, campos) +
+                             u" from socios order by slicencia"_s);
     const auto columna = [&rd](const QString& campo) {
         return rd.hasField(campo) ? rd.fieldIndex(campo) : -1;
     };
@@ -105,21 +109,24 @@ int palomasResumen(const QString& pal, const QString& standen) {
 
 void escribirResumenCenso(db::Database& informe, db::Database& pal, const ResumenCenso& r,
                           const std::vector<FilaSocios>& filas) {
-    const QHash<QString, SocioCenso> socios = sociosCenso(pal);
+    const QHash<QString, SocioCenso> socios =
+        sociosCenso(pal, {u"standen", u"callep", u"poblap", u"registro"});
     const QString fede =
         r.nacional ? QString::fromUtf16(kFederacionNacional) : vb::UCase(r.federacion);
     const auto nclub = static_cast<qint16>(std::min<size_t>(filas.size(), 32767));
     db::Transaction t(informe);
     informe.execute(u"delete from resumencenso"_s);
+    // One statement, read once and run line after line.
+    db::Writer insertar = informe.writer(
+        u"insert into resumencenso (fede, lsocio, club, socio, palomas, poblacion, nclub, "
+        u"npalomas, ppalomar) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     for (const FilaSocios& f : filas) {
         const SocioCenso* m = buscar(socios, f.clave);
         const int palomas = palomasResumen(f.columnas.value(cPalomas), m ? m->standen : u"No"_s);
-        informe.execute(
-            u"insert into resumencenso (fede, lsocio, club, socio, palomas, poblacion, nclub, "
-            u"npalomas, ppalomar) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {fede, f.columnas.value(r.nacional ? cLicNac : cLicReg), r.club,
-             f.columnas.value(cNombre), palomas, m ? m->callep : QString(), nclub, palomas,
-             m ? (r.registro ? m->registro : m->poblap) : QString()});
+        insertar.bindAll({fede, f.columnas.value(r.nacional ? cLicNac : cLicReg), r.club,
+                          f.columnas.value(cNombre), palomas, m ? m->callep : QString(), nclub,
+                          palomas, m ? (r.registro ? m->registro : m->poblap) : QString()});
+        insertar.run();
     }
     t.commit();
 }
@@ -137,7 +144,9 @@ void escribirCensos(db::Database& informe, db::Database& pal, const Censos& c,
             conPalomas.push_back(f);
         }
     }
-    const QHash<QString, SocioCenso> socios = sociosCenso(pal);
+    const QHash<QString, SocioCenso> socios =
+        sociosCenso(pal, {u"licnac", u"licreg", u"sdni", u"snombre", u"sclub", u"liccon2",
+                          u"callep", u"poblap", u"provinp"});
     const QHash<QString, std::vector<PalomaCenso>> palomas = palomasCenso(pal, conPalomas);
     const QHash<QString, QString> clubes = nombresClubes(pal);
     const QString ano = QString::number(c.confano);

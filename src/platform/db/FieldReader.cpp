@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Recordset.h"
 
 namespace db {
@@ -16,6 +17,17 @@ QVariant fieldOrEmpty(const Recordset& rs, const QString& name) {
 QString textOrEmpty(const Recordset& rs, const QString& name) {
     const QVariant v = fieldOrEmpty(rs, name);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+QString presentColumns(Database& db, const QString& table, const QList<const char16_t*>& names) {
+    const Reader r = db.read(QStringLiteral("select * from ") + table + QStringLiteral(" where 0"));
+    QStringList present;
+    for (const char16_t* n : names) {
+        if (r.hasField(QString::fromUtf16(n))) {
+            present << QString::fromUtf16(n);
+        }
+    }
+    return present.join(QStringLiteral(", "));
 }
 
 namespace {

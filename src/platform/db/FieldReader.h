@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +17,10 @@ class Recordset;
 QVariant fieldOrEmpty(const Recordset& rs, const QString& name);
 // The same as text: a missing field or one without a value reads as "".
 QString textOrEmpty(const Recordset& rs, const QString& name);
+
+// The named columns that the file's table has, joined for a select: a pass
+// reads only the columns it uses, whatever the file's age.
+QString presentColumns(Database& db, const QString& table, const QList<const char16_t*>& names);
 
 // The declared characters of each text column of a table, so a box bound to
 // a column takes no more than the column holds. Read from the file itself:
