@@ -14,6 +14,7 @@
 #include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "platform/sheet/Workbook.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordLayout.h"
 
@@ -279,22 +280,46 @@ benchkit::Pair ficheroSocios() {
         p.marcadas = c->licencias;
         return exportar::exportarSocios(c->pal, e, p, false).lineas;
     };
-    // The floor lays the program's lines, or it times other work.
-    const QStringList programa = capa(), suelo = lineasSocios(*c->plano, *suelos, c->licencias);
-    for (qsizetype i = 0; i < std::max(programa.size(), suelo.size()); ++i) {
-        if (programa.value(i) != suelo.value(i)) {
-            benchkit::refused(
-                u"the floor's line %1 is \"%2\", the program's \"%3\""_s.arg(i + 1).arg(
-                    suelo.value(i), programa.value(i)));
-            break;
+    // What each side made, its lines kept from its last run.
+    auto programa = std::make_shared<QStringList>(), suelo = std::make_shared<QStringList>();
+    benchkit::Pair par{{},
+                       [capa, programa] { *programa = capa(); },
+                       [c, suelos, suelo] {
+                           *suelo = lineasSocios(*c->plano, *suelos, c->licencias);
+                       },
+                       benchkit::seasonRows("socios")};
+    par.layerMade = [programa] { return *programa; };
+    par.floorMade = [suelo] { return *suelo; };
+    return par;
+}
+
+// What a workbook holds: per row of its first sheet the kind and text of
+// each cell of the used range, one row a line (read back with the
+// workbook reader: a saved workbook's timestamps differ, its cells do not).
+QStringList celdas(const QString& ruta) {
+    try {
+        const sheet::Workbook libro = sheet::Workbook::open(ruta);
+        QStringList filas;
+        for (int h = 0; h < libro.sheetCount(); ++h) {
+            const sheet::Sheet& hoja = libro.sheet(h);
+            filas << u"sheet "_s + hoja.name();
+            const std::optional<sheet::Range> r = hoja.usedRange();
+            if (!r)
+                continue;
+            for (int f = r->first.row; f <= r->last.row; ++f) {
+                QString l = QString::number(f) + u':';
+                for (int k = r->first.column; k <= r->last.column; ++k) {
+                    const sheet::Value v = hoja.value(f, k);
+                    l += u'|' + QString::number(int(v.kind())) + u' ' + v.toText();
+                }
+                filas << l;
+            }
         }
+        return filas;
+    } catch (const std::exception& e) {
+        benchkit::refused(QString::fromUtf8(e.what()));
+        return {};
     }
-    return {{},
-            [capa] { benchmark::DoNotOptimize(capa().size()); },
-            [c, suelos] {
-                benchmark::DoNotOptimize(lineasSocios(*c->plano, *suelos, c->licencias).size());
-            },
-            benchkit::seasonRows("socios")};
 }
 
 // Every pigeon of the list (as listed for "T", all ticked) into the workbook's
@@ -344,7 +369,9 @@ benchkit::Pair libroPalomas() {
                 hoja.setDate({fila, 2}, QDate(2026, 5, 10));
                 libro.save(ruta);
             },
-            benchkit::seasonRows("paloma")};
+            benchkit::seasonRows("paloma"),
+            [c] { return celdas(junto(*c, u"programa.xlsx"_s)); },
+            [c] { return celdas(junto(*c, u"suelo.xlsx"_s)); }};
 }
 
 benchkit::Pair registroTodos() {

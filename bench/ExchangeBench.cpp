@@ -22,10 +22,13 @@
 #include "platform/text/Cp1252.h"
 #include "races/racelist/TotalesConcurso.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <cmath>
 #include <memory>
 #include <sqlite3.h>
 #include <string_view>
@@ -81,12 +84,120 @@ private:
     QByteArray buffer_;
 };
 
-// A layer's export into its file, as the windows write it.
-template <class Exportar> void grabar(Copia& c, Exportar&& exportar) {
+// A layer's export into its file, as the windows write it; the file's path.
+template <class Exportar> QString grabar(Copia& c, Exportar&& exportar) {
     exportar::SalidaFichero f(*c.files, c.salida, {});
     const exportar::Exportacion x = exportar(&f);
     f.terminar(x.ruta);
     benchmark::DoNotOptimize(x.escritos);
+    return x.ruta;
+}
+
+// What a side made: its file's lines as their bytes hold them, each ended by
+// CR LF.
+QStringList lineasDe(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        benchkit::refused(u"the file "_s + ruta + u" was not written"_s);
+        return {};
+    }
+    const QByteArray b = f.readAll();
+    QStringList l;
+    qsizetype desde = 0;
+    for (qsizetype fin; (fin = b.indexOf("\r\n", desde)) >= 0; desde = fin + 2)
+        l << QString::fromLatin1(b.constData() + desde, fin - desde);
+    if (desde < b.size())
+        l << QString::fromLatin1(b.constData() + desde, b.size() - desde);
+    return l;
+}
+
+// ---- Fixed-column lines as plain data: each field's title and width.
+
+struct Columna {
+    const char16_t* titulo;
+    int ancho;
+    bool derecha = false;              // filled with blanks on the left
+    const char16_t* leyenda = nullptr; // a caption that is not the title
+};
+
+// The caption line: each title made up with "-" to its field's width.
+template <std::size_t N> QString titulos(const Columna (&campos)[N]) {
+    QString l;
+    for (const Columna& c : campos) {
+        if (c.leyenda) {
+            l += QString::fromUtf16(c.leyenda);
+            continue;
+        }
+        const QString t = QString::fromUtf16(c.titulo);
+        l += t;
+        if (t.size() < c.ancho)
+            l.resize(l.size() + c.ancho - t.size(), u'-');
+    }
+    return l;
+}
+
+// A line laid field by field: each value cut to its field's width and
+// filled with blanks to it, the line filled with blanks to its length.
+class Campos {
+public:
+    Campos(QString& linea, const Columna* campos) : l_(linea), c_(campos) { l_.truncate(0); }
+    Campos& operator<<(QStringView v) {
+        const Columna& c = c_[i_++];
+        const qsizetype n = std::min<qsizetype>(v.size(), c.ancho);
+        if (c.derecha)
+            l_.resize(l_.size() + c.ancho - n, u' ');
+        l_ += v.left(n);
+        if (!c.derecha)
+            l_.resize(l_.size() + c.ancho - n, u' ');
+        return *this;
+    }
+    void hasta(int largo) {
+        if (l_.size() < largo)
+            l_.resize(largo, u' ');
+    }
+
+private:
+    QString& l_;
+    const Columna* c_;
+    int i_ = 0;
+};
+
+// A column's value as the files write it: a text as stored, a whole number
+// in its digits, a fraction with the regional decimal comma; none for NULL.
+QString texto(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, i);
+        if (d == std::trunc(d) && std::abs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15).replace(u'.', u',');
+    }
+    default:
+        return benchkit::columnText(s, i);
+    }
+}
+
+// A number with two decimals and the regional comma; none for NULL.
+QString dosDecimales(sqlite3_stmt* s, int i) {
+    if (sqlite3_column_type(s, i) == SQLITE_NULL)
+        return {};
+    return QString::number(sqlite3_column_double(s, i), 'f', 2).replace(u'.', u',');
+}
+
+// A date stored as its day number, "dd/mm/yyyy".
+QString fecha(sqlite3_stmt* s, int i) {
+    const int tipo = sqlite3_column_type(s, i);
+    if (tipo == SQLITE_NULL)
+        return {};
+    if (tipo == SQLITE_TEXT)
+        return benchkit::columnText(s, i).trimmed();
+    return QDate(1899, 12, 30)
+        .addDays(qint64(std::floor(sqlite3_column_double(s, i))))
+        .toString(u"dd/MM/yyyy"_s);
 }
 
 exportar::Entorno entorno() {
@@ -236,33 +347,99 @@ benchkit::Pair nacional(bool resumen) {
         }};
 }
 
+// The fancier file's lines, as the file lays them.
+constexpr Columna kCarreraSocio[] = {
+    {u"Codigo", 6}, {u"Nombre", 30}, {u"Fecha", 10}, {u"D-", 2},   {u"Ordenada", 10},
+    {u"Abcisa", 10}, {u"Suelt", 5},  {u"Hu", 2},     {u"Amane", 5}, {u"Atard", 5},
+    {u"C", 1},       {u"Ps--", 4},   {u"tice-", 5},  {u"Trema", 5}, {u"Pt--", 4},
+    {u"Provincia", 25, false, u"Provincia"}};
+constexpr Columna kPalomaSocio[] = {{u"Codigo", 6}, {u"Socio", 10}, {u"Anilla", 10},
+                                    {u"Comproba", 8}, {u"D-", 2},    {u"De1-", 4},
+                                    {u"Pen", 3},      {u"Pai", 3},   {u"Ord", 3},
+                                    {u"C", 1},        {u"OrP", 3},   {u"LicNa", 10},
+                                    {u"Licre", 10}};
+constexpr int kLargoSocio = 150;
+
+// The fancier file with plain SQLite: the race's club totals and its first
+// club's conditions, the race row, the members' two licences read once, and
+// the race's rows by flight time, each laid field by field at its width.
+void sueloSocios(Plain& p, const QString& carrera, const QString& ruta) {
+    Fichero salida(ruta);
+    QString total, ps, tice, trema;
+    sqlite3_stmt* s = p.prepare("SELECT count(*), sum(pcpaloma) FROM palclub WHERE pcccodigo = ?");
+    benchkit::bindText(s, 1, carrera);
+    if (benchkit::step(s) == SQLITE_ROW && sqlite3_column_int64(s, 0) > 0)
+        total = QString::number(sqlite3_column_int64(s, 1));
+    sqlite3_finalize(s);
+    s = p.prepare("SELECT pcpaloma, pctice, pcrema FROM palclub WHERE pcccodigo = ?");
+    benchkit::bindText(s, 1, carrera);
+    if (benchkit::step(s) == SQLITE_ROW) {
+        ps = texto(s, 0);
+        tice = texto(s, 1);
+        trema = texto(s, 2);
+    }
+    sqlite3_finalize(s);
+    QString l;
+    salida << titulos(kCarreraSocio);
+    s = p.prepare("SELECT cocodigo, conombre, cofecha, codias, coordenada, coabcisa, cosuelta, "
+                  "cohuso, coamanecer, coatardecer, conasofe, coprovincia FROM concurso WHERE "
+                  "cocodigo = ?");
+    benchkit::bindText(s, 1, carrera);
+    if (benchkit::step(s) == SQLITE_ROW) {
+        Campos c(l, kCarreraSocio);
+        c << texto(s, 0).trimmed() << texto(s, 1) << fecha(s, 2) << texto(s, 3)
+          << dosDecimales(s, 4) << dosDecimales(s, 5);
+        for (int i = 6; i <= 10; ++i)
+            c << texto(s, i);
+        c << ps << tice << trema << total << texto(s, 11);
+        c.hasta(kLargoSocio);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    // Each member's national and regional licence by his licence, the first
+    // of a licence kept.
+    QHash<QString, std::pair<QString, QString>> licencias;
+    s = p.prepare("SELECT slicencia, licnac, licreg FROM socios");
+    while (benchkit::step(s) == SQLITE_ROW)
+        licencias.emplace(texto(s, 0).trimmed().toUpper(), texto(s, 1), texto(s, 2));
+    sqlite3_finalize(s);
+    salida << titulos(kPalomaSocio);
+    s = p.prepare("SELECT codigo, socio, anilla, comprobacion, dia, desviacion1, palenv, pais, "
+                  "provi, veinte FROM coldeta WHERE codigo = ? ORDER BY tireal");
+    benchkit::bindText(s, 1, carrera);
+    for (int n = 1; benchkit::step(s) == SQLITE_ROW; ++n) {
+        const QString socio = texto(s, 1);
+        const auto m = licencias.constFind(socio.trimmed().toUpper());
+        Campos c(l, kPalomaSocio);
+        c << texto(s, 0).trimmed() << socio;
+        for (int i = 2; i <= 9; ++i)
+            c << texto(s, i);
+        c << QString::number(n);
+        if (m != licencias.cend())
+            c << m->first << m->second;
+        else
+            c << QString() << QString();
+        c.hasta(kLargoSocio);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+}
+
 benchkit::Pair fanciers() {
     auto c = copia(u"fancier-file"_s);
     exportar::ValoresSocio v{c->carrera, u"T"_s, QString(), QString(), QString(), c->salida};
-    return {
-        {},
-        [c, v] {
-            grabar(*c, [&](exportar::Salida* f) {
-                return exportar::exportarConcursoSocio(c->pal, entorno(), v, {}, f);
-            });
-        },
-        [c] {
-            Plain& p = *c->plano;
-            Fichero salida(c->salida + u"suelo.Pal"_s);
-            QStringList totales;
-            const PorCodigo socios = porCodigo(p, "SELECT slicencia, licnac, licreg FROM socios");
-            lineas(p, "SELECT count(*), sum(pcpaloma) FROM palclub WHERE pcccodigo = ?", c->carrera,
-                   totales);
-            // The file's lines are 150 characters long.
-            lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida, 150);
-            lineas(p, "SELECT pcpaloma, pctice, pcrema FROM palclub WHERE pcccodigo = ?",
-                   c->carrera, totales);
-            lineas(p,
-                   "SELECT codigo, socio, anilla, comprobacion, dia, desviacion1, palenv, pais, "
-                   "provi, veinte FROM coldeta WHERE codigo = ? ORDER BY tireal",
-                   c->carrera, salida, 150, {{1, &socios}});
-            benchmark::DoNotOptimize(totales.size());
-        }};
+    auto hecho = std::make_shared<QString>();
+    const QString suelo = c->salida + u"suelo.Pal"_s;
+    benchkit::Pair par{{},
+                       [c, v, hecho] {
+                           *hecho = grabar(*c, [&](exportar::Salida* f) {
+                               return exportar::exportarConcursoSocio(c->pal, entorno(), v, {}, f);
+                           });
+                       },
+                       [c, suelo] { sueloSocios(*c->plano, c->carrera, suelo); }};
+    par.layerMade = [hecho] { return lineasDe(*hecho); };
+    par.floorMade = [suelo] { return lineasDe(suelo); };
+    return par;
 }
 
 void sueloPlan(Plain& p) {
