@@ -44,12 +44,12 @@ constexpr int kFilas = 30000;
 // selects (the touched tables' rows in key order), each a line of its
 // columns' types and values; with `resumen`, for a table of a million rows,
 // each line its key (the first `clave` columns) and a digest of the rest.
-QStringList volcado(const QString& file, std::initializer_list<const char*> consultas,
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
                     int clave = 0) {
     Plain p(file);
     QStringList lineas;
-    for (const char* sql : consultas) {
-        sqlite3_stmt* s = p.prepare(sql);
+    for (const std::string& sql : consultas) {
+        sqlite3_stmt* s = p.prepare(sql.c_str());
         const int n = sqlite3_column_count(s);
         QString l;
         while (benchkit::step(s) == SQLITE_ROW) {

@@ -10,9 +10,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
+#include <string>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +38,53 @@ struct Existencias {
 };
 
 constexpr int kPalomas = 1000;
+
+// What a side wrote, read back by a connection of its own: the rows `sql`
+// selects (the touched tables' rows in key order), each a line of its
+// columns' types and values; with `resumen`, for a table of a million rows,
+// each line its key (the first `clave` columns) and a digest of the rest.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
+                    int clave = 0) {
+    Plain p(file);
+    QStringList lineas;
+    for (const std::string& sql : consultas) {
+        sqlite3_stmt* s = p.prepare(sql.c_str());
+        const int n = sqlite3_column_count(s);
+        QString l;
+        while (benchkit::step(s) == SQLITE_ROW) {
+            l.truncate(0);
+            for (int i = 0; i < n; ++i) {
+                l += i == 0 ? u"" : u"|";
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_NULL:
+                    l += u"NULL"_s;
+                    break;
+                case SQLITE_INTEGER:
+                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
+                    break;
+                case SQLITE_FLOAT:
+                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
+                    break;
+                default:
+                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
+                }
+                if (i + 1 == clave)
+                    l += u"#"_s;
+            }
+            if (clave > 0 && !qEnvironmentVariableIsSet("W206B_FULL")) { // DEBUG
+                const qsizetype k = l.indexOf(u'#');
+                l = l.left(k) + u' ' +
+                    QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
+                                                                 QCryptographicHash::Sha1)
+                                            .toHex());
+            }
+            lineas << l;
+        }
+        sqlite3_finalize(s);
+    }
+    if (qEnvironmentVariableIsSet("W206B_DUMP")) { static int k = 0; QFile f(u"/tmp/w206b_dump%1.txt"_s.arg(k++)); f.open(QIODevice::WriteOnly); f.write(lineas.join(u'\n').toUtf8()); } // DEBUG
+    return lineas;
+}
 
 // The pigeons a side moves take back their owner and the ones it adds go,
 // before each side, by a connection of neither side.
@@ -80,18 +130,20 @@ void suelo(Existencias& e) {
         benchkit::bindText(existe, 1, anillas[i]);
         const bool hay = benchkit::step(existe) == SQLITE_ROW;
         sqlite3_reset(existe);
-        const QString club = e.contexto.socio.club, nombre = e.contexto.socio.nombreDueno;
+        // The row's values trimmed, as the store keeps them.
+        const QString club = e.contexto.socio.club.trimmed(),
+                      nombre = e.contexto.socio.nombreDueno, color = f.color.trimmed(),
+                      chip = f.chip.trimmed(), pais = f.pais.trimmed(), sexo = f.sexo.trimmed();
         if (hay) {
-            const QStringList vals{socio,   club,    f.sexo, nombre, f.pais,
-                                   f.color, f.color, f.chip, f.chip, anillas[i]};
+            const QStringList vals{socio, club,  sexo, nombre, pais,
+                                   color, color, chip, chip,   anillas[i]};
             for (int c = 0; c < vals.size(); ++c) {
                 benchkit::bindText(cambia, c + 1, vals[c]);
             }
             benchkit::step(cambia);
             sqlite3_reset(cambia);
         } else {
-            const QStringList vals{socio,      club,   f.sexo, f.color,
-                                   anillas[i], nombre, f.pais, f.chip};
+            const QStringList vals{socio, club, sexo, color, anillas[i], nombre, pais, chip};
             for (int c = 0; c < vals.size(); ++c) {
                 benchkit::bindText(nueva, c + 1, vals[c]);
             }
@@ -103,6 +155,11 @@ void suelo(Existencias& e) {
     sqlite3_finalize(cambia);
     sqlite3_finalize(nueva);
     p.exec("COMMIT");
+}
+
+// Every pigeon each side left, in ring order.
+QStringList palomas(const Existencias& e) {
+    return volcado(e.pal.path(), {"SELECT * FROM paloma ORDER BY panilla, rowid"});
 }
 
 benchkit::Pair existenciasReloj() {
@@ -145,7 +202,10 @@ benchkit::Pair existenciasReloj() {
                     [](const QStringList&) { return true; });
                 benchmark::DoNotOptimize(r.contadas);
             },
-            [e] { suelo(*e); }};
+            [e] { suelo(*e); },
+            0,
+            [e] { return palomas(*e); },
+            [e] { return palomas(*e); }};
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include "platform/db/Database.h"
 #include "races/entry/PalomasSocio.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <memory>
+#include <string>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +23,53 @@ using benchkit::bindText;
 using benchkit::Plain;
 
 const QString destino = u"COPIA"_s;
+
+// What a side wrote, read back by a connection of its own: the rows `sql`
+// selects (the touched tables' rows in key order), each a line of its
+// columns' types and values; with `resumen`, for a table of a million rows,
+// each line its key (the first `clave` columns) and a digest of the rest.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
+                    int clave = 0) {
+    Plain p(file);
+    QStringList lineas;
+    for (const std::string& sql : consultas) {
+        sqlite3_stmt* s = p.prepare(sql.c_str());
+        const int n = sqlite3_column_count(s);
+        QString l;
+        while (benchkit::step(s) == SQLITE_ROW) {
+            l.truncate(0);
+            for (int i = 0; i < n; ++i) {
+                l += i == 0 ? u"" : u"|";
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_NULL:
+                    l += u"NULL"_s;
+                    break;
+                case SQLITE_INTEGER:
+                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
+                    break;
+                case SQLITE_FLOAT:
+                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
+                    break;
+                default:
+                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
+                }
+                if (i + 1 == clave)
+                    l += u"#"_s;
+            }
+            if (clave > 0 && !qEnvironmentVariableIsSet("W206B_FULL")) { // DEBUG
+                const qsizetype k = l.indexOf(u'#');
+                l = l.left(k) + u' ' +
+                    QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
+                                                                 QCryptographicHash::Sha1)
+                                            .toHex());
+            }
+            lineas << l;
+        }
+        sqlite3_finalize(s);
+    }
+    if (qEnvironmentVariableIsSet("W206B_DUMP")) { static int k = 0; QFile f(u"/tmp/w206b_dump%1.txt"_s.arg(k++)); f.open(QIODevice::WriteOnly); f.write(lineas.join(u'\n').toUtf8()); } // DEBUG
+    return lineas;
+}
 
 struct Copia {
     db::Database pal;
@@ -103,6 +153,14 @@ void suelo(Plain& p, const QString& origen) {
     p.exec("COMMIT");
 }
 
+// The destination's rows each side wrote, in key order.
+QStringList copiadas(const Copia& c) {
+    return volcado(c.pal.path(),
+                   {"SELECT * FROM concurso WHERE cocodigo = 'COPIA'",
+                    "SELECT * FROM palclub WHERE pcccodigo = 'COPIA' ORDER BY pcclub, rowid",
+                    "SELECT * FROM coldeta WHERE codigo = 'COPIA' ORDER BY anilla, rowid"});
+}
+
 benchkit::Pair copiaConcurso() {
     const QString folder = benchkit::copyInstallation(u"race-copy"_s);
     const QString file = benchkit::seasonIn(folder);
@@ -121,7 +179,10 @@ benchkit::Pair copiaConcurso() {
                 benchmark::DoNotOptimize(
                     utilities::copiarConcurso(c->pal, c->carrera, destino, u"N"_s, 2026).palomas);
             },
-            [c] { suelo(*c->plano, c->carrera); }};
+            [c] { suelo(*c->plano, c->carrera); },
+            0,
+            [c] { return copiadas(*c); },
+            [c] { return copiadas(*c); }};
 }
 
 } // namespace
