@@ -151,6 +151,10 @@ public:
             l_.resize(l_.size() + c.ancho - n, u' ');
         return *this;
     }
+    Campos& operator<<(const QString& v) { return *this << QStringView(v); }
+    template <class A, class B> Campos& operator<<(const QStringBuilder<A, B>& v) {
+        return *this << QString(v);
+    }
     void hasta(int largo) {
         if (l_.size() < largo)
             l_.resize(largo, u' ');
@@ -312,39 +316,264 @@ benchkit::Pair exportacion(bool todas) {
             }};
 }
 
+// The release date, from its day number.
+QDate diaDe(sqlite3_stmt* s, int i) {
+    if (sqlite3_column_type(s, i) == SQLITE_NULL)
+        return {};
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(sqlite3_column_double(s, i))));
+}
+
+// The number a text begins with (blanks aside), in its plain text: "000123"
+// is 123, a text beginning with no digit 0.
+QString numeroInicial(const QString& t) {
+    QString d;
+    for (QChar ch : t) {
+        if (ch == u' ' || ch == u'\t')
+            continue;
+        if ((ch == u'-' || ch == u'+') && d.isEmpty()) {
+            d += ch;
+            continue;
+        }
+        if (!ch.isDigit() && !(ch == u'.' && !d.contains(u'.')))
+            break;
+        d += ch;
+    }
+    const double v = d.toDouble();
+    if (v == std::floor(v) && std::abs(v) < 1e15)
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}
+
+// Whole metres, the fraction dropped.
+QString metros(sqlite3_stmt* s, int i) {
+    const int tipo = sqlite3_column_type(s, i);
+    if (tipo == SQLITE_NULL)
+        return {};
+    if (tipo == SQLITE_TEXT) {
+        const QString t = benchkit::columnText(s, i).trimmed();
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        return ok ? QString::number(qint64(std::floor(d))) : t;
+    }
+    return QString::number(qint64(std::floor(sqlite3_column_double(s, i))));
+}
+
+// The arrival date: the release date plus the row's days less one; none
+// for a day that is no whole number.
+QString llegada(const QDate& suelta, const QString& dia) {
+    bool ok = false;
+    const double d = dia.trimmed().toDouble(&ok);
+    if (!ok || d != std::floor(d) || std::abs(d) > 1e6 || !suelta.isValid())
+        return {};
+    return suelta.addDays(qint64(d) - 1).toString(u"dd/MM/yyyy"_s);
+}
+
+// What the national files take from a member, by his licence (the first of
+// a licence kept): his national number, tandem partner's licence and the
+// name shown (the partner's for a tandem pair).
+struct SocioNacional {
+    QString numero, pareja, nombre;
+    bool conLicnac = false;
+};
+QHash<QString, SocioNacional> sociosNacionales(Plain& p) {
+    QHash<QString, SocioNacional> r;
+    sqlite3_stmt* s =
+        p.prepare("SELECT slicencia, licnac, snombre, standen, snotanden, liccon2 FROM socios");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString k = texto(s, 0).trimmed().toUpper();
+        if (r.contains(k))
+            continue;
+        SocioNacional m;
+        const QString notanden = texto(s, 4);
+        const bool tanden = texto(s, 3) == u"Si"_s && !notanden.trimmed().isEmpty();
+        m.nombre = (tanden ? notanden : texto(s, 2)).trimmed();
+        m.pareja = tanden ? texto(s, 5).trimmed() : QString();
+        m.conLicnac = sqlite3_column_type(s, 1) != SQLITE_NULL;
+        const QString licnac = texto(s, 1);
+        if (m.conLicnac)
+            m.numero = numeroInicial(licnac);
+        if (licnac.trimmed().isEmpty())
+            m.conLicnac = false;
+        r.insert(k, m);
+    }
+    sqlite3_finalize(s);
+    return r;
+}
+
+// Each club's federation code by its code, the first of a code kept.
+QHash<QString, QString> federaciones(Plain& p) {
+    QHash<QString, QString> r;
+    sqlite3_stmt* s = p.prepare("SELECT ccodigo, ccodfed FROM club");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString k = texto(s, 0).trimmed().toUpper();
+        if (!r.contains(k))
+            r.insert(k, texto(s, 1));
+    }
+    sqlite3_finalize(s);
+    return r;
+}
+
+// The national race file's lines.
+constexpr Columna kCarreraNacional[] = {
+    {u"*C", 2},      {u"Codigo", 6},  {u"Nombre", 30},   {u"Provincia", 25},
+    {u"Fenceste", 10}, {u"FechSuelta", 10}, {u"Ordenada", 10}, {u"Abcisa", 10},
+    {u"Hu", 2},      {u"DC", 2},      {u"Amane", 5},     {u"Atard", 5},
+    {u"HSuta", 5},   {u"C", 1},       {u"M", 1},         {u"MC", 1, false, u"C"},
+    {u"TSoc", 4},    {u"TPal", 4}};
+constexpr Columna kPalomaNacional[] = {
+    {u"*D", 2},       {u"Codigo", 6}, {u"Licencia1", 10}, {u"Licencia2", 10},
+    {u"NombreSocio", 40}, {u"CFed", 4}, {u"Pai", 3},      {u"Anilla", 12},
+    {u"Rosor", 10},   {u"Comproba", 8}, {u"DiaLLegada", 10}, {u"Distanc", 7}};
+// The national summary file's lines.
+constexpr Columna kSueltaResumen[] = {
+    {u"*", 1},      {u"FechaSuelt", 10}, {u"NombreSuelta", 20}, {u"H-Suelta", 8},
+    {u"Federacion", 20}, {u"TPal-", 5}, {u"DS", 2},          {u"Amanecer", 8},
+    {u"Atardede", 8}, {u"CodigoCoc", 9}};
+constexpr Columna kLugarResumen[] = {{u"*", 1},        {u"NombreSuelta", 20}, {u"Ordenada", 11},
+                                     {u"Abscisa", 11}, {u"Latitud", 11},      {u"Lonjitud", 11}};
+constexpr Columna kPalomaResumen[] = {
+    {u"*", 1},       {u"FechaSelt", 10}, {u"lsuelta", 20},    {u"Anilla", 12},
+    {u"licnac", 8},  {u"Clu", 3},        {u"Socio", 30},      {u"Adelan", 6},
+    {u"DiaLLegada", 10}, {u"Comproba", 8}, {u"DI", 2, true},  {u"Distanc", 7, true},
+    {u"Car", 235 - 117, false, u"Car"}};
+
+// The closing line: "*" and today's date, filled to the line's length.
+QString cierre(int largo) {
+    return QString(u"*"_s + entorno().hoy.toString(u"dd/MM/yyyy"_s)).leftJustified(largo);
+}
+
+// The national race file with plain SQLite: the race row, the members and
+// clubs read once, the race's rows by member, each laid field by field.
+void sueloNacional(Plain& p, const QString& carrera, const QString& ruta) {
+    Fichero salida(ruta);
+    QString l;
+    salida << titulos(kCarreraNacional);
+    sqlite3_stmt* s = p.prepare(
+        "SELECT cocodigo, conombre, coprovincia, coenceste, cofecha, coordenada, coabcisa, "
+        "cohuso, codias, coamanecer, coatardecer, cosuelta, conasofe, coadujov, mcampto, "
+        "consocios, copalomas FROM concurso WHERE cocodigo = ?");
+    benchkit::bindText(s, 1, carrera);
+    QDate suelta;
+    while (benchkit::step(s) == SQLITE_ROW) {
+        suelta = diaDe(s, 4);
+        Campos c(l, kCarreraNacional);
+        c << u" C"_s << texto(s, 0) << texto(s, 1) << texto(s, 2).trimmed() << fecha(s, 3)
+          << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
+        for (int i = 7; i <= 16; ++i)
+            c << texto(s, i);
+        c.hasta(155);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    salida << titulos(kPalomaNacional);
+    const QHash<QString, SocioNacional> socios = sociosNacionales(p);
+    const QHash<QString, QString> clubes = federaciones(p);
+    s = p.prepare("SELECT codigo, socio, club, pais, anilla, rosor, comprobacion, dia, distancia "
+                  "FROM coldeta WHERE codigo = ? ORDER BY socio");
+    benchkit::bindText(s, 1, carrera);
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const auto m = socios.constFind(texto(s, 1).trimmed().toUpper());
+        const bool hay = m != socios.cend();
+        const auto f = clubes.constFind(texto(s, 2).trimmed().toUpper());
+        Campos c(l, kPalomaNacional);
+        c << u" D"_s << texto(s, 0) << (hay ? m->numero : QString())
+          << (hay ? m->pareja : QString()) << (hay ? m->nombre : QString())
+          << (f != clubes.cend() ? *f : QString()) << texto(s, 3) << texto(s, 4) << texto(s, 5)
+          << texto(s, 6).left(8) << llegada(suelta, texto(s, 7)) << metros(s, 8);
+        c.hasta(237);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    salida << cierre(237);
+}
+
+// The national summary file with plain SQLite: the race row, the members
+// and clubs read once, the race's rows by member and race text, each laid
+// field by field.
+void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacional& v,
+                  const QString& ruta) {
+    Fichero salida(ruta);
+    QString l;
+    salida << titulos(kSueltaResumen);
+    sqlite3_stmt* s =
+        p.prepare("SELECT cofecha, conombre, cosuelta, copalomas, mcampto, coamanecer, "
+                  "coatardecer, coordenada, coabcisa FROM concurso WHERE cocodigo = ?");
+    benchkit::bindText(s, 1, carrera);
+    QDate suelta;
+    QString fechaSuelta, nombreSuelta, ordenada, abcisa;
+    const QString codigo6 = carrera.trimmed().toUpper().left(6).leftJustified(6);
+    while (benchkit::step(s) == SQLITE_ROW) {
+        suelta = diaDe(s, 0);
+        fechaSuelta = fecha(s, 0);
+        nombreSuelta = texto(s, 1);
+        // The coordinates always with a decimal point.
+        ordenada = dosDecimales(s, 7).replace(u',', u'.');
+        abcisa = dosDecimales(s, 8).replace(u',', u'.');
+        Campos c(l, kSueltaResumen);
+        c << u"1"_s << fechaSuelta << nombreSuelta
+          << texto(s, 2).left(5).leftJustified(5) + u":00"_s << v.federacion << texto(s, 3)
+          << u"E"_s + texto(s, 4) << texto(s, 5) + u":00"_s << texto(s, 6) + u":00"_s
+          << QString(v.codfed.trimmed() + codigo6 + u".Txt"_s).left(9);
+        c.hasta(155);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    salida << titulos(kLugarResumen);
+    {
+        Campos c(l, kLugarResumen);
+        c << u"2"_s << nombreSuelta << ordenada << abcisa << QString() << QString();
+        c.hasta(155);
+        salida << l;
+    }
+    salida << titulos(kPalomaResumen);
+    const QHash<QString, SocioNacional> socios = sociosNacionales(p);
+    const QHash<QString, QString> clubes = federaciones(p);
+    s = p.prepare("SELECT socio, club, anilla, comprobacion, dia, distancia, carrera FROM coldeta "
+                  "WHERE codigo = ? ORDER BY socio, carrera");
+    benchkit::bindText(s, 1, carrera);
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const auto m = socios.constFind(texto(s, 0).trimmed().toUpper());
+        const bool hay = m != socios.cend();
+        const auto f = clubes.constFind(texto(s, 1).trimmed().toUpper());
+        QString clu = f != clubes.cend() ? f->trimmed() : QString();
+        if (clu.size() == 2)
+            clu.prepend(u'0');
+        const QString dia = texto(s, 4);
+        Campos c(l, kPalomaResumen);
+        c << u"3"_s << fechaSuelta << nombreSuelta << QString(u"20"_s + texto(s, 2)).left(12)
+          << (hay && m->conLicnac ? m->numero : QString()) << clu
+          << (hay ? m->nombre : QString()) << u"+00:00"_s << llegada(suelta, dia)
+          << texto(s, 3).trimmed() << dia.trimmed() << metros(s, 5)
+          << numeroInicial(texto(s, 6).trimmed());
+        c.hasta(235);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    salida << cierre(235);
+}
+
 benchkit::Pair nacional(bool resumen) {
     auto c = copia(resumen ? u"national-summary"_s : u"national-file"_s);
     exportar::ValoresNacional v{c->carrera, u"15"_s, u"FEDERACION"_s, c->salida};
-    return {
+    auto hecho = std::make_shared<QString>();
+    const QString suelo = c->salida + u"suelo.Txt"_s;
+    benchkit::Pair par{
         {},
-        [c, v, resumen] {
-            grabar(*c, [&](exportar::Salida* f) {
+        [c, v, resumen, hecho] {
+            *hecho = grabar(*c, [&](exportar::Salida* f) {
                 return resumen ? exportar::exportarResumenNacional(c->pal, entorno(), v, {}, f)
                                : exportar::exportarConcursoNacional(c->pal, entorno(), v, {}, f);
             });
         },
-        [c, resumen] {
-            Plain& p = *c->plano;
-            Fichero salida(c->salida + u"suelo.Txt"_s);
-            // The members and clubs the national files take, read once.
-            const PorCodigo socios = porCodigo(
-                p, "SELECT slicencia, licnac, snombre, standen, snotanden, liccon2 FROM socios");
-            const PorCodigo clubes = porCodigo(p, "SELECT ccodigo, ccodfed FROM club");
-            // The file's line lengths: the race line, the pigeon lines.
-            lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida, 155);
+        [c, v, resumen, suelo] {
             if (resumen)
-                lineas(p,
-                       "SELECT socio, club, anilla, comprobacion, dia, distancia, carrera "
-                       "FROM coldeta WHERE codigo = ? "
-                       "ORDER BY socio COLLATE JET, carrera COLLATE JET",
-                       c->carrera, salida, 235, {{0, &socios}, {1, &clubes}});
+                sueloResumen(*c->plano, c->carrera, v, suelo);
             else
-                lineas(p,
-                       "SELECT codigo, socio, club, pais, anilla, rosor, comprobacion, "
-                       "dia, distancia FROM coldeta WHERE codigo = ? "
-                       "ORDER BY socio COLLATE JET",
-                       c->carrera, salida, 237, {{1, &socios}, {2, &clubes}});
+                sueloNacional(*c->plano, c->carrera, suelo);
         }};
+    par.layerMade = [hecho] { return lineasDe(*hecho); };
+    par.floorMade = [suelo] { return lineasDe(suelo); };
+    return par;
 }
 
 // The fancier file's lines, as the file lays them.
