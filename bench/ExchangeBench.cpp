@@ -671,7 +671,28 @@ benchkit::Pair fanciers() {
     return par;
 }
 
-void sueloPlan(Plain& p) {
+// A value in `n` places ("@@"), filled with blanks on the left.
+QString arrobas(const QString& t, int n) {
+    return t.rightJustified(n);
+}
+
+// A date "dd/mm/yy": one stored as its day number, or a text of one.
+QString fechaCorta(sqlite3_stmt* s, int i) {
+    const int tipo = sqlite3_column_type(s, i);
+    if (tipo == SQLITE_NULL)
+        return {};
+    if (tipo == SQLITE_TEXT) {
+        const QString t = benchkit::columnText(s, i).trimmed();
+        const QDate d = QDate::fromString(t, u"dd/MM/yyyy"_s);
+        return d.isValid() ? d.toString(u"dd/MM/yy"_s) : t;
+    }
+    return diaDe(s, i).toString(u"dd/MM/yy"_s);
+}
+
+// The flight plan by date with plain SQLite: every race's totals from its
+// club conditions stored in one transaction, then the list's columns of
+// every race by date, each row's cells as the list shows them.
+QStringList sueloPlan(Plain& p) {
     p.exec("BEGIN");
     sqlite3_stmt* sumas =
         p.prepare("SELECT c.cocodigo, count(pc.pcccodigo), sum(pc.pcnsocio), count(pc.pcnsocio), "
@@ -696,24 +717,69 @@ void sueloPlan(Plain& p) {
     sqlite3_finalize(poner);
     sqlite3_finalize(sumas);
     p.exec("COMMIT");
-    QStringList salida;
-    lineas(p,
-           "SELECT cocodigo, conombre, coenceste, cofecha, conasofe, coadujov, mcampto, "
-           "coordenada, coabcisa, cohuso, codias, coamanecer, coatardecer, cociento FROM concurso "
-           "ORDER BY cofecha",
-           {}, salida);
-    benchmark::DoNotOptimize(salida.size());
+    QStringList filas;
+    sqlite3_stmt* s = p.prepare(
+        "SELECT cocodigo, conombre, coenceste, cofecha, conasofe, coadujov, mcampto, coordenada, "
+        "coabcisa, cohuso, codias, coamanecer, coatardecer, cociento FROM concurso ORDER BY "
+        "cofecha");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const auto utm = [&](int i) {
+            return sqlite3_column_type(s, i) == SQLITE_NULL ? u"0"_s : arrobas(texto(s, i), 9);
+        };
+        const QString huso = texto(s, 9);
+        filas << QStringList{texto(s, 0).trimmed().toUpper(),
+                             texto(s, 1).trimmed().toUpper(),
+                             fechaCorta(s, 2),
+                             fechaCorta(s, 3),
+                             arrobas(texto(s, 4), 1),
+                             arrobas(texto(s, 5), 1),
+                             arrobas(texto(s, 6), 1),
+                             utm(7),
+                             utm(8),
+                             huso.isEmpty() ? u"00"_s : arrobas(huso, 2),
+                             arrobas(texto(s, 10), 2),
+                             texto(s, 11),
+                             texto(s, 12),
+                             arrobas(texto(s, 13), 2)}
+                     .join(u'|');
+    }
+    sqlite3_finalize(s);
+    return filas;
+}
+
+// What a side of the flight plan made: every race's totals as stored, then
+// the list's rows.
+QStringList totales(const Copia& c, const QStringList& lista) {
+    Plain p(c.pal.path());
+    QStringList l;
+    sqlite3_stmt* s = p.prepare("SELECT cocodigo, quote(copalomas), quote(consocios), "
+                                "quote(coclubreales) FROM concurso ORDER BY rowid");
+    while (benchkit::step(s) == SQLITE_ROW)
+        l << QStringList{texto(s, 0), texto(s, 1), texto(s, 2), texto(s, 3)}.join(u'|');
+    sqlite3_finalize(s);
+    return l + lista;
 }
 
 benchkit::Pair planPorFecha() {
     auto c = copia(u"flight-plan"_s);
-    return {{},
-            [c] {
-                listaconcursos::recontarConcursos(c->pal, false);
-                benchmark::DoNotOptimize(
-                    exportar::filasPlan(c->pal, exportar::Relleno{}, {}).size());
-            },
-            [c] { sueloPlan(*c->plano); }};
+    // The totals each side writes set back before each side, by a
+    // connection of neither side.
+    auto antes = std::make_shared<benchkit::SetBack>(c->pal.path());
+    antes->keep("concurso", "copalomas, consocios, coclubreales");
+    auto programa = std::make_shared<QStringList>(), suelo = std::make_shared<QStringList>();
+    benchkit::Pair par{[antes] { (*antes)(); },
+                       [c, programa] {
+                           listaconcursos::recontarConcursos(c->pal, false);
+                           const QList<exportar::FilaPlan> filas =
+                               exportar::filasPlan(c->pal, exportar::Relleno{}, {});
+                           programa->clear();
+                           for (const exportar::FilaPlan& f : filas)
+                               *programa << f.clave + u'|' + f.celdas.join(u'|');
+                       },
+                       [c, suelo] { *suelo = sueloPlan(*c->plano); }};
+    par.layerMade = [c, programa] { return totales(*c, *programa); };
+    par.floorMade = [c, suelo] { return totales(*c, *suelo); };
+    return par;
 }
 
 // The race file of every race written by a process of its own, so that no
