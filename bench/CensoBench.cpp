@@ -75,71 +75,91 @@ qsizetype filas(Plain& p, const char* sql, QList<QStringList>& salida) {
     return r;
 }
 
+// A list's rows as lines: each row's texts, "|" between them.
+QStringList lineasLista(const std::vector<exportar::FilaCenso>& filas) {
+    QStringList l;
+    l.reserve(qsizetype(filas.size()));
+    for (const exportar::FilaCenso& f : filas)
+        l << f.columnas.toList().join(u'|');
+    return l;
+}
+
 benchkit::Pair listaPalomas() {
     auto c = copia(u"census-pigeons"_s);
-    return {{},
-            [c] {
-                exportar::PeticionPalomas p;
-                p.codigo = u"T"_s;
-                p.ano = 26;
-                p.marcar = true;
-                benchmark::DoNotOptimize(exportar::filasPalomas(c->pal, p).size());
-            },
-            [c] {
-                QList<QStringList> socios;
-                filas(*c->plano,
-                      "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
-                      "ORDER BY slicencia COLLATE JET",
-                      socios);
-                // Each owner's texts once (name, club and tandem partner's
-                // name), kept by licence, the first row of a licence winning.
-                QHash<QString, qsizetype> porLicencia;
-                porLicencia.reserve(socios.size());
-                for (qsizetype i = 0; i < socios.size(); ++i)
-                    porLicencia.insert(socios[i][0], i);
-                QHash<QString, QString> duenos;
-                duenos.reserve(socios.size());
-                for (qsizetype i = 0; i < socios.size(); ++i) {
-                    const QStringList& m = socios[i];
-                    if (duenos.contains(m[0]))
-                        continue;
-                    const auto pareja = porLicencia.constFind(m[5]);
-                    duenos.insert(
-                        m[0], m[1] + m[2] +
-                                  (pareja != porLicencia.cend() ? socios[*pareja][1] : QString()));
-                }
-                // Each pigeon's place by the ring index, then the table as
-                // it lies, each row's texts laid at its place in one text,
-                // as the list keeps a row.
-                std::vector<std::pair<qint64, size_t>> lugares;
-                sqlite3_stmt* s =
-                    c->plano->prepare("SELECT rowid FROM paloma ORDER BY panilla COLLATE JET");
-                while (benchkit::step(s) == SQLITE_ROW)
-                    lugares.emplace_back(sqlite3_column_int64(s, 0), lugares.size());
-                sqlite3_finalize(s);
-                std::sort(lugares.begin(), lugares.end());
-                std::vector<QString> palomas(lugares.size());
-                s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
-                                      "paloma");
-                for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
-                    // The row's texts and its owner's, found by its
-                    // licence, made once in a text of their size.
-                    const auto d = duenos.constFind(benchkit::columnText(s, 2));
-                    qsizetype n = d != duenos.cend() ? d->size() : 0;
-                    for (int k = 0; k < 6; ++k)
-                        n += sqlite3_column_bytes(s, k);
-                    QString f;
-                    f.reserve(n);
-                    for (int k = 0; k < 6; ++k)
-                        f += benchkit::columnText(s, k);
-                    if (d != duenos.cend())
-                        f += *d;
-                    palomas[lugares[i].second] = std::move(f);
-                }
-                sqlite3_finalize(s);
-                benchmark::DoNotOptimize(socios.size() + palomas.size());
-            },
-            benchkit::seasonRows("paloma")};
+    auto programa = std::make_shared<std::vector<exportar::FilaCenso>>();
+    auto suelo = std::make_shared<std::vector<QString>>();
+    benchkit::Pair par{
+        {},
+        [c, programa] {
+            exportar::PeticionPalomas p;
+            p.codigo = u"T"_s;
+            p.ano = 26;
+            p.marcar = true;
+            *programa = exportar::filasPalomas(c->pal, p);
+        },
+        [c, suelo] {
+            QList<QStringList> socios;
+            filas(*c->plano,
+                  "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
+                  "ORDER BY slicencia COLLATE JET",
+                  socios);
+            // Each owner's texts once (name in capitals, the tandem pair's
+            // when it has one; club; the tandem partner's name or a blank),
+            // kept by licence, the first row of a licence winning.
+            QHash<QString, qsizetype> porLicencia;
+            porLicencia.reserve(socios.size());
+            for (qsizetype i = socios.size() - 1; i >= 0; --i)
+                porLicencia.insert(socios[i][0], i);
+            // Its texts before the pigeon's chip and after its colour.
+            QHash<QString, std::pair<QString, QString>> duenos;
+            duenos.reserve(socios.size());
+            for (qsizetype i = 0; i < socios.size(); ++i) {
+                const QStringList& m = socios[i];
+                if (duenos.contains(m[0]))
+                    continue;
+                const bool tanden = m[3].compare(u"SI"_s, Qt::CaseInsensitive) == 0;
+                const auto pareja = tanden ? porLicencia.constFind(m[5]) : porLicencia.cend();
+                duenos.insert(
+                    m[0], {(tanden && !m[4].trimmed().isEmpty() ? m[4] : m[1]).toUpper() + u'|' +
+                               m[2] + u'|',
+                           u'|' + (pareja != porLicencia.cend() ? socios[*pareja][1] : u" "_s)});
+            }
+            // Each pigeon's place by the ring index, then the table as
+            // it lies, each row's texts laid at its place in one text,
+            // as the list keeps a row.
+            std::vector<std::pair<qint64, size_t>> lugares;
+            sqlite3_stmt* s =
+                c->plano->prepare("SELECT rowid FROM paloma ORDER BY panilla COLLATE JET");
+            while (benchkit::step(s) == SQLITE_ROW)
+                lugares.emplace_back(sqlite3_column_int64(s, 0), lugares.size());
+            sqlite3_finalize(s);
+            std::sort(lugares.begin(), lugares.end());
+            std::vector<QString>& palomas = *suelo;
+            palomas.assign(lugares.size(), QString());
+            s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
+                                  "paloma");
+            for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
+                // The row's texts and its owner's, found by its licence:
+                // country, ring trimmed in capitals, owner's name and
+                // club, chip, sex ("H" or "M"), colour, partner.
+                const auto d = duenos.constFind(benchkit::columnText(s, 2));
+                const QString pais = benchkit::columnText(s, 0),
+                              anilla = benchkit::columnText(s, 1).trimmed().toUpper(),
+                              chip = benchkit::columnText(s, 3),
+                              sexo = benchkit::columnText(s, 4).startsWith(u'H') ? u"H"_s : u"M"_s,
+                              color = benchkit::columnText(s, 5);
+                const bool hay = d != duenos.cend();
+                palomas[lugares[i].second] = pais + u'|' + anilla + u'|' +
+                                             (hay ? d->first : u"||"_s) + chip + u'|' + sexo +
+                                             u'|' + color + (hay ? d->second : u"| "_s);
+            }
+            sqlite3_finalize(s);
+            benchmark::DoNotOptimize(socios.size() + palomas.size());
+        },
+        benchkit::seasonRows("paloma")};
+    par.layerMade = [programa] { return lineasLista(*programa); };
+    par.floorMade = [suelo] { return QStringList(suelo->begin(), suelo->end()); };
+    return par;
 }
 
 // The member census file laid with plain SQLite and the layout's widths: the
