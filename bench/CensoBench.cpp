@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -394,24 +395,78 @@ benchkit::Pair libroPalomas() {
             [c] { return celdas(junto(*c, u"suelo.xlsx"_s)); }};
 }
 
+// A column's text as the lists show it: a text as stored, a whole number
+// in its digits, a fraction with the decimal comma; none for NULL.
+QString texto(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, i);
+        if (d == std::trunc(d) && std::abs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15).replace(u'.', u',');
+    }
+    default:
+        return benchkit::columnText(s, i);
+    }
+}
+
+// The loft register of every club with plain SQLite: the clubs' names once,
+// the members by club and licence; per club a heading row (its code and
+// name), its members' rows (seven texts trimmed and the registration, a
+// blank for none) and a row of blanks.
+QStringList sueloRegistro(Plain& p) {
+    QHash<QString, QString> clubes;
+    sqlite3_stmt* s = p.prepare("SELECT ccodigo, cnombre FROM club");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString k = texto(s, 0);
+        if (!clubes.contains(k))
+            clubes.insert(k, texto(s, 1).trimmed());
+    }
+    sqlite3_finalize(s);
+    QStringList filas;
+    const QString separador = QStringList(8, u" "_s).join(u'|');
+    s = p.prepare("SELECT slicencia, snombre, scategoria, sexo, sordenada, sabcisa, shuso, "
+                  "registro, sclub FROM socios ORDER BY sclub COLLATE JET, slicencia COLLATE JET");
+    QString club;
+    bool primero = true;
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString sclub = texto(s, 8);
+        if (primero || sclub != club) {
+            if (!primero)
+                filas << separador;
+            primero = false;
+            club = sclub;
+            const auto c = clubes.constFind(sclub);
+            filas << sclub.trimmed() + u'|' + (c == clubes.cend() ? u" "_s : *c) + u"||||||"_s;
+        }
+        QString f;
+        for (int i = 0; i < 7; ++i)
+            f += texto(s, i).trimmed() + u'|';
+        f += sqlite3_column_type(s, 7) == SQLITE_NULL ? u" "_s : texto(s, 7).trimmed();
+        filas << f;
+    }
+    sqlite3_finalize(s);
+    if (!primero)
+        filas << separador;
+    return filas;
+}
+
 benchkit::Pair registroTodos() {
     auto c = copia(u"census-register"_s);
-    return {{},
-            [c] {
-                benchmark::DoNotOptimize(
-                    exportar::filasRegistroAgrupadas(c->pal, QString()).size());
-            },
-            [c] {
-                QList<QStringList> socios, clubes;
-                filas(*c->plano,
-                      "SELECT slicencia, snombre, scategoria, sexo, sordenada, sabcisa, shuso, "
-                      "registro, sclub FROM socios ORDER BY sclub COLLATE JET, slicencia COLLATE "
-                      "JET",
-                      socios);
-                filas(*c->plano, "SELECT ccodigo, cnombre FROM club", clubes);
-                benchmark::DoNotOptimize(socios.size() + clubes.size());
-            },
-            benchkit::seasonRows("socios")};
+    auto programa = std::make_shared<std::vector<exportar::FilaCenso>>();
+    auto suelo = std::make_shared<QStringList>();
+    benchkit::Pair par{
+        {},
+        [c, programa] { *programa = exportar::filasRegistroAgrupadas(c->pal, QString()); },
+        [c, suelo] { *suelo = sueloRegistro(*c->plano); },
+        benchkit::seasonRows("socios")};
+    par.layerMade = [programa] { return lineasLista(*programa); };
+    par.floorMade = [suelo] { return *suelo; };
+    return par;
 }
 
 } // namespace
