@@ -417,7 +417,11 @@ std::shared_ptr<Censo> censo() {
 
 // The same listing with plain SQLite: the rings read once, each line's ring
 // cut and found among them, the listed lines kept.
-void listarSuelo(Censo& c) {
+struct Listado {
+    QList<qsizetype> lineas; // from 1
+    qint64 repetidas = 0;
+};
+Listado listarSuelo(Censo& c) {
     Plain& p = *c.plano;
     const QStringList lineas = text::readLines(c.ruta);
     QHash<QString, QString> anillas;
@@ -433,21 +437,38 @@ void listarSuelo(Censo& c) {
             ++repetidas;
         listadas << i + 1;
     }
-    if (repetidas != Lineas / 2)
-        qFatal("the floor found %lld rings held", static_cast<long long>(repetidas));
-    benchmark::DoNotOptimize(listadas);
+    return {std::move(listadas), repetidas};
+}
+
+// What a listing made: the count of rings held, then its rows' lines.
+QStringList listadas(qint64 repetidas, const QStringList& lineas) {
+    return QStringList{u"held %1"_s.arg(repetidas)} + lineas;
 }
 
 benchkit::Pair listadoCenso() {
     auto c = censo();
-    return {{},
-            [c] {
-                const fedimport::PreviaPalomas l = fedimport::abrirPalomasCambioClub(
-                    c->pal, {c->ruta, QString()}, false, u"2025"_s);
-                if (l.repetidas != Lineas / 2)
-                    qFatal("the census found %lld rings held", static_cast<long long>(l.repetidas));
-            },
-            [c] { listarSuelo(*c); }};
+    auto programa = std::make_shared<fedimport::PreviaPalomas>();
+    auto suelo = std::make_shared<Listado>();
+    benchkit::Pair par{{},
+                       [c, programa] {
+                           *programa = fedimport::abrirPalomasCambioClub(
+                               c->pal, {c->ruta, QString()}, false, u"2025"_s);
+                       },
+                       [c, suelo] { *suelo = listarSuelo(*c); }};
+    par.layerMade = [programa] {
+        QStringList l;
+        for (int i = 0; programa->filas && i < programa->filas->rowCount(); ++i)
+            l << programa->filas->leerLinea(i);
+        return listadas(programa->repetidas, l);
+    };
+    par.floorMade = [c, suelo] {
+        const QStringList todas = text::readLines(c->ruta);
+        QStringList l;
+        for (qsizetype n : suelo->lineas)
+            l << todas.value(n - 1);
+        return listadas(suelo->repetidas, l);
+    };
+    return par;
 }
 
 // The same store with plain SQLite: clubs, members and rings read once,
