@@ -15,7 +15,6 @@
 #include "exchange/export/ExportarConcurso.h"
 #include "exchange/export/PlanVuelo.h"
 #include "exchange/export/Salida.h"
-#include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/WholeFile.h"
@@ -216,105 +215,6 @@ exportar::Entorno entorno() {
     return e;
 }
 
-// The other columns of a table's rows by their first, read once: what a
-// pigeon row takes from its member or its club.
-using PorCodigo = QHash<QString, QString>;
-PorCodigo porCodigo(Plain& p, const char* sql) {
-    PorCodigo t;
-    sqlite3_stmt* s = p.prepare(sql);
-    const int n = sqlite3_column_count(s);
-    while (benchkit::step(s) == SQLITE_ROW) {
-        QString v;
-        for (int i = 1; i < n; ++i)
-            v += benchkit::columnText(s, i);
-        t.insert(benchkit::columnText(s, 0), v);
-    }
-    sqlite3_finalize(s);
-    return t;
-}
-
-// A row's member or club: the row's column `columna` holds its code.
-struct Union {
-    int columna;
-    const PorCodigo* tabla;
-};
-
-// Every row of a selection, its columns as text one after the other, each
-// followed by the columns of the member or club it names, the line filled
-// with blanks to the file's line length `largo`.
-template <class Salida>
-qsizetype lineas(Plain& p, const char* sql, const QString& carrera, Salida& salida, int largo = 0,
-                 std::initializer_list<Union> uniones = {}) {
-    sqlite3_stmt* s = p.prepare(sql);
-    if (!carrera.isEmpty())
-        benchkit::bindText(s, 1, carrera);
-    const int n = sqlite3_column_count(s);
-    qsizetype filas = 0;
-    while (benchkit::step(s) == SQLITE_ROW) {
-        QString l;
-        l.reserve(std::max(largo, 252));
-        for (int i = 0; i < n; ++i) {
-            const QString t = benchkit::columnText(s, i);
-            l += t;
-            for (const Union& u : uniones)
-                if (u.columna == i)
-                    l += u.tabla->value(t);
-        }
-        if (l.size() < largo)
-            l.resize(largo, u' ');
-        salida << l;
-        ++filas;
-    }
-    sqlite3_finalize(s);
-    return filas;
-}
-
-void suelo(Plain& p, const QString& carrera, const QString& ruta) {
-    const bool todas = carrera.isEmpty();
-    const formatos::FicheroConcurso& f = formatos::ficheroConcurso(formatos::JuegoColumnas::Actual);
-    Fichero salida(ruta);
-    const PorCodigo socios = porCodigo(
-        p, "SELECT slicencia, snombre, sdni, ZonaS, sordenada, sabcisa, shuso, reloj, snreloj, "
-           "licreg, licnac, grupon, grupor, grupos, standen, snotanden FROM socios");
-    const PorCodigo clubes = porCodigo(p, "SELECT ccodigo, letral FROM club");
-    lineas(p,
-           todas ? "SELECT * FROM concurso ORDER BY cocodigo COLLATE JET"
-                 : "SELECT * FROM concurso WHERE cocodigo = ? ORDER BY cocodigo COLLATE JET",
-           carrera, salida, f.concursos.recordLength());
-    lineas(p,
-           todas ? "SELECT * FROM palclub ORDER BY pcccodigo COLLATE JET"
-                 : "SELECT * FROM palclub WHERE pcccodigo = ? ORDER BY pcccodigo COLLATE JET",
-           carrera, salida, f.palclub.recordLength());
-    const char* columnas =
-        "SELECT codigo, socio, club, anilla, comprobacion, dia, nreloj, desviacion1, "
-        "desviacion2, distancia, tireal, velocidad, palenv, palreg, macom, Norva, nasofe, "
-        "adujov, pais, rosor, mcampto, apertura, lectura, grupon, grupor, grupos, cesta, desigc, "
-        "carrera FROM coldeta ";
-    const QByteArray datos = QByteArray(columnas) + (todas ? "" : "WHERE codigo = ? ") +
-                             "ORDER BY codigo COLLATE JET, socio COLLATE JET";
-    lineas(p, datos.constData(), carrera, salida, f.datos.recordLength(),
-           {{1, &socios}, {2, &clubes}});
-    lineas(p,
-           todas ? "SELECT * FROM cesta ORDER BY ncesta COLLATE JET"
-                 : "SELECT * FROM cesta WHERE codigo = ? ORDER BY codigo COLLATE JET",
-           carrera, salida, f.cestas.recordLength());
-}
-
-benchkit::Pair exportacion(bool todas) {
-    auto c = copia(todas ? u"export-all"_s : u"export-race"_s);
-    exportar::Valores v;
-    v.codigo = todas ? u"T"_s : c->carrera;
-    v.club = u"Todo"_s;
-    return {{},
-            [c, v] {
-                grabar(*c, [&](exportar::Salida* f) {
-                    return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
-                });
-            },
-            [c, todas] {
-                suelo(*c->plano, todas ? QString() : c->carrera, c->salida + u"suelo.Tir"_s);
-            }};
-}
 
 // The release date, from its day number.
 QDate diaDe(sqlite3_stmt* s, int i) {
@@ -573,6 +473,212 @@ benchkit::Pair nacional(bool resumen) {
         }};
     par.layerMade = [hecho] { return lineasDe(*hecho); };
     par.floorMade = [suelo] { return lineasDe(suelo); };
+    return par;
+}
+
+// A number with a fraction as its plain text, with the regional comma; a
+// whole number in its digits (a stored number in a field of numbers).
+QString entero(sqlite3_stmt* s, int i) {
+    return sqlite3_column_type(s, i) == SQLITE_NULL ? QString()
+                                                    : QString::number(sqlite3_column_int64(s, i));
+}
+
+// The race file's lines, their captions as the file writes them.
+constexpr Columna kCarreraTir[] = {
+    {u"*C", 2},          {u"Codigo", 6},       {u"Nombre------------------------", 30},
+    {u"Provincia----------------", 25},        {u"Fenceste--", 10},
+    {u"Fecha-----", 10}, {u"Ordenada--", 10},  {u"Abcisa----", 10},
+    {u"Hu", 2},          {u"D-", 2},           {u"Amane", 5},
+    {u"Atard", 5},       {u"Suelt", 5},        {u"Ce", 2},
+    {u"T%-", 3},         {u"C", 1},            {u"M", 1},
+    {u"M", 1},           {u"Versio", 6},       {u"A\u00f1oc", 4},
+    {u"CoeS", 3},        {u"", 1, false, u""}, {u"Com", 3}};
+constexpr Columna kClubTir[] = {{u"*P", 2},  {u"Concur", 6}, {u"Club", 4}, {u"Soc", 3},
+                                {u"Palo", 4}, {u"Tices", 5},  {u"Hrema", 5}};
+constexpr Columna kPalomaTir[] = {
+    {u"*D", 2},          {u"CodCon", 6},       {u"Socio-----", 10},
+    {u"Club", 4},        {u"Anilla------", 12}, {u"Comprobacio", 11},
+    {u"D-", 2},          {u"R", 1},            {u"De1-", 4},
+    {u"Dv2-", 4},        {u"Distanc", 7},      {u"Tire----", 8},
+    {u"Velocidad", 9},   {u"Pen", 3},          {u"Pre", 3},
+    {u"M", 1},           {u"I", 1},            {u"N", 1},
+    {u"A", 1},           {u"Pai", 3},          {u"Ordenada--", 10},
+    {u"Abcisa----", 10}, {u"Hu", 2},           {u"Rosor-----", 10},
+    {u"NombreSocio-----------------------------", 40},
+    {u"Lireg-----", 10}, {u"LiNac-----", 10},  {u"M", 1},
+    {u"Reloj----------", 15},                  {u"Numero---------", 15},
+    {u"FLLegada", 8},    {u"AR", 2},           {u"L", 1},
+    {u"Gn-", 3},         {u"Gr-", 3},          {u"Gs", 2},
+    {u"Cta", 3},         {u"DNI-------", 10},  {u"LZ", 1},
+    {u"", 1, false, u""}, {u"D", 1},           {u"C", 1}};
+constexpr Columna kCestaTir[] = {{u"*T", 2},
+                                 {u"codigo", 6},
+                                 {u"Club", 4},
+                                 {u"Cta", 3},
+                                 {u"prescinto1-----", 15},
+                                 {u"prescinto2-----", 15},
+                                 {u"prescinto3-----", 15},
+                                 {u"prescinto4-----", 15}};
+
+// What a race file's pigeon row takes from its member, laid once a member.
+struct SocioTir {
+    QString sordenada, sabcisa, shuso, reloj, snreloj, snombre, licreg, licnac, sdni, zonas;
+    bool grupo[3] = {};
+};
+
+// The race file with plain SQLite: the races and their club conditions,
+// the members and clubs read once, the pigeon rows by race and member and
+// the baskets, each line laid field by field at its width.
+void suelo(Plain& p, const QString& carrera, const QString& ruta) {
+    const bool todas = carrera.isEmpty();
+    const exportar::Entorno e = entorno();
+    Fichero salida(ruta);
+    QString l;
+    const auto preparar = [&](const char* una, const char* todo) {
+        sqlite3_stmt* s = p.prepare(todas ? todo : una);
+        if (!todas)
+            benchkit::bindText(s, 1, carrera);
+        return s;
+    };
+    salida << titulos(kCarreraTir);
+    sqlite3_stmt* s = preparar(
+        "SELECT cocodigo, conombre, coprovincia, coenceste, cofecha, coordenada, coabcisa, "
+        "cohuso, codias, coamanecer, coatardecer, cosuelta, coconcens, cociento, conasofe, "
+        "coadujov, mcampto, coef, nsector FROM concurso WHERE cocodigo = ? ORDER BY cocodigo "
+        "COLLATE JET",
+        "SELECT cocodigo, conombre, coprovincia, coenceste, cofecha, coordenada, coabcisa, "
+        "cohuso, codias, coamanecer, coatardecer, cosuelta, coconcens, cociento, conasofe, "
+        "coadujov, mcampto, coef, nsector FROM concurso ORDER BY cocodigo COLLATE JET");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        Campos c(l, kCarreraTir);
+        const QString coef = texto(s, 17);
+        c << u" C"_s << texto(s, 0).trimmed() << texto(s, 1) << texto(s, 2).trimmed()
+          << fecha(s, 3) << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
+        for (int i = 7; i <= 12; ++i)
+            c << texto(s, i);
+        c << entero(s, 13) << texto(s, 14) << texto(s, 15) << texto(s, 16) << e.version
+          << e.confano << (coef.trimmed().isEmpty() ? u"1"_s : coef) << texto(s, 18)
+          << e.comunidad.left(3);
+        c.hasta(154);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    salida << titulos(kClubTir);
+    s = preparar("SELECT pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema FROM palclub "
+                 "WHERE pcccodigo = ? ORDER BY pcccodigo COLLATE JET",
+                 "SELECT pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema FROM palclub "
+                 "ORDER BY pcccodigo COLLATE JET");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        Campos c(l, kClubTir);
+        c << u" P"_s << texto(s, 0).trimmed() << texto(s, 1).trimmed() << entero(s, 2)
+          << entero(s, 3) << texto(s, 4) << texto(s, 5);
+        c.hasta(30);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    // Each member's fields by his licence, the first of a licence kept.
+    QHash<QString, SocioTir> socios;
+    s = p.prepare("SELECT slicencia, sordenada, sabcisa, shuso, reloj, snreloj, snombre, licreg, "
+                  "licnac, sdni, ZonaS, grupon, grupor, grupos FROM socios");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString k = texto(s, 0).trimmed().toUpper();
+        if (socios.contains(k))
+            continue;
+        SocioTir m{dosDecimales(s, 1),
+                   dosDecimales(s, 2),
+                   texto(s, 3),
+                   texto(s, 4),
+                   texto(s, 5),
+                   texto(s, 6).trimmed(),
+                   texto(s, 7).toUpper(),
+                   texto(s, 8).toUpper(),
+                   texto(s, 9).trimmed(),
+                   texto(s, 10).trimmed()};
+        for (int g = 0; g < 3; ++g)
+            m.grupo[g] = sqlite3_column_type(s, 11 + g) != SQLITE_NULL;
+        socios.insert(k, m);
+    }
+    sqlite3_finalize(s);
+    QHash<QString, QString> letras;
+    s = p.prepare("SELECT ccodigo, letral FROM club");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString k = texto(s, 0).trimmed().toUpper();
+        if (!letras.contains(k))
+            letras.insert(k, texto(s, 1).trimmed());
+    }
+    sqlite3_finalize(s);
+    salida << titulos(kPalomaTir);
+    s = preparar(
+        "SELECT codigo, socio, club, anilla, comprobacion, dia, nreloj, desviacion1, "
+        "desviacion2, distancia, tireal, velocidad, palenv, palreg, macom, Norva, nasofe, adujov, "
+        "pais, rosor, mcampto, apertura, lectura, grupon, grupor, grupos, cesta, carrera FROM "
+        "coldeta WHERE codigo = ? ORDER BY codigo COLLATE JET, socio COLLATE JET",
+        "SELECT codigo, socio, club, anilla, comprobacion, dia, nreloj, desviacion1, "
+        "desviacion2, distancia, tireal, velocidad, palenv, palreg, macom, Norva, nasofe, adujov, "
+        "pais, rosor, mcampto, apertura, lectura, grupon, grupor, grupos, cesta, carrera FROM "
+        "coldeta ORDER BY codigo COLLATE JET, socio COLLATE JET");
+    const SocioTir nadie;
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString socio = texto(s, 1).trimmed().toUpper();
+        const auto it = socios.constFind(socio);
+        const bool hay = it != socios.cend();
+        const SocioTir& m = hay ? *it : nadie;
+        const QString club = texto(s, 2);
+        Campos c(l, kPalomaTir);
+        c << u" D"_s << texto(s, 0).trimmed() << (hay ? socio.left(10) : QString()) << club
+          << texto(s, 3) << texto(s, 4) << texto(s, 5) << texto(s, 6) << texto(s, 7)
+          << texto(s, 8) << metros(s, 9) << dosDecimales(s, 10) << texto(s, 11) << entero(s, 12)
+          << entero(s, 13);
+        for (int i = 14; i <= 18; ++i)
+            c << texto(s, i);
+        c << m.sordenada << m.sabcisa << m.shuso << texto(s, 19) << m.snombre << m.licreg
+          << m.licnac << texto(s, 20) << m.reloj << m.snreloj << u"__/__/__"_s << texto(s, 21)
+          << texto(s, 22);
+        // A group where both the row and its member have one.
+        for (int g = 0; g < 3; ++g)
+            c << (m.grupo[g] && sqlite3_column_type(s, 23 + g) != SQLITE_NULL
+                      ? texto(s, 23 + g).trimmed()
+                      : QString());
+        c << texto(s, 26).trimmed() << m.sdni << letras.value(club.trimmed().toUpper())
+          << m.zonas << u" "_s << texto(s, 27).left(1);
+        c.hasta(252);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    salida << titulos(kCestaTir);
+    s = preparar("SELECT codigo, club, ncesta, p1, p2, p3, p4 FROM cesta WHERE codigo = ? ORDER "
+                 "BY codigo COLLATE JET",
+                 "SELECT codigo, club, ncesta, p1, p2, p3, p4 FROM cesta ORDER BY ncesta COLLATE "
+                 "JET");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        Campos c(l, kCestaTir);
+        c << u" T"_s << texto(s, 0).trimmed();
+        for (int i = 1; i <= 6; ++i)
+            c << texto(s, i);
+        c.hasta(82);
+        salida << l;
+    }
+    sqlite3_finalize(s);
+    salida << cierre(82);
+}
+
+benchkit::Pair exportacion(bool todas) {
+    auto c = copia(todas ? u"export-all"_s : u"export-race"_s);
+    exportar::Valores v;
+    v.codigo = todas ? u"T"_s : c->carrera;
+    v.club = u"Todo"_s;
+    v.destino = c->salida;
+    auto hecho = std::make_shared<QString>();
+    const QString ruta = c->salida + u"suelo.Tir"_s;
+    benchkit::Pair par{{},
+                       [c, v, hecho] {
+                           *hecho = grabar(*c, [&](exportar::Salida* f) {
+                               return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
+                           });
+                       },
+                       [c, todas, ruta] { suelo(*c->plano, todas ? QString() : c->carrera, ruta); }};
+    par.layerMade = [hecho] { return lineasDe(*hecho); };
+    par.floorMade = [ruta] { return lineasDe(ruta); };
     return par;
 }
 
