@@ -3,7 +3,10 @@
 // member census file of every member ticked, the pigeon census workbook of
 // every pigeon listed and the loft-register list of every club, beside their
 // floor: the same rows read with plain SQLite, in the same orders, each value
-// taken as text, and the member file's lines laid as the file lays them.
+// shown as the list shows it, the member file's lines laid as the file lays
+// them and the workbook's cells typed as the program types them. What both
+// sides made (the list's rows, the file's lines, the saved workbooks' cells)
+// is compared before the rounds.
 
 #include "bench/harness/Harness.h"
 #include "exchange/common/Sellos.h"
@@ -303,12 +306,11 @@ benchkit::Pair ficheroSocios() {
     };
     // What each side made, its lines kept from its last run.
     auto programa = std::make_shared<QStringList>(), suelo = std::make_shared<QStringList>();
-    benchkit::Pair par{{},
-                       [capa, programa] { *programa = capa(); },
-                       [c, suelos, suelo] {
-                           *suelo = lineasSocios(*c->plano, *suelos, c->licencias);
-                       },
-                       benchkit::seasonRows("socios")};
+    benchkit::Pair par{
+        {},
+        [capa, programa] { *programa = capa(); },
+        [c, suelos, suelo] { *suelo = lineasSocios(*c->plano, *suelos, c->licencias); },
+        benchkit::seasonRows("socios")};
     par.layerMade = [programa] { return *programa; };
     par.floorMade = [suelo] { return *suelo; };
     return par;
@@ -390,8 +392,7 @@ benchkit::Pair libroPalomas() {
                 hoja.setDate({fila, 2}, QDate(2026, 5, 10));
                 libro.save(ruta);
             },
-            benchkit::seasonRows("paloma"),
-            [c] { return celdas(junto(*c, u"programa.xlsx"_s)); },
+            benchkit::seasonRows("paloma"), [c] { return celdas(junto(*c, u"programa.xlsx"_s)); },
             [c] { return celdas(junto(*c, u"suelo.xlsx"_s)); }};
 }
 

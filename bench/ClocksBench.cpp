@@ -4,7 +4,9 @@
 // floor does the same reads and writes with plain SQLite: the staged rows
 // once, the members' group columns a few hundred licences per query, the
 // clubs' zones once, per row one lookup of the race's row by the same index
-// and one insert or one update by key, all in one transaction.
+// and one insert or one update by key, all in one transaction. The race's
+// rows both sides left, their values' types included, are compared before
+// the rounds.
 
 #include "bench/harness/Harness.h"
 #include "clocks/arrivals/GrabarImportacion.h"
@@ -13,14 +15,12 @@
 #include "platform/db/Transaction.h"
 #include "races/entry/PalomasSocio.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <array>
 #include <memory>
-#include <string>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -32,12 +32,10 @@ using benchkit::Plain;
 constexpr int kReescritas = 1200;
 constexpr int kNuevas = 300;
 
-// What a side wrote, read back by a connection of its own: the rows `sql`
-// selects (the touched tables' rows in key order), each a line of its
-// columns' types and values; with `resumen`, for a table of a million rows,
-// each line its key (the first `clave` columns) and a digest of the rest.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
-                    int clave = 0) {
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
     Plain p(file);
     QStringList lineas;
     for (const std::string& sql : consultas) {
@@ -61,21 +59,11 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
                 default:
                     l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
                 }
-                if (i + 1 == clave)
-                    l += u"#"_s;
-            }
-            if (clave > 0 && !qEnvironmentVariableIsSet("W206B_FULL")) { // DEBUG
-                const qsizetype k = l.indexOf(u'#');
-                l = l.left(k) + u' ' +
-                    QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
-                                                                 QCryptographicHash::Sha1)
-                                            .toHex());
             }
             lineas << l;
         }
         sqlite3_finalize(s);
     }
-    if (qEnvironmentVariableIsSet("W206B_DUMP")) { static int k = 0; QFile f(u"/tmp/w206b_dump%1.txt"_s.arg(k++)); f.open(QIODevice::WriteOnly); f.write(lineas.join(u'\n').toUtf8()); } // DEBUG
     return lineas;
 }
 
@@ -274,16 +262,16 @@ void suelo(Copia& c) {
     sqlite3_finalize(z);
     const QString& clase = c.carrera.campeonato;
     const QString letras = clase == u"M"_s || clase == u"V"_s ? u", grupon, grupor, grupos"_s
-                           : clase == u"F"_s ? u", gruponF, gruporF, gruposF"_s
-                           : clase == u"G"_s ? u", gruponGF, gruporGF, gruposGF"_s
-                                             : QString();
+                           : clase == u"F"_s                  ? u", gruponF, gruporF, gruposF"_s
+                           : clase == u"G"_s                  ? u", gruponGF, gruporGF, gruposGF"_s
+                                                              : QString();
     QHash<QString, std::array<Valor, 3>> grupos;
     for (qsizetype i = 0; i < licencias.size(); i += 400) {
         const QStringList tanda = licencias.mid(i, 400);
-        const QByteArray sql = (u"SELECT slicencia, sclub"_s + letras +
-                                u" FROM socios WHERE slicencia IN ("_s +
-                                QStringList(tanda.size(), u"?"_s).join(u',') + u")"_s)
-                                   .toUtf8();
+        const QByteArray sql =
+            (u"SELECT slicencia, sclub"_s + letras + u" FROM socios WHERE slicencia IN ("_s +
+             QStringList(tanda.size(), u"?"_s).join(u',') + u")"_s)
+                .toUtf8();
         sqlite3_stmt* m = p.prepare(sql.constData());
         for (int j = 0; j < tanda.size(); ++j) {
             benchkit::bindText(m, j + 1, tanda[j]);
@@ -295,8 +283,9 @@ void suelo(Copia& c) {
                 continue;
             std::array<Valor, 3> g;
             for (int j = 0; j < 3; ++j) {
-                g[size_t(j)] = Valor::de(
-                    *zona + (letras.isEmpty() ? QString() : benchkit::columnText(m, 2 + j).trimmed()));
+                g[size_t(j)] = Valor::de(*zona + (letras.isEmpty()
+                                                      ? QString()
+                                                      : benchkit::columnText(m, 2 + j).trimmed()));
             }
             grupos.insert(k, g);
         }
@@ -371,19 +360,15 @@ void suelo(Copia& c) {
 
 // The race's rows each side left, in key order.
 QStringList escritas(const Copia& c) {
-    return volcado(c.pal.path(), {"SELECT * FROM coldeta WHERE codigo = '" +
-                                      c.carrera.codigo.toStdString() +
-                                      "' ORDER BY socio, anilla, rowid"});
+    return volcado(c.pal.path(),
+                   {"SELECT * FROM coldeta WHERE codigo = '" + c.carrera.codigo.toStdString() +
+                    "' ORDER BY socio, anilla, rowid"});
 }
 
 benchkit::Pair almacenar() {
     auto c = copia();
-    return {[c] { (*c->antes)(); },
-            [c] { capa(*c); },
-            [c] { suelo(*c); },
-            0,
-            [c] { return escritas(*c); },
-            [c] { return escritas(*c); }};
+    return {[c] { (*c->antes)(); },       [c] { capa(*c); },           [c] { suelo(*c); }, 0,
+            [c] { return escritas(*c); }, [c] { return escritas(*c); }};
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // of 30,000 pigeon rows in the current column set, 20 club lines and 50
 // baskets, read, checked and stored beside its floor: the same file's lines
 // cut at their columns, the same keys read and the same rows written with
-// plain SQLite in one transaction.
+// plain SQLite in one transaction (rings, times and decimal marks read as
+// the import reads them). The rows both sides wrote are compared before the
+// rounds.
 
 #include "bench/harness/Harness.h"
 #include "core/Instalacion.h"
@@ -42,8 +44,8 @@ constexpr int kFilas = 30000;
 
 // What a side wrote, read back by a connection of its own: the rows `sql`
 // selects (the touched tables' rows in key order), each a line of its
-// columns' types and values; with `resumen`, for a table of a million rows,
-// each line its key (the first `clave` columns) and a digest of the rest.
+// columns' types and values; with `clave`, for a table of a million rows,
+// each line its key (its first `clave` columns) and a digest of the rest.
 QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
                     int clave = 0) {
     Plain p(file);
@@ -54,6 +56,7 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
         QString l;
         while (benchkit::step(s) == SQLITE_ROW) {
             l.truncate(0);
+            qsizetype k = 0; // where the digested columns begin
             for (int i = 0; i < n; ++i) {
                 l += i == 0 ? u"" : u"|";
                 switch (sqlite3_column_type(s, i)) {
@@ -70,10 +73,9 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
                     l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
                 }
                 if (i + 1 == clave)
-                    l += u"#"_s;
+                    k = l.size();
             }
-            if (clave > 0 && !qEnvironmentVariableIsSet("W206B_FULL")) { // DEBUG
-                const qsizetype k = l.indexOf(u'#');
+            if (clave > 0) {
                 l = l.left(k) + u' ' +
                     QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
                                                                  QCryptographicHash::Sha1)
@@ -83,7 +85,6 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
         }
         sqlite3_finalize(s);
     }
-    if (qEnvironmentVariableIsSet("W206B_DUMP")) { static int k = 0; QFile f(u"/tmp/w206b_dump%1.txt"_s.arg(k++)); f.open(QIODevice::WriteOnly); f.write(lineas.join(u'\n').toUtf8()); } // DEBUG
     return lineas;
 }
 
@@ -292,13 +293,10 @@ void suelo(Plain& p, const QString& ruta) {
             const bool llego = hora != u"00:00:00"_s &&
                                !std::all_of(hora.begin(), hora.end(),
                                             [](QChar x) { return x == u' ' || x == u':'; });
-            const QString texto[] = {codigo,
-                                     corte(l, 9, 10),
-                                     corte(l, 19, 4),
-                                     anilla,
-                                     llego ? hora : QString(),
-                                     llego ? corte(l, 46, 2) : QString(),
-                                     corte(l, 48, 1)};
+            const QString texto[] = {
+                codigo,         corte(l, 9, 10),          corte(l, 19, 4),
+                anilla,         llego ? hora : QString(), llego ? corte(l, 46, 2) : QString(),
+                corte(l, 48, 1)};
             for (int i = 0; i < 7; ++i)
                 benchkit::bindText(fila, i + 1, texto[i]);
             bindNumero(fila, 8, corte(l, 49, 4));
@@ -308,11 +306,10 @@ void suelo(Plain& p, const QString& ruta) {
             bindNumero(fila, 12, llego ? corte(l, 72, 9) : u"0"_s);
             bindNumero(fila, 13, corte(l, 81, 3));
             bindNumero(fila, 14, corte(l, 84, 3));
-            const int textos[][3] = {{15, 87, 1},   {16, 88, 1},  {17, 89, 1},   {18, 90, 1},
-                                     {19, 91, 3},   {23, 166, 10}, {24, 176, 10},
-                                     {25, 116, 10}, {26, 186, 1}, {27, 225, 2},  {28, 227, 1},
-                                     {29, 228, 3},  {30, 231, 3}, {31, 234, 2},  {32, 236, 3},
-                                     {33, 252, 1}};
+            const int textos[][3] = {{15, 87, 1},  {16, 88, 1},   {17, 89, 1},   {18, 90, 1},
+                                     {19, 91, 3},  {23, 166, 10}, {24, 176, 10}, {25, 116, 10},
+                                     {26, 186, 1}, {27, 225, 2},  {28, 227, 1},  {29, 228, 3},
+                                     {30, 231, 3}, {31, 234, 2},  {32, 236, 3},  {33, 252, 1}};
             for (const auto& [i, desde, ancho] : textos)
                 benchkit::bindText(fila, i, corte(l, desde, ancho));
             // A row without its loft's zone takes zone 30.
@@ -467,7 +464,8 @@ benchkit::Pair importarTodasLasCarreras() {
     auto c = copiaTodas();
     // Every race's rows, each by its race and ring and a digest of the rest.
     const auto escritas = [c] {
-        return volcado(c->file, {"SELECT codigo, anilla, * FROM coldeta ORDER BY codigo, anilla, rowid"}, 2);
+        return volcado(c->file,
+                       {"SELECT codigo, anilla, * FROM coldeta ORDER BY codigo, anilla, rowid"}, 2);
     };
     return {[c] { (*c->antes)(); },
             [c] { importarTodas(*c); },

@@ -3,12 +3,15 @@
 // rows), and the national race file, the national summary file and the
 // fancier file of every member of the largest race, each written to a file
 // as its lines are made, beside its floor: the same rows read with plain
-// SQLite, in the same orders, each value taken as text into its line and
-// the lines written to a file in CP1252 that replaces its namesake.
+// SQLite, in the same orders, each value formatted as the file writes it and
+// laid at its field's width (the layouts repeated here as plain data), and
+// the lines written to a file in CP1252 that replaces its namesake. The two
+// files are compared line by line before the rounds.
 // And the flight plan's list by date: every race's totals from its club
 // conditions stored in one transaction and the races listed, beside the
 // grouped sums, one update a race and the list's columns read with plain
-// SQLite.
+// SQLite and shown as the list shows them; the stored totals and the list's
+// rows are compared.
 
 #include "bench/harness/Harness.h"
 #include "exchange/export/ConcursoNacional.h"
@@ -215,7 +218,6 @@ exportar::Entorno entorno() {
     return e;
 }
 
-
 // The release date, from its day number.
 QDate diaDe(sqlite3_stmt* s, int i) {
     if (sqlite3_column_type(s, i) == SQLITE_NULL)
@@ -315,27 +317,35 @@ QHash<QString, QString> federaciones(Plain& p) {
 
 // The national race file's lines.
 constexpr Columna kCarreraNacional[] = {
-    {u"*C", 2},      {u"Codigo", 6},  {u"Nombre", 30},   {u"Provincia", 25},
+    {u"*C", 2},        {u"Codigo", 6},      {u"Nombre", 30},   {u"Provincia", 25},
     {u"Fenceste", 10}, {u"FechSuelta", 10}, {u"Ordenada", 10}, {u"Abcisa", 10},
-    {u"Hu", 2},      {u"DC", 2},      {u"Amane", 5},     {u"Atard", 5},
-    {u"HSuta", 5},   {u"C", 1},       {u"M", 1},         {u"MC", 1, false, u"C"},
-    {u"TSoc", 4},    {u"TPal", 4}};
-constexpr Columna kPalomaNacional[] = {
-    {u"*D", 2},       {u"Codigo", 6}, {u"Licencia1", 10}, {u"Licencia2", 10},
-    {u"NombreSocio", 40}, {u"CFed", 4}, {u"Pai", 3},      {u"Anilla", 12},
-    {u"Rosor", 10},   {u"Comproba", 8}, {u"DiaLLegada", 10}, {u"Distanc", 7}};
+    {u"Hu", 2},        {u"DC", 2},          {u"Amane", 5},     {u"Atard", 5},
+    {u"HSuta", 5},     {u"C", 1},           {u"M", 1},         {u"MC", 1, false, u"C"},
+    {u"TSoc", 4},      {u"TPal", 4}};
+constexpr Columna kPalomaNacional[] = {{u"*D", 2},         {u"Codigo", 6},       {u"Licencia1", 10},
+                                       {u"Licencia2", 10}, {u"NombreSocio", 40}, {u"CFed", 4},
+                                       {u"Pai", 3},        {u"Anilla", 12},      {u"Rosor", 10},
+                                       {u"Comproba", 8},   {u"DiaLLegada", 10},  {u"Distanc", 7}};
 // The national summary file's lines.
-constexpr Columna kSueltaResumen[] = {
-    {u"*", 1},      {u"FechaSuelt", 10}, {u"NombreSuelta", 20}, {u"H-Suelta", 8},
-    {u"Federacion", 20}, {u"TPal-", 5}, {u"DS", 2},          {u"Amanecer", 8},
-    {u"Atardede", 8}, {u"CodigoCoc", 9}};
+constexpr Columna kSueltaResumen[] = {{u"*", 1},        {u"FechaSuelt", 10}, {u"NombreSuelta", 20},
+                                      {u"H-Suelta", 8}, {u"Federacion", 20}, {u"TPal-", 5},
+                                      {u"DS", 2},       {u"Amanecer", 8},    {u"Atardede", 8},
+                                      {u"CodigoCoc", 9}};
 constexpr Columna kLugarResumen[] = {{u"*", 1},        {u"NombreSuelta", 20}, {u"Ordenada", 11},
                                      {u"Abscisa", 11}, {u"Latitud", 11},      {u"Lonjitud", 11}};
-constexpr Columna kPalomaResumen[] = {
-    {u"*", 1},       {u"FechaSelt", 10}, {u"lsuelta", 20},    {u"Anilla", 12},
-    {u"licnac", 8},  {u"Clu", 3},        {u"Socio", 30},      {u"Adelan", 6},
-    {u"DiaLLegada", 10}, {u"Comproba", 8}, {u"DI", 2, true},  {u"Distanc", 7, true},
-    {u"Car", 235 - 117, false, u"Car"}};
+constexpr Columna kPalomaResumen[] = {{u"*", 1},
+                                      {u"FechaSelt", 10},
+                                      {u"lsuelta", 20},
+                                      {u"Anilla", 12},
+                                      {u"licnac", 8},
+                                      {u"Clu", 3},
+                                      {u"Socio", 30},
+                                      {u"Adelan", 6},
+                                      {u"DiaLLegada", 10},
+                                      {u"Comproba", 8},
+                                      {u"DI", 2, true},
+                                      {u"Distanc", 7, true},
+                                      {u"Car", 235 - 117, false, u"Car"}};
 
 // The closing line: "*" and today's date, filled to the line's length.
 QString cierre(int largo) {
@@ -441,10 +451,9 @@ void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacio
         const QString dia = texto(s, 4);
         Campos c(l, kPalomaResumen);
         c << u"3"_s << fechaSuelta << nombreSuelta << QString(u"20"_s + texto(s, 2)).left(12)
-          << (hay && m->conLicnac ? m->numero : QString()) << clu
-          << (hay ? m->nombre : QString()) << u"+00:00"_s << llegada(suelta, dia)
-          << texto(s, 3).trimmed() << dia.trimmed() << metros(s, 5)
-          << numeroInicial(texto(s, 6).trimmed());
+          << (hay && m->conLicnac ? m->numero : QString()) << clu << (hay ? m->nombre : QString())
+          << u"+00:00"_s << llegada(suelta, dia) << texto(s, 3).trimmed() << dia.trimmed()
+          << metros(s, 5) << numeroInicial(texto(s, 6).trimmed());
         c.hasta(235);
         salida << l;
     }
@@ -484,33 +493,73 @@ QString entero(sqlite3_stmt* s, int i) {
 }
 
 // The race file's lines, their captions as the file writes them.
-constexpr Columna kCarreraTir[] = {
-    {u"*C", 2},          {u"Codigo", 6},       {u"Nombre------------------------", 30},
-    {u"Provincia----------------", 25},        {u"Fenceste--", 10},
-    {u"Fecha-----", 10}, {u"Ordenada--", 10},  {u"Abcisa----", 10},
-    {u"Hu", 2},          {u"D-", 2},           {u"Amane", 5},
-    {u"Atard", 5},       {u"Suelt", 5},        {u"Ce", 2},
-    {u"T%-", 3},         {u"C", 1},            {u"M", 1},
-    {u"M", 1},           {u"Versio", 6},       {u"A\u00f1oc", 4},
-    {u"CoeS", 3},        {u"", 1, false, u""}, {u"Com", 3}};
-constexpr Columna kClubTir[] = {{u"*P", 2},  {u"Concur", 6}, {u"Club", 4}, {u"Soc", 3},
+constexpr Columna kCarreraTir[] = {{u"*C", 2},
+                                   {u"Codigo", 6},
+                                   {u"Nombre------------------------", 30},
+                                   {u"Provincia----------------", 25},
+                                   {u"Fenceste--", 10},
+                                   {u"Fecha-----", 10},
+                                   {u"Ordenada--", 10},
+                                   {u"Abcisa----", 10},
+                                   {u"Hu", 2},
+                                   {u"D-", 2},
+                                   {u"Amane", 5},
+                                   {u"Atard", 5},
+                                   {u"Suelt", 5},
+                                   {u"Ce", 2},
+                                   {u"T%-", 3},
+                                   {u"C", 1},
+                                   {u"M", 1},
+                                   {u"M", 1},
+                                   {u"Versio", 6},
+                                   {u"A\u00f1oc", 4},
+                                   {u"CoeS", 3},
+                                   {u"", 1, false, u""},
+                                   {u"Com", 3}};
+constexpr Columna kClubTir[] = {{u"*P", 2},   {u"Concur", 6}, {u"Club", 4}, {u"Soc", 3},
                                 {u"Palo", 4}, {u"Tices", 5},  {u"Hrema", 5}};
-constexpr Columna kPalomaTir[] = {
-    {u"*D", 2},          {u"CodCon", 6},       {u"Socio-----", 10},
-    {u"Club", 4},        {u"Anilla------", 12}, {u"Comprobacio", 11},
-    {u"D-", 2},          {u"R", 1},            {u"De1-", 4},
-    {u"Dv2-", 4},        {u"Distanc", 7},      {u"Tire----", 8},
-    {u"Velocidad", 9},   {u"Pen", 3},          {u"Pre", 3},
-    {u"M", 1},           {u"I", 1},            {u"N", 1},
-    {u"A", 1},           {u"Pai", 3},          {u"Ordenada--", 10},
-    {u"Abcisa----", 10}, {u"Hu", 2},           {u"Rosor-----", 10},
-    {u"NombreSocio-----------------------------", 40},
-    {u"Lireg-----", 10}, {u"LiNac-----", 10},  {u"M", 1},
-    {u"Reloj----------", 15},                  {u"Numero---------", 15},
-    {u"FLLegada", 8},    {u"AR", 2},           {u"L", 1},
-    {u"Gn-", 3},         {u"Gr-", 3},          {u"Gs", 2},
-    {u"Cta", 3},         {u"DNI-------", 10},  {u"LZ", 1},
-    {u"", 1, false, u""}, {u"D", 1},           {u"C", 1}};
+constexpr Columna kPalomaTir[] = {{u"*D", 2},
+                                  {u"CodCon", 6},
+                                  {u"Socio-----", 10},
+                                  {u"Club", 4},
+                                  {u"Anilla------", 12},
+                                  {u"Comprobacio", 11},
+                                  {u"D-", 2},
+                                  {u"R", 1},
+                                  {u"De1-", 4},
+                                  {u"Dv2-", 4},
+                                  {u"Distanc", 7},
+                                  {u"Tire----", 8},
+                                  {u"Velocidad", 9},
+                                  {u"Pen", 3},
+                                  {u"Pre", 3},
+                                  {u"M", 1},
+                                  {u"I", 1},
+                                  {u"N", 1},
+                                  {u"A", 1},
+                                  {u"Pai", 3},
+                                  {u"Ordenada--", 10},
+                                  {u"Abcisa----", 10},
+                                  {u"Hu", 2},
+                                  {u"Rosor-----", 10},
+                                  {u"NombreSocio-----------------------------", 40},
+                                  {u"Lireg-----", 10},
+                                  {u"LiNac-----", 10},
+                                  {u"M", 1},
+                                  {u"Reloj----------", 15},
+                                  {u"Numero---------", 15},
+                                  {u"FLLegada", 8},
+                                  {u"AR", 2},
+                                  {u"L", 1},
+                                  {u"Gn-", 3},
+                                  {u"Gr-", 3},
+                                  {u"Gs", 2},
+                                  {u"Cta", 3},
+                                  {u"DNI-------", 10},
+                                  {u"LZ", 1},
+                                  {u"", 1, false, u""},
+                                  {u"D", 1},
+                                  {u"C", 1}};
 constexpr Columna kCestaTir[] = {{u"*T", 2},
                                  {u"codigo", 6},
                                  {u"Club", 4},
@@ -552,13 +601,12 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
     while (benchkit::step(s) == SQLITE_ROW) {
         Campos c(l, kCarreraTir);
         const QString coef = texto(s, 17);
-        c << u" C"_s << texto(s, 0).trimmed() << texto(s, 1) << texto(s, 2).trimmed()
-          << fecha(s, 3) << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
+        c << u" C"_s << texto(s, 0).trimmed() << texto(s, 1) << texto(s, 2).trimmed() << fecha(s, 3)
+          << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
         for (int i = 7; i <= 12; ++i)
             c << texto(s, i);
-        c << entero(s, 13) << texto(s, 14) << texto(s, 15) << texto(s, 16) << e.version
-          << e.confano << (coef.trimmed().isEmpty() ? u"1"_s : coef) << texto(s, 18)
-          << e.comunidad.left(3);
+        c << entero(s, 13) << texto(s, 14) << texto(s, 15) << texto(s, 16) << e.version << e.confano
+          << (coef.trimmed().isEmpty() ? u"1"_s : coef) << texto(s, 18) << e.comunidad.left(3);
         c.hasta(154);
         salida << l;
     }
@@ -584,15 +632,9 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
         const QString k = texto(s, 0).trimmed().toUpper();
         if (socios.contains(k))
             continue;
-        SocioTir m{dosDecimales(s, 1),
-                   dosDecimales(s, 2),
-                   texto(s, 3),
-                   texto(s, 4),
-                   texto(s, 5),
-                   texto(s, 6).trimmed(),
-                   texto(s, 7).toUpper(),
-                   texto(s, 8).toUpper(),
-                   texto(s, 9).trimmed(),
+        SocioTir m{dosDecimales(s, 1),    dosDecimales(s, 2),    texto(s, 3),
+                   texto(s, 4),           texto(s, 5),           texto(s, 6).trimmed(),
+                   texto(s, 7).toUpper(), texto(s, 8).toUpper(), texto(s, 9).trimmed(),
                    texto(s, 10).trimmed()};
         for (int g = 0; g < 3; ++g)
             m.grupo[g] = sqlite3_column_type(s, 11 + g) != SQLITE_NULL;
@@ -626,9 +668,8 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
         const QString club = texto(s, 2);
         Campos c(l, kPalomaTir);
         c << u" D"_s << texto(s, 0).trimmed() << (hay ? socio.left(10) : QString()) << club
-          << texto(s, 3) << texto(s, 4) << texto(s, 5) << texto(s, 6) << texto(s, 7)
-          << texto(s, 8) << metros(s, 9) << dosDecimales(s, 10) << texto(s, 11) << entero(s, 12)
-          << entero(s, 13);
+          << texto(s, 3) << texto(s, 4) << texto(s, 5) << texto(s, 6) << texto(s, 7) << texto(s, 8)
+          << metros(s, 9) << dosDecimales(s, 10) << texto(s, 11) << entero(s, 12) << entero(s, 13);
         for (int i = 14; i <= 18; ++i)
             c << texto(s, i);
         c << m.sordenada << m.sabcisa << m.shuso << texto(s, 19) << m.snombre << m.licreg
@@ -639,8 +680,8 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
             c << (m.grupo[g] && sqlite3_column_type(s, 23 + g) != SQLITE_NULL
                       ? texto(s, 23 + g).trimmed()
                       : QString());
-        c << texto(s, 26).trimmed() << m.sdni << letras.value(club.trimmed().toUpper())
-          << m.zonas << u" "_s << texto(s, 27).left(1);
+        c << texto(s, 26).trimmed() << m.sdni << letras.value(club.trimmed().toUpper()) << m.zonas
+          << u" "_s << texto(s, 27).left(1);
         c.hasta(252);
         salida << l;
     }
@@ -670,13 +711,14 @@ benchkit::Pair exportacion(bool todas) {
     v.destino = c->salida;
     auto hecho = std::make_shared<QString>();
     const QString ruta = c->salida + u"suelo.Tir"_s;
-    benchkit::Pair par{{},
-                       [c, v, hecho] {
-                           *hecho = grabar(*c, [&](exportar::Salida* f) {
-                               return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
-                           });
-                       },
-                       [c, todas, ruta] { suelo(*c->plano, todas ? QString() : c->carrera, ruta); }};
+    benchkit::Pair par{
+        {},
+        [c, v, hecho] {
+            *hecho = grabar(*c, [&](exportar::Salida* f) {
+                return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
+            });
+        },
+        [c, todas, ruta] { suelo(*c->plano, todas ? QString() : c->carrera, ruta); }};
     par.layerMade = [hecho] { return lineasDe(*hecho); };
     par.floorMade = [ruta] { return lineasDe(ruta); };
     return par;
@@ -684,15 +726,14 @@ benchkit::Pair exportacion(bool todas) {
 
 // The fancier file's lines, as the file lays them.
 constexpr Columna kCarreraSocio[] = {
-    {u"Codigo", 6}, {u"Nombre", 30}, {u"Fecha", 10}, {u"D-", 2},   {u"Ordenada", 10},
-    {u"Abcisa", 10}, {u"Suelt", 5},  {u"Hu", 2},     {u"Amane", 5}, {u"Atard", 5},
-    {u"C", 1},       {u"Ps--", 4},   {u"tice-", 5},  {u"Trema", 5}, {u"Pt--", 4},
-    {u"Provincia", 25, false, u"Provincia"}};
-constexpr Columna kPalomaSocio[] = {{u"Codigo", 6}, {u"Socio", 10}, {u"Anilla", 10},
-                                    {u"Comproba", 8}, {u"D-", 2},    {u"De1-", 4},
-                                    {u"Pen", 3},      {u"Pai", 3},   {u"Ord", 3},
-                                    {u"C", 1},        {u"OrP", 3},   {u"LicNa", 10},
-                                    {u"Licre", 10}};
+    {u"Codigo", 6},    {u"Nombre", 30}, {u"Fecha", 10}, {u"D-", 2},
+    {u"Ordenada", 10}, {u"Abcisa", 10}, {u"Suelt", 5},  {u"Hu", 2},
+    {u"Amane", 5},     {u"Atard", 5},   {u"C", 1},      {u"Ps--", 4},
+    {u"tice-", 5},     {u"Trema", 5},   {u"Pt--", 4},   {u"Provincia", 25, false, u"Provincia"}};
+constexpr Columna kPalomaSocio[] = {
+    {u"Codigo", 6}, {u"Socio", 10}, {u"Anilla", 10}, {u"Comproba", 8}, {u"D-", 2},
+    {u"De1-", 4},   {u"Pen", 3},    {u"Pai", 3},     {u"Ord", 3},      {u"C", 1},
+    {u"OrP", 3},    {u"LicNa", 10}, {u"Licre", 10}};
 constexpr int kLargoSocio = 150;
 
 // The fancier file with plain SQLite: the race's club totals and its first

@@ -3,20 +3,19 @@
 // rings the season holds under other members (moved to him), half new. Its
 // floor does the same lookups and writes with plain SQLite: per ring one
 // lookup of another owner, one of the ring, then one update or insert, all
-// in one transaction. The rows a round changes are put back before the next.
+// in one transaction. The rows a round changes are put back before the next;
+// the pigeons both sides left are compared before the rounds.
 
 #include "bench/harness/Harness.h"
 #include "clocks/existencias/Existencias.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
-#include <string>
 #include <sqlite3.h>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +38,10 @@ struct Existencias {
 
 constexpr int kPalomas = 1000;
 
-// What a side wrote, read back by a connection of its own: the rows `sql`
-// selects (the touched tables' rows in key order), each a line of its
-// columns' types and values; with `resumen`, for a table of a million rows,
-// each line its key (the first `clave` columns) and a digest of the rest.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
-                    int clave = 0) {
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
     Plain p(file);
     QStringList lineas;
     for (const std::string& sql : consultas) {
@@ -68,21 +65,11 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
                 default:
                     l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
                 }
-                if (i + 1 == clave)
-                    l += u"#"_s;
-            }
-            if (clave > 0 && !qEnvironmentVariableIsSet("W206B_FULL")) { // DEBUG
-                const qsizetype k = l.indexOf(u'#');
-                l = l.left(k) + u' ' +
-                    QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
-                                                                 QCryptographicHash::Sha1)
-                                            .toHex());
             }
             lineas << l;
         }
         sqlite3_finalize(s);
     }
-    if (qEnvironmentVariableIsSet("W206B_DUMP")) { static int k = 0; QFile f(u"/tmp/w206b_dump%1.txt"_s.arg(k++)); f.open(QIODevice::WriteOnly); f.write(lineas.join(u'\n').toUtf8()); } // DEBUG
     return lineas;
 }
 
@@ -131,9 +118,9 @@ void suelo(Existencias& e) {
         const bool hay = benchkit::step(existe) == SQLITE_ROW;
         sqlite3_reset(existe);
         // The row's values trimmed, as the store keeps them.
-        const QString club = e.contexto.socio.club.trimmed(),
-                      nombre = e.contexto.socio.nombreDueno, color = f.color.trimmed(),
-                      chip = f.chip.trimmed(), pais = f.pais.trimmed(), sexo = f.sexo.trimmed();
+        const QString club = e.contexto.socio.club.trimmed(), nombre = e.contexto.socio.nombreDueno,
+                      color = f.color.trimmed(), chip = f.chip.trimmed(), pais = f.pais.trimmed(),
+                      sexo = f.sexo.trimmed();
         if (hay) {
             const QStringList vals{socio, club,  sexo, nombre, pais,
                                    color, color, chip, chip,   anillas[i]};

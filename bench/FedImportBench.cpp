@@ -4,7 +4,8 @@
 // window asks for a regional race), 20 club lines and 50 baskets, read, checked and
 // stored beside its floor: the same file's lines cut at their columns, the
 // same lookups and the same rows written with plain SQLite in one
-// transaction.
+// transaction. The rows both sides wrote (the census listing: the rows both
+// list) are compared before the rounds.
 
 #include "bench/harness/Harness.h"
 #include "exchange/clubimport/ImportarClub.h"
@@ -16,8 +17,6 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -35,12 +34,10 @@ using benchkit::Plain;
 
 constexpr const char* Codigo = "Z99";
 
-// What a side wrote, read back by a connection of its own: the rows `sql`
-// selects (the touched tables' rows in key order), each a line of its
-// columns' types and values; with `resumen`, for a table of a million rows,
-// each line its key (the first `clave` columns) and a digest of the rest.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
-                    int clave = 0) {
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
     Plain p(file);
     QStringList lineas;
     for (const std::string& sql : consultas) {
@@ -64,21 +61,11 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
                 default:
                     l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
                 }
-                if (i + 1 == clave)
-                    l += u"#"_s;
-            }
-            if (clave > 0) {
-                const qsizetype k = l.indexOf(u'#');
-                l = l.left(k) + u' ' +
-                    QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
-                                                                 QCryptographicHash::Sha1)
-                                            .toHex());
             }
             lineas << l;
         }
         sqlite3_finalize(s);
     }
-    if (qEnvironmentVariableIsSet("W206B_DUMP")) { static int k = 0; QFile f(u"/tmp/w206b_dump%1.txt"_s.arg(k++)); f.open(QIODevice::WriteOnly); f.write(lineas.join(u'\n').toUtf8()); } // DEBUG
     return lineas;
 }
 
@@ -204,9 +191,9 @@ void suelo(Copia& c) {
     sqlite3_finalize(s);
     s = p.prepare("SELECT slicencia, zonas, licreg, licnac FROM socios");
     while (benchkit::step(s) == SQLITE_ROW)
-        zonas.insert(benchkit::columnText(s, 0).trimmed(),
-                     {benchkit::columnText(s, 1), benchkit::columnText(s, 2),
-                      benchkit::columnText(s, 3)});
+        zonas.insert(
+            benchkit::columnText(s, 0).trimmed(),
+            {benchkit::columnText(s, 1), benchkit::columnText(s, 2), benchkit::columnText(s, 3)});
     sqlite3_finalize(s);
     // One lookup of the census per ring, by its forms.
     std::vector<sqlite3_stmt*> censos;
@@ -239,7 +226,8 @@ void suelo(Copia& c) {
     const QString& lc = lineas[1];
     benchkit::bindText(s, 1, corte(lc, 9, 30));
     // The release date, as its day number.
-    sqlite3_bind_int64(s, 2, QDate(1899, 12, 30).daysTo(QDate::fromString(c.o.suelta, u"dd/MM/yyyy"_s)));
+    sqlite3_bind_int64(s, 2,
+                       QDate(1899, 12, 30).daysTo(QDate::fromString(c.o.suelta, u"dd/MM/yyyy"_s)));
     bindNumero(s, 3, corte(lc, 84, 10));
     bindNumero(s, 4, corte(lc, 94, 10));
     benchkit::bindText(s, 5, corte(lc, 104, 2));

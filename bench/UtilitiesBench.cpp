@@ -2,18 +2,17 @@
 // pigeon rows) copied under a new code, beside its floor: the race row, its
 // club conditions and its rows read once with plain SQLite, each destination
 // row looked up once by its index and each new row inserted once by one
-// prepared statement, in one transaction.
+// prepared statement, in one transaction. The rows both sides wrote are
+// compared before the rounds.
 
 #include "bench/harness/Harness.h"
 #include "exchange/utilities/CopiaConcurso.h"
 #include "platform/db/Database.h"
 #include "races/entry/PalomasSocio.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <memory>
-#include <string>
 #include <sqlite3.h>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -24,12 +23,10 @@ using benchkit::Plain;
 
 const QString destino = u"COPIA"_s;
 
-// What a side wrote, read back by a connection of its own: the rows `sql`
-// selects (the touched tables' rows in key order), each a line of its
-// columns' types and values; with `resumen`, for a table of a million rows,
-// each line its key (the first `clave` columns) and a digest of the rest.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
-                    int clave = 0) {
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
     Plain p(file);
     QStringList lineas;
     for (const std::string& sql : consultas) {
@@ -53,21 +50,11 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
                 default:
                     l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
                 }
-                if (i + 1 == clave)
-                    l += u"#"_s;
-            }
-            if (clave > 0 && !qEnvironmentVariableIsSet("W206B_FULL")) { // DEBUG
-                const qsizetype k = l.indexOf(u'#');
-                l = l.left(k) + u' ' +
-                    QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
-                                                                 QCryptographicHash::Sha1)
-                                            .toHex());
             }
             lineas << l;
         }
         sqlite3_finalize(s);
     }
-    if (qEnvironmentVariableIsSet("W206B_DUMP")) { static int k = 0; QFile f(u"/tmp/w206b_dump%1.txt"_s.arg(k++)); f.open(QIODevice::WriteOnly); f.write(lineas.join(u'\n').toUtf8()); } // DEBUG
     return lineas;
 }
 
