@@ -5,8 +5,10 @@
 // as its lines are made, beside its floor: the same rows read with plain
 // SQLite, in the same orders, each value formatted as the file writes it and
 // laid at its field's width (the layouts repeated here as plain data), and
-// the lines written to a file in CP1252 that replaces its namesake. The two
-// files are compared line by line before the rounds.
+// the lines written to a file in CP1252 that replaces its namesake; a number
+// cut to its field is named in the closing messages with its row, as the
+// program names it. The two files, and the two sides' closing messages, are
+// compared line by line before the rounds.
 // And the flight plan's list by date: every race's totals from its club
 // conditions stored in one transaction and the races listed, beside the
 // grouped sums, one update a race and the list's columns read with plain
@@ -86,13 +88,19 @@ private:
     QByteArray buffer_;
 };
 
-// A layer's export into its file, as the windows write it; the file's path.
-template <class Exportar> QString grabar(Copia& c, Exportar&& exportar) {
+// What an export made: its file and its closing messages.
+struct Hecho {
+    QString ruta;
+    QStringList mensajes;
+};
+
+// A layer's export into its file, as the windows write it.
+template <class Exportar> Hecho grabar(Copia& c, Exportar&& exportar) {
     exportar::SalidaFichero f(*c.files, c.salida, {});
-    const exportar::Exportacion x = exportar(&f);
+    exportar::Exportacion x = exportar(&f);
     f.terminar(x.ruta);
     benchmark::DoNotOptimize(x.escritos);
-    return x.ruta;
+    return {x.ruta, std::move(x.mensajes)};
 }
 
 // What a side made: its file's lines as their bytes hold them, each ended by
@@ -113,6 +121,20 @@ QStringList lineasDe(const QString& ruta) {
     return l;
 }
 
+// What a side made: its file's lines, then its closing messages.
+QStringList hechoDe(const Hecho& h) {
+    QStringList l = lineasDe(h.ruta);
+    for (const QString& m : h.mensajes)
+        l << u"message: "_s + m;
+    return l;
+}
+
+// A pigeon row as a message names it: its race, member's licence and ring.
+QString filaMensaje(const QString& codigo, const QString& socio, const QString& anilla) {
+    return u"concurso "_s + codigo.trimmed() + u", licencia "_s + socio.trimmed() + u", anilla "_s +
+           anilla.trimmed();
+}
+
 // ---- Fixed-column lines as plain data: each field's title and width.
 
 struct Columna {
@@ -120,6 +142,33 @@ struct Columna {
     int ancho;
     bool derecha = false;              // filled with blanks on the left
     const char16_t* leyenda = nullptr; // a caption that is not the title
+    const char16_t* cifra = nullptr;   // a number's name: one cut to the width is noted
+};
+
+// The numbers a line cut to their fields, named in the closing messages with
+// the row they came from.
+class Recortes {
+public:
+    void nota(const char16_t* campo, QStringView entero, int ancho) {
+        notas_.append(
+            {QString::fromUtf16(campo), entero.toString(), entero.left(ancho).toString()});
+    }
+    // The last line's notes, named with `donde`, into `mensajes`.
+    template <class Donde> void anotar(QStringList& mensajes, Donde&& donde) {
+        if (notas_.isEmpty())
+            return;
+        const QString d = donde();
+        for (const auto& [campo, entero, escrito] : notas_)
+            mensajes << u"Recortado en "_s + d + u", campo "_s + campo + u": \""_s + entero +
+                            u"\" escrito \""_s + escrito + u'"';
+        notas_.clear();
+    }
+
+private:
+    struct Nota {
+        QString campo, entero, escrito;
+    };
+    QList<Nota> notas_;
 };
 
 // The caption line: each title made up with "-" to its field's width.
@@ -142,10 +191,15 @@ template <std::size_t N> QString titulos(const Columna (&campos)[N]) {
 // filled with blanks to it, the line filled with blanks to its length.
 class Campos {
 public:
-    Campos(QString& linea, const Columna* campos) : l_(linea), c_(campos) { l_.truncate(0); }
+    Campos(QString& linea, const Columna* campos, Recortes* recortes = nullptr)
+        : l_(linea), c_(campos), r_(recortes) {
+        l_.truncate(0);
+    }
     Campos& operator<<(QStringView v) {
         const Columna& c = c_[i_++];
         const qsizetype n = std::min<qsizetype>(v.size(), c.ancho);
+        if (c.cifra && r_ && v.size() > c.ancho)
+            r_->nota(c.cifra, v, c.ancho);
         if (c.derecha)
             l_.resize(l_.size() + c.ancho - n, u' ');
         l_ += v.left(n);
@@ -165,6 +219,7 @@ public:
 private:
     QString& l_;
     const Columna* c_;
+    Recortes* r_;
     int i_ = 0;
 };
 
@@ -316,21 +371,35 @@ QHash<QString, QString> federaciones(Plain& p) {
 }
 
 // The national race file's lines.
-constexpr Columna kCarreraNacional[] = {
-    {u"*C", 2},        {u"Codigo", 6},      {u"Nombre", 30},   {u"Provincia", 25},
-    {u"Fenceste", 10}, {u"FechSuelta", 10}, {u"Ordenada", 10}, {u"Abcisa", 10},
-    {u"Hu", 2},        {u"DC", 2},          {u"Amane", 5},     {u"Atard", 5},
-    {u"HSuta", 5},     {u"C", 1},           {u"M", 1},         {u"MC", 1, false, u"C"},
-    {u"TSoc", 4},      {u"TPal", 4}};
-constexpr Columna kPalomaNacional[] = {{u"*D", 2},         {u"Codigo", 6},       {u"Licencia1", 10},
-                                       {u"Licencia2", 10}, {u"NombreSocio", 40}, {u"CFed", 4},
-                                       {u"Pai", 3},        {u"Anilla", 12},      {u"Rosor", 10},
-                                       {u"Comproba", 8},   {u"DiaLLegada", 10},  {u"Distanc", 7}};
+constexpr Columna kCarreraNacional[] = {{u"*C", 2},
+                                        {u"Codigo", 6},
+                                        {u"Nombre", 30},
+                                        {u"Provincia", 25},
+                                        {u"Fenceste", 10},
+                                        {u"FechSuelta", 10},
+                                        {u"Ordenada", 10},
+                                        {u"Abcisa", 10},
+                                        {u"Hu", 2},
+                                        {u"DC", 2, false, nullptr, u"DC"},
+                                        {u"Amane", 5},
+                                        {u"Atard", 5},
+                                        {u"HSuta", 5},
+                                        {u"C", 1},
+                                        {u"M", 1},
+                                        {u"MC", 1, false, u"C"},
+                                        {u"TSoc", 4, false, nullptr, u"TSoc"},
+                                        {u"TPal", 4, false, nullptr, u"TPal"}};
+constexpr Columna kPalomaNacional[] = {
+    {u"*D", 2},         {u"Codigo", 6},       {u"Licencia1", 10},
+    {u"Licencia2", 10}, {u"NombreSocio", 40}, {u"CFed", 4},
+    {u"Pai", 3},        {u"Anilla", 12},      {u"Rosor", 10},
+    {u"Comproba", 8},   {u"DiaLLegada", 10},  {u"Distanc", 7, false, nullptr, u"Distanc"}};
 // The national summary file's lines.
-constexpr Columna kSueltaResumen[] = {{u"*", 1},        {u"FechaSuelt", 10}, {u"NombreSuelta", 20},
-                                      {u"H-Suelta", 8}, {u"Federacion", 20}, {u"TPal-", 5},
-                                      {u"DS", 2},       {u"Amanecer", 8},    {u"Atardede", 8},
-                                      {u"CodigoCoc", 9}};
+constexpr Columna kSueltaResumen[] = {
+    {u"*", 1},        {u"FechaSuelt", 10}, {u"NombreSuelta", 20},
+    {u"H-Suelta", 8}, {u"Federacion", 20}, {u"TPal-", 5, false, nullptr, u"TPal-"},
+    {u"DS", 2},       {u"Amanecer", 8},    {u"Atardede", 8},
+    {u"CodigoCoc", 9}};
 constexpr Columna kLugarResumen[] = {{u"*", 1},        {u"NombreSuelta", 20}, {u"Ordenada", 11},
                                      {u"Abscisa", 11}, {u"Latitud", 11},      {u"Lonjitud", 11}};
 constexpr Columna kPalomaResumen[] = {{u"*", 1},
@@ -344,7 +413,7 @@ constexpr Columna kPalomaResumen[] = {{u"*", 1},
                                       {u"DiaLLegada", 10},
                                       {u"Comproba", 8},
                                       {u"DI", 2, true},
-                                      {u"Distanc", 7, true},
+                                      {u"Distanc", 7, true, nullptr, u"Distanc"},
                                       {u"Car", 235 - 117, false, u"Car"}};
 
 // The closing line: "*" and today's date, filled to the line's length.
@@ -354,8 +423,9 @@ QString cierre(int largo) {
 
 // The national race file with plain SQLite: the race row, the members and
 // clubs read once, the race's rows by member, each laid field by field.
-void sueloNacional(Plain& p, const QString& carrera, const QString& ruta) {
+void sueloNacional(Plain& p, const QString& carrera, const QString& ruta, QStringList& mensajes) {
     Fichero salida(ruta);
+    Recortes recortes;
     QString l;
     salida << titulos(kCarreraNacional);
     sqlite3_stmt* s = p.prepare(
@@ -366,13 +436,14 @@ void sueloNacional(Plain& p, const QString& carrera, const QString& ruta) {
     QDate suelta;
     while (benchkit::step(s) == SQLITE_ROW) {
         suelta = diaDe(s, 4);
-        Campos c(l, kCarreraNacional);
+        Campos c(l, kCarreraNacional, &recortes);
         c << u" C"_s << texto(s, 0) << texto(s, 1) << texto(s, 2).trimmed() << fecha(s, 3)
           << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
         for (int i = 7; i <= 16; ++i)
             c << texto(s, i);
         c.hasta(155);
         salida << l;
+        recortes.anotar(mensajes, [&] { return u"concurso "_s + texto(s, 0).trimmed(); });
     }
     sqlite3_finalize(s);
     salida << titulos(kPalomaNacional);
@@ -381,19 +452,26 @@ void sueloNacional(Plain& p, const QString& carrera, const QString& ruta) {
     s = p.prepare("SELECT codigo, socio, club, pais, anilla, rosor, comprobacion, dia, distancia "
                   "FROM coldeta WHERE codigo = ? ORDER BY socio");
     benchkit::bindText(s, 1, carrera);
+    qsizetype filas = 0;
     while (benchkit::step(s) == SQLITE_ROW) {
         const auto m = socios.constFind(texto(s, 1).trimmed().toUpper());
         const bool hay = m != socios.cend();
         const auto f = clubes.constFind(texto(s, 2).trimmed().toUpper());
-        Campos c(l, kPalomaNacional);
+        Campos c(l, kPalomaNacional, &recortes);
         c << u" D"_s << texto(s, 0) << (hay ? m->numero : QString())
           << (hay ? m->pareja : QString()) << (hay ? m->nombre : QString())
           << (f != clubes.cend() ? *f : QString()) << texto(s, 3) << texto(s, 4) << texto(s, 5)
           << texto(s, 6).left(8) << llegada(suelta, texto(s, 7)) << metros(s, 8);
         c.hasta(237);
         salida << l;
+        recortes.anotar(mensajes,
+                        [&] { return filaMensaje(texto(s, 0), texto(s, 1), texto(s, 4)); });
+        ++filas;
     }
     sqlite3_finalize(s);
+    mensajes << (filas == 0 ? u"No Hay Fichero"_s
+                            : u"AConc"_s + carrera.trimmed().toUpper().left(6).leftJustified(6) +
+                                  u"F15.Txt"_s);
     salida << cierre(237);
 }
 
@@ -401,8 +479,9 @@ void sueloNacional(Plain& p, const QString& carrera, const QString& ruta) {
 // and clubs read once, the race's rows by member and race text, each laid
 // field by field.
 void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacional& v,
-                  const QString& ruta) {
+                  const QString& ruta, QStringList& mensajes) {
     Fichero salida(ruta);
+    Recortes recortes;
     QString l;
     salida << titulos(kSueltaResumen);
     sqlite3_stmt* s =
@@ -419,13 +498,14 @@ void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacio
         // The coordinates always with a decimal point.
         ordenada = dosDecimales(s, 7).replace(u',', u'.');
         abcisa = dosDecimales(s, 8).replace(u',', u'.');
-        Campos c(l, kSueltaResumen);
+        Campos c(l, kSueltaResumen, &recortes);
         c << u"1"_s << fechaSuelta << nombreSuelta
           << texto(s, 2).left(5).leftJustified(5) + u":00"_s << v.federacion << texto(s, 3)
           << u"E"_s + texto(s, 4) << texto(s, 5) + u":00"_s << texto(s, 6) + u":00"_s
           << QString(v.codfed.trimmed() + codigo6 + u".Txt"_s).left(9);
         c.hasta(155);
         salida << l;
+        recortes.anotar(mensajes, [&] { return u"concurso "_s + carrera.trimmed(); });
     }
     sqlite3_finalize(s);
     salida << titulos(kLugarResumen);
@@ -441,31 +521,45 @@ void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacio
     s = p.prepare("SELECT socio, club, anilla, comprobacion, dia, distancia, carrera FROM coldeta "
                   "WHERE codigo = ? ORDER BY socio, carrera");
     benchkit::bindText(s, 1, carrera);
+    QString antes;
+    qsizetype filas = 0;
     while (benchkit::step(s) == SQLITE_ROW) {
-        const auto m = socios.constFind(texto(s, 0).trimmed().toUpper());
+        const QString socio = texto(s, 0);
+        const auto m = socios.constFind(socio.trimmed().toUpper());
         const bool hay = m != socios.cend();
+        const QString numero = hay && m->conLicnac ? m->numero : QString();
+        // The national number is laid, and a cut one noted, once a member.
+        if ((filas == 0 || socio != antes) && numero.size() > 8)
+            recortes.nota(u"licnac", numero, 8);
+        antes = socio;
         const auto f = clubes.constFind(texto(s, 1).trimmed().toUpper());
         QString clu = f != clubes.cend() ? f->trimmed() : QString();
         if (clu.size() == 2)
             clu.prepend(u'0');
         const QString dia = texto(s, 4);
-        Campos c(l, kPalomaResumen);
+        Campos c(l, kPalomaResumen, &recortes);
         c << u"3"_s << fechaSuelta << nombreSuelta << QString(u"20"_s + texto(s, 2)).left(12)
-          << (hay && m->conLicnac ? m->numero : QString()) << clu << (hay ? m->nombre : QString())
-          << u"+00:00"_s << llegada(suelta, dia) << texto(s, 3).trimmed() << dia.trimmed()
-          << metros(s, 5) << numeroInicial(texto(s, 6).trimmed());
+          << numero << clu << (hay ? m->nombre : QString()) << u"+00:00"_s << llegada(suelta, dia)
+          << texto(s, 3).trimmed() << dia.trimmed() << metros(s, 5)
+          << numeroInicial(texto(s, 6).trimmed());
         c.hasta(235);
         salida << l;
+        recortes.anotar(mensajes, [&] { return filaMensaje(carrera, socio, texto(s, 2)); });
+        ++filas;
     }
     sqlite3_finalize(s);
+    if (filas == 0)
+        mensajes << u"No Hay Fichero"_s;
+    else
+        mensajes << u"Nac"_s + v.codfed.trimmed() + codigo6 + u".Txt"_s;
     salida << cierre(235);
 }
 
 benchkit::Pair nacional(bool resumen) {
     auto c = copia(resumen ? u"national-summary"_s : u"national-file"_s);
     exportar::ValoresNacional v{c->carrera, u"15"_s, u"FEDERACION"_s, c->salida};
-    auto hecho = std::make_shared<QString>();
-    const QString suelo = c->salida + u"suelo.Txt"_s;
+    auto hecho = std::make_shared<Hecho>(), suelo = std::make_shared<Hecho>();
+    suelo->ruta = c->salida + u"suelo.Txt"_s;
     benchkit::Pair par{
         {},
         [c, v, resumen, hecho] {
@@ -475,13 +569,14 @@ benchkit::Pair nacional(bool resumen) {
             });
         },
         [c, v, resumen, suelo] {
+            suelo->mensajes.clear();
             if (resumen)
-                sueloResumen(*c->plano, c->carrera, v, suelo);
+                sueloResumen(*c->plano, c->carrera, v, suelo->ruta, suelo->mensajes);
             else
-                sueloNacional(*c->plano, c->carrera, suelo);
+                sueloNacional(*c->plano, c->carrera, suelo->ruta, suelo->mensajes);
         }};
-    par.layerMade = [hecho] { return lineasDe(*hecho); };
-    par.floorMade = [suelo] { return lineasDe(suelo); };
+    par.layerMade = [hecho] { return hechoDe(*hecho); };
+    par.floorMade = [suelo] { return hechoDe(*suelo); };
     return par;
 }
 
@@ -499,25 +594,30 @@ constexpr Columna kCarreraTir[] = {{u"*C", 2},
                                    {u"Provincia----------------", 25},
                                    {u"Fenceste--", 10},
                                    {u"Fecha-----", 10},
-                                   {u"Ordenada--", 10},
-                                   {u"Abcisa----", 10},
+                                   {u"Ordenada--", 10, false, nullptr, u"coordenada"},
+                                   {u"Abcisa----", 10, false, nullptr, u"coabcisa"},
                                    {u"Hu", 2},
-                                   {u"D-", 2},
+                                   {u"D-", 2, false, nullptr, u"codias"},
                                    {u"Amane", 5},
                                    {u"Atard", 5},
                                    {u"Suelt", 5},
                                    {u"Ce", 2},
-                                   {u"T%-", 3},
+                                   {u"T%-", 3, false, nullptr, u"cociento"},
                                    {u"C", 1},
                                    {u"M", 1},
                                    {u"M", 1},
                                    {u"Versio", 6},
                                    {u"A\u00f1oc", 4},
-                                   {u"CoeS", 3},
+                                   {u"CoeS", 3, false, nullptr, u"coef"},
                                    {u"", 1, false, u""},
                                    {u"Com", 3}};
-constexpr Columna kClubTir[] = {{u"*P", 2},   {u"Concur", 6}, {u"Club", 4}, {u"Soc", 3},
-                                {u"Palo", 4}, {u"Tices", 5},  {u"Hrema", 5}};
+constexpr Columna kClubTir[] = {{u"*P", 2},
+                                {u"Concur", 6},
+                                {u"Club", 4},
+                                {u"Soc", 3, false, nullptr, u"pcnsocio"},
+                                {u"Palo", 4, false, nullptr, u"pcpaloma"},
+                                {u"Tices", 5},
+                                {u"Hrema", 5}};
 constexpr Columna kPalomaTir[] = {{u"*D", 2},
                                   {u"CodCon", 6},
                                   {u"Socio-----", 10},
@@ -526,13 +626,13 @@ constexpr Columna kPalomaTir[] = {{u"*D", 2},
                                   {u"Comprobacio", 11},
                                   {u"D-", 2},
                                   {u"R", 1},
-                                  {u"De1-", 4},
-                                  {u"Dv2-", 4},
-                                  {u"Distanc", 7},
-                                  {u"Tire----", 8},
-                                  {u"Velocidad", 9},
-                                  {u"Pen", 3},
-                                  {u"Pre", 3},
+                                  {u"De1-", 4, false, nullptr, u"desviacion1"},
+                                  {u"Dv2-", 4, false, nullptr, u"desviacion2"},
+                                  {u"Distanc", 7, false, nullptr, u"distancia"},
+                                  {u"Tire----", 8, false, nullptr, u"tireal"},
+                                  {u"Velocidad", 9, false, nullptr, u"velocidad"},
+                                  {u"Pen", 3, false, nullptr, u"palenv"},
+                                  {u"Pre", 3, false, nullptr, u"palreg"},
                                   {u"M", 1},
                                   {u"I", 1},
                                   {u"N", 1},
@@ -578,10 +678,11 @@ struct SocioTir {
 // The race file with plain SQLite: the races and their club conditions,
 // the members and clubs read once, the pigeon rows by race and member and
 // the baskets, each line laid field by field at its width.
-void suelo(Plain& p, const QString& carrera, const QString& ruta) {
+void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList& mensajes) {
     const bool todas = carrera.isEmpty();
     const exportar::Entorno e = entorno();
     Fichero salida(ruta);
+    Recortes recortes;
     QString l;
     const auto preparar = [&](const char* una, const char* todo) {
         sqlite3_stmt* s = p.prepare(todas ? todo : una);
@@ -599,7 +700,7 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
         "cohuso, codias, coamanecer, coatardecer, cosuelta, coconcens, cociento, conasofe, "
         "coadujov, mcampto, coef, nsector FROM concurso ORDER BY cocodigo COLLATE JET");
     while (benchkit::step(s) == SQLITE_ROW) {
-        Campos c(l, kCarreraTir);
+        Campos c(l, kCarreraTir, &recortes);
         const QString coef = texto(s, 17);
         c << u" C"_s << texto(s, 0).trimmed() << texto(s, 1) << texto(s, 2).trimmed() << fecha(s, 3)
           << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
@@ -609,21 +710,29 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
           << (coef.trimmed().isEmpty() ? u"1"_s : coef) << texto(s, 18) << e.comunidad.left(3);
         c.hasta(154);
         salida << l;
+        recortes.anotar(mensajes, [&] { return u"concurso "_s + texto(s, 0).trimmed(); });
     }
     sqlite3_finalize(s);
+    mensajes << u"Cuncurso Grabado"_s;
     salida << titulos(kClubTir);
     s = preparar("SELECT pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema FROM palclub "
                  "WHERE pcccodigo = ? ORDER BY pcccodigo COLLATE JET",
                  "SELECT pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema FROM palclub "
                  "ORDER BY pcccodigo COLLATE JET");
-    while (benchkit::step(s) == SQLITE_ROW) {
-        Campos c(l, kClubTir);
+    qsizetype clubes = 0;
+    for (; benchkit::step(s) == SQLITE_ROW; ++clubes) {
+        Campos c(l, kClubTir, &recortes);
         c << u" P"_s << texto(s, 0).trimmed() << texto(s, 1).trimmed() << entero(s, 2)
           << entero(s, 3) << texto(s, 4) << texto(s, 5);
         c.hasta(30);
         salida << l;
+        recortes.anotar(mensajes, [&] {
+            return u"concurso "_s + texto(s, 0).trimmed() + u", club "_s + texto(s, 1).trimmed();
+        });
     }
     sqlite3_finalize(s);
+    if (clubes == 0)
+        mensajes << u"No Hay PalClub"_s;
     // Each member's fields by his licence, the first of a licence kept.
     QHash<QString, SocioTir> socios;
     s = p.prepare("SELECT slicencia, sordenada, sabcisa, shuso, reloj, snreloj, snombre, licreg, "
@@ -660,13 +769,23 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
         "pais, rosor, mcampto, apertura, lectura, grupon, grupor, grupos, cesta, carrera FROM "
         "coldeta ORDER BY codigo COLLATE JET, socio COLLATE JET");
     const SocioTir nadie;
-    while (benchkit::step(s) == SQLITE_ROW) {
-        const QString socio = texto(s, 1).trimmed().toUpper();
+    QString antes;
+    qsizetype filas = 0;
+    for (; benchkit::step(s) == SQLITE_ROW; ++filas) {
+        const QString escrita = texto(s, 1), socio = escrita.trimmed().toUpper();
         const auto it = socios.constFind(socio);
         const bool hay = it != socios.cend();
         const SocioTir& m = hay ? *it : nadie;
+        // The member's point is laid, and a cut one noted, once a member.
+        if (filas == 0 || escrita != antes) {
+            for (const auto& [campo, valor] :
+                 {std::pair{u"sordenada", &m.sordenada}, std::pair{u"sabcisa", &m.sabcisa}})
+                if (valor->size() > 10)
+                    recortes.nota(campo, *valor, 10);
+        }
+        antes = escrita;
         const QString club = texto(s, 2);
-        Campos c(l, kPalomaTir);
+        Campos c(l, kPalomaTir, &recortes);
         c << u" D"_s << texto(s, 0).trimmed() << (hay ? socio.left(10) : QString()) << club
           << texto(s, 3) << texto(s, 4) << texto(s, 5) << texto(s, 6) << texto(s, 7) << texto(s, 8)
           << metros(s, 9) << dosDecimales(s, 10) << texto(s, 11) << entero(s, 12) << entero(s, 13);
@@ -684,22 +803,39 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
           << u" "_s << texto(s, 27).left(1);
         c.hasta(252);
         salida << l;
+        recortes.anotar(mensajes, [&] { return filaMensaje(texto(s, 0), escrita, texto(s, 3)); });
     }
     sqlite3_finalize(s);
+    if (filas == 0)
+        mensajes << u"No Hay Palomas"_s;
+    else
+        mensajes << u"AConc"_s +
+                        QString((todas ? u"Todos"_s : carrera.trimmed()).left(6).leftJustified(6) +
+                                u"Todo"_s)
+                            .toUpper()
+                            .left(10)
+                            .leftJustified(10) +
+                        u".Tir"_s;
     salida << titulos(kCestaTir);
     s = preparar("SELECT codigo, club, ncesta, p1, p2, p3, p4 FROM cesta WHERE codigo = ? ORDER "
                  "BY codigo COLLATE JET",
                  "SELECT codigo, club, ncesta, p1, p2, p3, p4 FROM cesta ORDER BY ncesta COLLATE "
                  "JET");
-    while (benchkit::step(s) == SQLITE_ROW) {
-        Campos c(l, kCestaTir);
+    qsizetype cestas = 0;
+    for (; benchkit::step(s) == SQLITE_ROW; ++cestas) {
+        Campos c(l, kCestaTir, &recortes);
         c << u" T"_s << texto(s, 0).trimmed();
         for (int i = 1; i <= 6; ++i)
             c << texto(s, i);
         c.hasta(82);
         salida << l;
+        recortes.anotar(mensajes, [&] {
+            return u"concurso "_s + texto(s, 0).trimmed() + u", cesta "_s + texto(s, 2).trimmed();
+        });
     }
     sqlite3_finalize(s);
+    if (cestas == 0)
+        mensajes << u"No Hay Prescintos"_s;
     salida << cierre(82);
 }
 
@@ -709,38 +845,62 @@ benchkit::Pair exportacion(bool todas) {
     v.codigo = todas ? u"T"_s : c->carrera;
     v.club = u"Todo"_s;
     v.destino = c->salida;
-    auto hecho = std::make_shared<QString>();
-    const QString ruta = c->salida + u"suelo.Tir"_s;
-    benchkit::Pair par{
-        {},
-        [c, v, hecho] {
-            *hecho = grabar(*c, [&](exportar::Salida* f) {
-                return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
-            });
-        },
-        [c, todas, ruta] { suelo(*c->plano, todas ? QString() : c->carrera, ruta); }};
-    par.layerMade = [hecho] { return lineasDe(*hecho); };
-    par.floorMade = [ruta] { return lineasDe(ruta); };
+    auto hecho = std::make_shared<Hecho>(), suelo = std::make_shared<Hecho>();
+    suelo->ruta = c->salida + u"suelo.Tir"_s;
+    benchkit::Pair par{{},
+                       [c, v, hecho] {
+                           *hecho = grabar(*c, [&](exportar::Salida* f) {
+                               return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
+                           });
+                       },
+                       [c, todas, suelo] {
+                           suelo->mensajes.clear();
+                           sueloTir(*c->plano, todas ? QString() : c->carrera, suelo->ruta,
+                                    suelo->mensajes);
+                       }};
+    par.layerMade = [hecho] { return hechoDe(*hecho); };
+    par.floorMade = [suelo] { return hechoDe(*suelo); };
     return par;
 }
 
 // The fancier file's lines, as the file lays them.
-constexpr Columna kCarreraSocio[] = {
-    {u"Codigo", 6},    {u"Nombre", 30}, {u"Fecha", 10}, {u"D-", 2},
-    {u"Ordenada", 10}, {u"Abcisa", 10}, {u"Suelt", 5},  {u"Hu", 2},
-    {u"Amane", 5},     {u"Atard", 5},   {u"C", 1},      {u"Ps--", 4},
-    {u"tice-", 5},     {u"Trema", 5},   {u"Pt--", 4},   {u"Provincia", 25, false, u"Provincia"}};
-constexpr Columna kPalomaSocio[] = {
-    {u"Codigo", 6}, {u"Socio", 10}, {u"Anilla", 10}, {u"Comproba", 8}, {u"D-", 2},
-    {u"De1-", 4},   {u"Pen", 3},    {u"Pai", 3},     {u"Ord", 3},      {u"C", 1},
-    {u"OrP", 3},    {u"LicNa", 10}, {u"Licre", 10}};
+constexpr Columna kCarreraSocio[] = {{u"Codigo", 6},
+                                     {u"Nombre", 30},
+                                     {u"Fecha", 10},
+                                     {u"D-", 2, false, nullptr, u"D-"},
+                                     {u"Ordenada", 10},
+                                     {u"Abcisa", 10},
+                                     {u"Suelt", 5},
+                                     {u"Hu", 2},
+                                     {u"Amane", 5},
+                                     {u"Atard", 5},
+                                     {u"C", 1},
+                                     {u"Ps--", 4, false, nullptr, u"Ps--"},
+                                     {u"tice-", 5},
+                                     {u"Trema", 5},
+                                     {u"Pt--", 4, false, nullptr, u"Pt--"},
+                                     {u"Provincia", 25, false, u"Provincia"}};
+constexpr Columna kPalomaSocio[] = {{u"Codigo", 6},
+                                    {u"Socio", 10},
+                                    {u"Anilla", 10},
+                                    {u"Comproba", 8},
+                                    {u"D-", 2},
+                                    {u"De1-", 4, false, nullptr, u"De1-"},
+                                    {u"Pen", 3, false, nullptr, u"Pen"},
+                                    {u"Pai", 3},
+                                    {u"Ord", 3, false, nullptr, u"Ord"},
+                                    {u"C", 1},
+                                    {u"OrP", 3, false, nullptr, u"OrP"},
+                                    {u"LicNa", 10},
+                                    {u"Licre", 10}};
 constexpr int kLargoSocio = 150;
 
 // The fancier file with plain SQLite: the race's club totals and its first
 // club's conditions, the race row, the members' two licences read once, and
 // the race's rows by flight time, each laid field by field at its width.
-void sueloSocios(Plain& p, const QString& carrera, const QString& ruta) {
+void sueloSocios(Plain& p, const QString& carrera, const QString& ruta, QStringList& mensajes) {
     Fichero salida(ruta);
+    Recortes recortes;
     QString total, ps, tice, trema;
     sqlite3_stmt* s = p.prepare("SELECT count(*), sum(pcpaloma) FROM palclub WHERE pcccodigo = ?");
     benchkit::bindText(s, 1, carrera);
@@ -762,7 +922,7 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta) {
                   "cocodigo = ?");
     benchkit::bindText(s, 1, carrera);
     if (benchkit::step(s) == SQLITE_ROW) {
-        Campos c(l, kCarreraSocio);
+        Campos c(l, kCarreraSocio, &recortes);
         c << texto(s, 0).trimmed() << texto(s, 1) << fecha(s, 2) << texto(s, 3)
           << dosDecimales(s, 4) << dosDecimales(s, 5);
         for (int i = 6; i <= 10; ++i)
@@ -770,6 +930,7 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta) {
         c << ps << tice << trema << total << texto(s, 11);
         c.hasta(kLargoSocio);
         salida << l;
+        recortes.anotar(mensajes, [&] { return u"concurso "_s + carrera.trimmed().toUpper(); });
     }
     sqlite3_finalize(s);
     // Each member's national and regional licence by his licence, the first
@@ -786,7 +947,7 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta) {
     for (int n = 1; benchkit::step(s) == SQLITE_ROW; ++n) {
         const QString socio = texto(s, 1);
         const auto m = licencias.constFind(socio.trimmed().toUpper());
-        Campos c(l, kPalomaSocio);
+        Campos c(l, kPalomaSocio, &recortes);
         c << texto(s, 0).trimmed() << socio;
         for (int i = 2; i <= 9; ++i)
             c << texto(s, i);
@@ -797,24 +958,29 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta) {
             c << QString() << QString();
         c.hasta(kLargoSocio);
         salida << l;
+        recortes.anotar(mensajes, [&] { return filaMensaje(texto(s, 0), socio, texto(s, 2)); });
     }
     sqlite3_finalize(s);
+    mensajes << u"Conc"_s + carrera.left(6).leftJustified(6) + u"Todos.Pal"_s;
 }
 
 benchkit::Pair fanciers() {
     auto c = copia(u"fancier-file"_s);
     exportar::ValoresSocio v{c->carrera, u"T"_s, QString(), QString(), QString(), c->salida};
-    auto hecho = std::make_shared<QString>();
-    const QString suelo = c->salida + u"suelo.Pal"_s;
+    auto hecho = std::make_shared<Hecho>(), suelo = std::make_shared<Hecho>();
+    suelo->ruta = c->salida + u"suelo.Pal"_s;
     benchkit::Pair par{{},
                        [c, v, hecho] {
                            *hecho = grabar(*c, [&](exportar::Salida* f) {
                                return exportar::exportarConcursoSocio(c->pal, entorno(), v, {}, f);
                            });
                        },
-                       [c, suelo] { sueloSocios(*c->plano, c->carrera, suelo); }};
-    par.layerMade = [hecho] { return lineasDe(*hecho); };
-    par.floorMade = [suelo] { return lineasDe(suelo); };
+                       [c, suelo] {
+                           suelo->mensajes.clear();
+                           sueloSocios(*c->plano, c->carrera, suelo->ruta, suelo->mensajes);
+                       }};
+    par.layerMade = [hecho] { return hechoDe(*hecho); };
+    par.floorMade = [suelo] { return hechoDe(*suelo); };
     return par;
 }
 
