@@ -302,16 +302,26 @@ benchkit::Pair ficheroSocios() {
         exportar::PeticionFichero p;
         p.codigo = u"T"_s;
         p.marcadas = c->licencias;
-        return exportar::exportarSocios(c->pal, e, p, false).lineas;
+        return exportar::exportarSocios(c->pal, e, p, false);
     };
-    // What each side made, its lines kept from its last run.
-    auto programa = std::make_shared<QStringList>(), suelo = std::make_shared<QStringList>();
+    // What each side made, kept from its last run: the file's lines, then
+    // the numbers the program names as cut (the floor's members' numbers
+    // fit their columns: it names none).
+    auto programa = std::make_shared<exportar::FicheroCenso>();
+    auto suelo = std::make_shared<QStringList>();
     benchkit::Pair par{
         {},
         [capa, programa] { *programa = capa(); },
         [c, suelos, suelo] { *suelo = lineasSocios(*c->plano, *suelos, c->licencias); },
         benchkit::seasonRows("socios")};
-    par.layerMade = [programa] { return *programa; };
+    par.layerMade = [programa] {
+        QStringList l = programa->lineas;
+        for (const QString& r : programa->recortes)
+            l << u"cut: "_s + r;
+        if (!programa->rechazo.isEmpty())
+            l << u"refused: "_s + programa->rechazo;
+        return l;
+    };
     par.floorMade = [suelo] { return *suelo; };
     return par;
 }
