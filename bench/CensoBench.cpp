@@ -21,6 +21,7 @@
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordLayout.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
@@ -76,6 +77,28 @@ qsizetype filas(Plain& p, const char* sql, QList<QStringList>& salida) {
         ++r;
     }
     sqlite3_finalize(s);
+    return r;
+}
+
+// What a side made, as the harness holds it through the rounds: a list of
+// more than 20,000 lines as one line per thousand (their numbers, the first
+// one's start and a digest of them all), since a list of a million texts
+// held through the rounds slows both sides' allocations.
+QStringList enBloques(const QStringList& lineas) {
+    constexpr qsizetype kBloque = 1000;
+    if (lineas.size() <= 20 * kBloque)
+        return lineas;
+    QStringList r;
+    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
+        QCryptographicHash d(QCryptographicHash::Sha1);
+        const qsizetype fin = std::min(lineas.size(), i + kBloque);
+        for (qsizetype k = i; k < fin; ++k) {
+            d.addData(lineas[k].toUtf8());
+            d.addData("\n");
+        }
+        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
+            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
+    }
     return r;
 }
 
@@ -161,8 +184,8 @@ benchkit::Pair listaPalomas() {
             benchmark::DoNotOptimize(socios.size() + palomas.size());
         },
         benchkit::seasonRows("paloma")};
-    par.layerMade = [programa] { return lineasLista(*programa); };
-    par.floorMade = [suelo] { return QStringList(suelo->begin(), suelo->end()); };
+    par.layerMade = [programa] { return enBloques(lineasLista(*programa)); };
+    par.floorMade = [suelo] { return enBloques(QStringList(suelo->begin(), suelo->end())); };
     return par;
 }
 
@@ -402,8 +425,9 @@ benchkit::Pair libroPalomas() {
                 hoja.setDate({fila, 2}, QDate(2026, 5, 10));
                 libro.save(ruta);
             },
-            benchkit::seasonRows("paloma"), [c] { return celdas(junto(*c, u"programa.xlsx"_s)); },
-            [c] { return celdas(junto(*c, u"suelo.xlsx"_s)); }};
+            benchkit::seasonRows("paloma"),
+            [c] { return enBloques(celdas(junto(*c, u"programa.xlsx"_s))); },
+            [c] { return enBloques(celdas(junto(*c, u"suelo.xlsx"_s))); }};
 }
 
 // A column's text as the lists show it: a text as stored, a whole number

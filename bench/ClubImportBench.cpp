@@ -42,10 +42,12 @@ using benchkit::Plain;
 
 constexpr int kFilas = 30000;
 
-// What a side wrote, read back by a connection of its own: the rows `sql`
-// selects (the touched tables' rows in key order), each a line of its
-// columns' types and values; with `clave`, for a table of a million rows,
-// each line its key (its first `clave` columns) and a digest of the rest.
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values; with `clave`, for a table of a million
+// rows, the rows that share their first `clave` columns one line: that key,
+// their count and a digest of their lines (a list of a million lines held
+// through the rounds would slow both sides' allocations).
 QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
                     int clave = 0) {
     Plain p(file);
@@ -53,7 +55,16 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
     for (const std::string& sql : consultas) {
         sqlite3_stmt* s = p.prepare(sql.c_str());
         const int n = sqlite3_column_count(s);
-        QString l;
+        QString l, grupo;
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        qint64 filas = 0;
+        const auto cerrar = [&] {
+            if (filas > 0)
+                lineas << grupo + u" rows "_s + QString::number(filas) + u' ' +
+                              QString::fromLatin1(digest.result().toHex());
+            digest.reset();
+            filas = 0;
+        };
         while (benchkit::step(s) == SQLITE_ROW) {
             l.truncate(0);
             qsizetype k = 0; // where the digested columns begin
@@ -75,14 +86,18 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
                 if (i + 1 == clave)
                     k = l.size();
             }
-            if (clave > 0) {
-                l = l.left(k) + u' ' +
-                    QString::fromLatin1(QCryptographicHash::hash(QStringView(l).mid(k).toUtf8(),
-                                                                 QCryptographicHash::Sha1)
-                                            .toHex());
+            if (clave == 0) {
+                lineas << l;
+                continue;
             }
-            lineas << l;
+            if (filas == 0 || QStringView(l).left(k) != grupo) {
+                cerrar();
+                grupo = l.left(k);
+            }
+            digest.addData(QStringView(l).mid(k).toUtf8());
+            ++filas;
         }
+        cerrar();
         sqlite3_finalize(s);
     }
     return lineas;
@@ -462,10 +477,10 @@ void importarTodas(Copia& c) {
 
 benchkit::Pair importarTodasLasCarreras() {
     auto c = copiaTodas();
-    // Every race's rows, each by its race and ring and a digest of the rest.
+    // Every race's rows, a line a race: its code, rows and their digest.
     const auto escritas = [c] {
-        return volcado(c->file,
-                       {"SELECT codigo, anilla, * FROM coldeta ORDER BY codigo, anilla, rowid"}, 2);
+        return volcado(c->file, {"SELECT codigo, * FROM coldeta ORDER BY codigo, anilla, rowid"},
+                       1);
     };
     return {[c] { (*c->antes)(); },
             [c] { importarTodas(*c); },

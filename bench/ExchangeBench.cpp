@@ -26,6 +26,7 @@
 #include "platform/text/Cp1252.h"
 #include "races/racelist/TotalesConcurso.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -121,12 +122,34 @@ QStringList lineasDe(const QString& ruta) {
     return l;
 }
 
+// What a side made, as the harness holds it through the rounds: a list of
+// more than 20,000 lines as one line per thousand (their numbers, the first
+// one's start and a digest of them all), since a list of a million texts
+// held through the rounds slows both sides' allocations.
+QStringList enBloques(const QStringList& lineas) {
+    constexpr qsizetype kBloque = 1000;
+    if (lineas.size() <= 20 * kBloque)
+        return lineas;
+    QStringList r;
+    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
+        QCryptographicHash d(QCryptographicHash::Sha1);
+        const qsizetype fin = std::min(lineas.size(), i + kBloque);
+        for (qsizetype k = i; k < fin; ++k) {
+            d.addData(lineas[k].toUtf8());
+            d.addData("\n");
+        }
+        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
+            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
+    }
+    return r;
+}
+
 // What a side made: its file's lines, then its closing messages.
 QStringList hechoDe(const Hecho& h) {
     QStringList l = lineasDe(h.ruta);
     for (const QString& m : h.mensajes)
         l << u"message: "_s + m;
-    return l;
+    return enBloques(l);
 }
 
 // A pigeon row as a message names it: its race, member's licence and ring.

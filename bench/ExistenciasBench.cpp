@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
@@ -71,6 +72,28 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
         sqlite3_finalize(s);
     }
     return lineas;
+}
+
+// What a side made, as the harness holds it through the rounds: a list of
+// more than 20,000 lines as one line per thousand (their numbers, the first
+// one's start and a digest of them all), since a list of a million texts
+// held through the rounds slows both sides' allocations.
+QStringList enBloques(const QStringList& lineas) {
+    constexpr qsizetype kBloque = 1000;
+    if (lineas.size() <= 20 * kBloque)
+        return lineas;
+    QStringList r;
+    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
+        QCryptographicHash d(QCryptographicHash::Sha1);
+        const qsizetype fin = std::min(lineas.size(), i + kBloque);
+        for (qsizetype k = i; k < fin; ++k) {
+            d.addData(lineas[k].toUtf8());
+            d.addData("\n");
+        }
+        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
+            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
+    }
+    return r;
 }
 
 // The pigeons a side moves take back their owner and the ones it adds go,
@@ -146,7 +169,7 @@ void suelo(Existencias& e) {
 
 // Every pigeon each side left, in ring order.
 QStringList palomas(const Existencias& e) {
-    return volcado(e.pal.path(), {"SELECT * FROM paloma ORDER BY panilla, rowid"});
+    return enBloques(volcado(e.pal.path(), {"SELECT * FROM paloma ORDER BY panilla, rowid"}));
 }
 
 benchkit::Pair existenciasReloj() {

@@ -17,6 +17,7 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -67,6 +68,28 @@ QStringList volcado(const QString& file, std::initializer_list<std::string> cons
         sqlite3_finalize(s);
     }
     return lineas;
+}
+
+// What a side made, as the harness holds it through the rounds: a list of
+// more than 20,000 lines as one line per thousand (their numbers, the first
+// one's start and a digest of them all), since a list of a million texts
+// held through the rounds slows both sides' allocations.
+QStringList enBloques(const QStringList& lineas) {
+    constexpr qsizetype kBloque = 1000;
+    if (lineas.size() <= 20 * kBloque)
+        return lineas;
+    QStringList r;
+    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
+        QCryptographicHash d(QCryptographicHash::Sha1);
+        const qsizetype fin = std::min(lineas.size(), i + kBloque);
+        for (qsizetype k = i; k < fin; ++k) {
+            d.addData(lineas[k].toUtf8());
+            d.addData("\n");
+        }
+        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
+            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
+    }
+    return r;
 }
 
 struct Copia {
@@ -447,14 +470,14 @@ benchkit::Pair listadoCenso() {
         QStringList l;
         for (int i = 0; programa->filas && i < programa->filas->rowCount(); ++i)
             l << programa->filas->leerLinea(i);
-        return listadas(programa->repetidas, l);
+        return enBloques(listadas(programa->repetidas, l));
     };
     par.floorMade = [c, suelo] {
         const QStringList todas = text::readLines(c->ruta);
         QStringList l;
         for (qsizetype n : suelo->lineas)
             l << todas.value(n - 1);
-        return listadas(suelo->repetidas, l);
+        return enBloques(listadas(suelo->repetidas, l));
     };
     return par;
 }
@@ -511,7 +534,7 @@ void grabarSuelo(Censo& c) {
 
 // Every pigeon each side left, in ring order.
 QStringList guardadas(const Censo& c) {
-    return volcado(c.file, {"SELECT * FROM paloma ORDER BY panilla, rowid"});
+    return enBloques(volcado(c.file, {"SELECT * FROM paloma ORDER BY panilla, rowid"}));
 }
 
 benchkit::Pair grabacionCenso() {
