@@ -3,7 +3,10 @@
 // member census file of every member ticked, the pigeon census workbook of
 // every pigeon listed and the loft-register list of every club, beside their
 // floor: the same rows read with plain SQLite, in the same orders, each value
-// taken as text, and the member file's lines laid as the file lays them.
+// shown as the list shows it, the member file's lines laid as the file lays
+// them and the workbook's cells typed as the program types them. What both
+// sides made (the list's rows, the file's lines, the saved workbooks' cells)
+// is compared before the rounds.
 
 #include "bench/harness/Harness.h"
 #include "exchange/common/Sellos.h"
@@ -14,15 +17,18 @@
 #include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "platform/sheet/Workbook.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordLayout.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -74,71 +80,113 @@ qsizetype filas(Plain& p, const char* sql, QList<QStringList>& salida) {
     return r;
 }
 
+// What a side made, as the harness holds it through the rounds: a list of
+// more than 20,000 lines as one line per thousand (their numbers, the first
+// one's start and a digest of them all), since a list of a million texts
+// held through the rounds slows both sides' allocations.
+QStringList enBloques(const QStringList& lineas) {
+    constexpr qsizetype kBloque = 1000;
+    if (lineas.size() <= 20 * kBloque)
+        return lineas;
+    QStringList r;
+    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
+        QCryptographicHash d(QCryptographicHash::Sha1);
+        const qsizetype fin = std::min(lineas.size(), i + kBloque);
+        for (qsizetype k = i; k < fin; ++k) {
+            d.addData(lineas[k].toUtf8());
+            d.addData("\n");
+        }
+        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
+            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
+    }
+    return r;
+}
+
+// A list's rows as lines: each row's texts, "|" between them.
+QStringList lineasLista(const std::vector<exportar::FilaCenso>& filas) {
+    QStringList l;
+    l.reserve(qsizetype(filas.size()));
+    for (const exportar::FilaCenso& f : filas)
+        l << f.columnas.toList().join(u'|');
+    return l;
+}
+
 benchkit::Pair listaPalomas() {
     auto c = copia(u"census-pigeons"_s);
-    return {{},
-            [c] {
-                exportar::PeticionPalomas p;
-                p.codigo = u"T"_s;
-                p.ano = 26;
-                p.marcar = true;
-                benchmark::DoNotOptimize(exportar::filasPalomas(c->pal, p).size());
-            },
-            [c] {
-                QList<QStringList> socios;
-                filas(*c->plano,
-                      "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
-                      "ORDER BY slicencia COLLATE JET",
-                      socios);
-                // Each owner's texts once (name, club and tandem partner's
-                // name), kept by licence, the first row of a licence winning.
-                QHash<QString, qsizetype> porLicencia;
-                porLicencia.reserve(socios.size());
-                for (qsizetype i = 0; i < socios.size(); ++i)
-                    porLicencia.insert(socios[i][0], i);
-                QHash<QString, QString> duenos;
-                duenos.reserve(socios.size());
-                for (qsizetype i = 0; i < socios.size(); ++i) {
-                    const QStringList& m = socios[i];
-                    if (duenos.contains(m[0]))
-                        continue;
-                    const auto pareja = porLicencia.constFind(m[5]);
-                    duenos.insert(
-                        m[0], m[1] + m[2] +
-                                  (pareja != porLicencia.cend() ? socios[*pareja][1] : QString()));
-                }
-                // Each pigeon's place by the ring index, then the table as
-                // it lies, each row's texts laid at its place in one text,
-                // as the list keeps a row.
-                std::vector<std::pair<qint64, size_t>> lugares;
-                sqlite3_stmt* s =
-                    c->plano->prepare("SELECT rowid FROM paloma ORDER BY panilla COLLATE JET");
-                while (benchkit::step(s) == SQLITE_ROW)
-                    lugares.emplace_back(sqlite3_column_int64(s, 0), lugares.size());
-                sqlite3_finalize(s);
-                std::sort(lugares.begin(), lugares.end());
-                std::vector<QString> palomas(lugares.size());
-                s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
-                                      "paloma");
-                for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
-                    // The row's texts and its owner's, found by its
-                    // licence, made once in a text of their size.
-                    const auto d = duenos.constFind(benchkit::columnText(s, 2));
-                    qsizetype n = d != duenos.cend() ? d->size() : 0;
-                    for (int k = 0; k < 6; ++k)
-                        n += sqlite3_column_bytes(s, k);
-                    QString f;
-                    f.reserve(n);
-                    for (int k = 0; k < 6; ++k)
-                        f += benchkit::columnText(s, k);
-                    if (d != duenos.cend())
-                        f += *d;
-                    palomas[lugares[i].second] = std::move(f);
-                }
-                sqlite3_finalize(s);
-                benchmark::DoNotOptimize(socios.size() + palomas.size());
-            },
-            benchkit::seasonRows("paloma")};
+    auto programa = std::make_shared<std::vector<exportar::FilaCenso>>();
+    auto suelo = std::make_shared<std::vector<QString>>();
+    benchkit::Pair par{
+        {},
+        [c, programa] {
+            exportar::PeticionPalomas p;
+            p.codigo = u"T"_s;
+            p.ano = 26;
+            p.marcar = true;
+            *programa = exportar::filasPalomas(c->pal, p);
+        },
+        [c, suelo] {
+            QList<QStringList> socios;
+            filas(*c->plano,
+                  "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
+                  "ORDER BY slicencia COLLATE JET",
+                  socios);
+            // Each owner's texts once (name in capitals, the tandem pair's
+            // when it has one; club; the tandem partner's name or a blank),
+            // kept by licence, the first row of a licence winning.
+            QHash<QString, qsizetype> porLicencia;
+            porLicencia.reserve(socios.size());
+            for (qsizetype i = socios.size() - 1; i >= 0; --i)
+                porLicencia.insert(socios[i][0], i);
+            // Its texts before the pigeon's chip and after its colour.
+            QHash<QString, std::pair<QString, QString>> duenos;
+            duenos.reserve(socios.size());
+            for (qsizetype i = 0; i < socios.size(); ++i) {
+                const QStringList& m = socios[i];
+                if (duenos.contains(m[0]))
+                    continue;
+                const bool tanden = m[3].compare(u"SI"_s, Qt::CaseInsensitive) == 0;
+                const auto pareja = tanden ? porLicencia.constFind(m[5]) : porLicencia.cend();
+                duenos.insert(
+                    m[0], {(tanden && !m[4].trimmed().isEmpty() ? m[4] : m[1]).toUpper() + u'|' +
+                               m[2] + u'|',
+                           u'|' + (pareja != porLicencia.cend() ? socios[*pareja][1] : u" "_s)});
+            }
+            // Each pigeon's place by the ring index, then the table as
+            // it lies, each row's texts laid at its place in one text,
+            // as the list keeps a row.
+            std::vector<std::pair<qint64, size_t>> lugares;
+            sqlite3_stmt* s =
+                c->plano->prepare("SELECT rowid FROM paloma ORDER BY panilla COLLATE JET");
+            while (benchkit::step(s) == SQLITE_ROW)
+                lugares.emplace_back(sqlite3_column_int64(s, 0), lugares.size());
+            sqlite3_finalize(s);
+            std::sort(lugares.begin(), lugares.end());
+            std::vector<QString>& palomas = *suelo;
+            palomas.assign(lugares.size(), QString());
+            s = c->plano->prepare("SELECT pais, panilla, psocio, chip, psexo, pcolor FROM "
+                                  "paloma");
+            for (size_t i = 0; benchkit::step(s) == SQLITE_ROW; ++i) {
+                // The row's texts and its owner's, found by its licence:
+                // country, ring trimmed in capitals, owner's name and
+                // club, chip, sex ("H" or "M"), colour, partner.
+                const auto d = duenos.constFind(benchkit::columnText(s, 2));
+                const QString pais = benchkit::columnText(s, 0),
+                              anilla = benchkit::columnText(s, 1).trimmed().toUpper(),
+                              chip = benchkit::columnText(s, 3),
+                              sexo = benchkit::columnText(s, 4).startsWith(u'H') ? u"H"_s : u"M"_s,
+                              color = benchkit::columnText(s, 5);
+                const bool hay = d != duenos.cend();
+                palomas[lugares[i].second] = pais + u'|' + anilla + u'|' +
+                                             (hay ? d->first : u"||"_s) + chip + u'|' + sexo +
+                                             u'|' + color + (hay ? d->second : u"| "_s);
+            }
+            sqlite3_finalize(s);
+            benchmark::DoNotOptimize(socios.size() + palomas.size());
+        },
+        benchkit::seasonRows("paloma")};
+    par.layerMade = [programa] { return enBloques(lineasLista(*programa)); };
+    par.floorMade = [suelo] { return enBloques(QStringList(suelo->begin(), suelo->end())); };
+    return par;
 }
 
 // The member census file laid with plain SQLite and the layout's widths: the
@@ -277,24 +325,57 @@ benchkit::Pair ficheroSocios() {
         exportar::PeticionFichero p;
         p.codigo = u"T"_s;
         p.marcadas = c->licencias;
-        return exportar::exportarSocios(c->pal, e, p, false).lineas;
+        return exportar::exportarSocios(c->pal, e, p, false);
     };
-    // The floor lays the program's lines, or it times other work.
-    const QStringList programa = capa(), suelo = lineasSocios(*c->plano, *suelos, c->licencias);
-    for (qsizetype i = 0; i < std::max(programa.size(), suelo.size()); ++i) {
-        if (programa.value(i) != suelo.value(i)) {
-            benchkit::refused(
-                u"the floor's line %1 is \"%2\", the program's \"%3\""_s.arg(i + 1).arg(
-                    suelo.value(i), programa.value(i)));
-            break;
+    // What each side made, kept from its last run: the file's lines, then
+    // the numbers the program names as cut (the floor's members' numbers
+    // fit their columns: it names none).
+    auto programa = std::make_shared<exportar::FicheroCenso>();
+    auto suelo = std::make_shared<QStringList>();
+    benchkit::Pair par{
+        {},
+        [capa, programa] { *programa = capa(); },
+        [c, suelos, suelo] { *suelo = lineasSocios(*c->plano, *suelos, c->licencias); },
+        benchkit::seasonRows("socios")};
+    par.layerMade = [programa] {
+        QStringList l = programa->lineas;
+        for (const QString& r : programa->recortes)
+            l << u"cut: "_s + r;
+        if (!programa->rechazo.isEmpty())
+            l << u"refused: "_s + programa->rechazo;
+        return l;
+    };
+    par.floorMade = [suelo] { return *suelo; };
+    return par;
+}
+
+// What a workbook holds: per row of its first sheet the kind and text of
+// each cell of the used range, one row a line (read back with the
+// workbook reader: a saved workbook's timestamps differ, its cells do not).
+QStringList celdas(const QString& ruta) {
+    try {
+        const sheet::Workbook libro = sheet::Workbook::open(ruta);
+        QStringList filas;
+        for (int h = 0; h < libro.sheetCount(); ++h) {
+            const sheet::Sheet& hoja = libro.sheet(h);
+            filas << u"sheet "_s + hoja.name();
+            const std::optional<sheet::Range> r = hoja.usedRange();
+            if (!r)
+                continue;
+            for (int f = r->first.row; f <= r->last.row; ++f) {
+                QString l = QString::number(f) + u':';
+                for (int k = r->first.column; k <= r->last.column; ++k) {
+                    const sheet::Value v = hoja.value(f, k);
+                    l += u'|' + QString::number(int(v.kind())) + u' ' + v.toText();
+                }
+                filas << l;
+            }
         }
+        return filas;
+    } catch (const std::exception& e) {
+        benchkit::refused(QString::fromUtf8(e.what()));
+        return {};
     }
-    return {{},
-            [capa] { benchmark::DoNotOptimize(capa().size()); },
-            [c, suelos] {
-                benchmark::DoNotOptimize(lineasSocios(*c->plano, *suelos, c->licencias).size());
-            },
-            benchkit::seasonRows("socios")};
 }
 
 // Every pigeon of the list (as listed for "T", all ticked) into the workbook's
@@ -344,27 +425,83 @@ benchkit::Pair libroPalomas() {
                 hoja.setDate({fila, 2}, QDate(2026, 5, 10));
                 libro.save(ruta);
             },
-            benchkit::seasonRows("paloma")};
+            benchkit::seasonRows("paloma"),
+            [c] { return enBloques(celdas(junto(*c, u"programa.xlsx"_s))); },
+            [c] { return enBloques(celdas(junto(*c, u"suelo.xlsx"_s))); }};
+}
+
+// A column's text as the lists show it: a text as stored, a whole number
+// in its digits, a fraction with the decimal comma; none for NULL.
+QString texto(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, i);
+        if (d == std::trunc(d) && std::abs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15).replace(u'.', u',');
+    }
+    default:
+        return benchkit::columnText(s, i);
+    }
+}
+
+// The loft register of every club with plain SQLite: the clubs' names once,
+// the members by club and licence; per club a heading row (its code and
+// name), its members' rows (seven texts trimmed and the registration, a
+// blank for none) and a row of blanks.
+QStringList sueloRegistro(Plain& p) {
+    QHash<QString, QString> clubes;
+    sqlite3_stmt* s = p.prepare("SELECT ccodigo, cnombre FROM club");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString k = texto(s, 0);
+        if (!clubes.contains(k))
+            clubes.insert(k, texto(s, 1).trimmed());
+    }
+    sqlite3_finalize(s);
+    QStringList filas;
+    const QString separador = QStringList(8, u" "_s).join(u'|');
+    s = p.prepare("SELECT slicencia, snombre, scategoria, sexo, sordenada, sabcisa, shuso, "
+                  "registro, sclub FROM socios ORDER BY sclub COLLATE JET, slicencia COLLATE JET");
+    QString club;
+    bool primero = true;
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const QString sclub = texto(s, 8);
+        if (primero || sclub != club) {
+            if (!primero)
+                filas << separador;
+            primero = false;
+            club = sclub;
+            const auto c = clubes.constFind(sclub);
+            filas << sclub.trimmed() + u'|' + (c == clubes.cend() ? u" "_s : *c) + u"||||||"_s;
+        }
+        QString f;
+        for (int i = 0; i < 7; ++i)
+            f += texto(s, i).trimmed() + u'|';
+        f += sqlite3_column_type(s, 7) == SQLITE_NULL ? u" "_s : texto(s, 7).trimmed();
+        filas << f;
+    }
+    sqlite3_finalize(s);
+    if (!primero)
+        filas << separador;
+    return filas;
 }
 
 benchkit::Pair registroTodos() {
     auto c = copia(u"census-register"_s);
-    return {{},
-            [c] {
-                benchmark::DoNotOptimize(
-                    exportar::filasRegistroAgrupadas(c->pal, QString()).size());
-            },
-            [c] {
-                QList<QStringList> socios, clubes;
-                filas(*c->plano,
-                      "SELECT slicencia, snombre, scategoria, sexo, sordenada, sabcisa, shuso, "
-                      "registro, sclub FROM socios ORDER BY sclub COLLATE JET, slicencia COLLATE "
-                      "JET",
-                      socios);
-                filas(*c->plano, "SELECT ccodigo, cnombre FROM club", clubes);
-                benchmark::DoNotOptimize(socios.size() + clubes.size());
-            },
-            benchkit::seasonRows("socios")};
+    auto programa = std::make_shared<std::vector<exportar::FilaCenso>>();
+    auto suelo = std::make_shared<QStringList>();
+    benchkit::Pair par{
+        {},
+        [c, programa] { *programa = exportar::filasRegistroAgrupadas(c->pal, QString()); },
+        [c, suelo] { *suelo = sueloRegistro(*c->plano); },
+        benchkit::seasonRows("socios")};
+    par.layerMade = [programa] { return lineasLista(*programa); };
+    par.floorMade = [suelo] { return *suelo; };
+    return par;
 }
 
 } // namespace

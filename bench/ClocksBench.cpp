@@ -4,7 +4,9 @@
 // floor does the same reads and writes with plain SQLite: the staged rows
 // once, the members' group columns a few hundred licences per query, the
 // clubs' zones once, per row one lookup of the race's row by the same index
-// and one insert or one update by key, all in one transaction.
+// and one insert or one update by key, all in one transaction. The race's
+// rows both sides left, their values' types included, are compared before
+// the rounds.
 
 #include "bench/harness/Harness.h"
 #include "clocks/arrivals/GrabarImportacion.h"
@@ -12,12 +14,13 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "races/entry/PalomasSocio.h"
-#include "races/flight/GruposSocio.h"
 
 #include <QFileInfo>
 #include <QSet>
+#include <array>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +31,41 @@ using benchkit::Plain;
 
 constexpr int kReescritas = 1200;
 constexpr int kNuevas = 300;
+
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
+    Plain p(file);
+    QStringList lineas;
+    for (const std::string& sql : consultas) {
+        sqlite3_stmt* s = p.prepare(sql.c_str());
+        const int n = sqlite3_column_count(s);
+        QString l;
+        while (benchkit::step(s) == SQLITE_ROW) {
+            l.truncate(0);
+            for (int i = 0; i < n; ++i) {
+                l += i == 0 ? u"" : u"|";
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_NULL:
+                    l += u"NULL"_s;
+                    break;
+                case SQLITE_INTEGER:
+                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
+                    break;
+                case SQLITE_FLOAT:
+                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
+                    break;
+                default:
+                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
+                }
+            }
+            lineas << l;
+        }
+        sqlite3_finalize(s);
+    }
+    return lineas;
+}
 
 // The staged columns, as the readings fill them.
 const QStringList kEscenario{u"socio"_s,       u"anilla"_s, u"pais"_s,      u"comprobacion"_s,
@@ -211,28 +249,49 @@ void suelo(Copia& c) {
             licencias << f.socio;
         }
     }
+    // The clubs' zones once; each member's group keys: his club's zone in
+    // front of his trimmed letters of the set the race's class picks ("M"
+    // and "V" the first, "F" the second, "G" the third, any other none).
+    QHash<QString, QString> zonas;
+    sqlite3_stmt* z = p.prepare("SELECT ccodigo, czona FROM club");
+    while (benchkit::step(z) == SQLITE_ROW) {
+        const QString k = benchkit::columnText(z, 0).trimmed().toUpper();
+        if (!zonas.contains(k))
+            zonas.insert(k, benchkit::columnText(z, 1).trimmed());
+    }
+    sqlite3_finalize(z);
+    const QString& clase = c.carrera.campeonato;
+    const QString letras = clase == u"M"_s || clase == u"V"_s ? u", grupon, grupor, grupos"_s
+                           : clase == u"F"_s                  ? u", gruponF, gruporF, gruposF"_s
+                           : clase == u"G"_s                  ? u", gruponGF, gruporGF, gruposGF"_s
+                                                              : QString();
+    QHash<QString, std::array<Valor, 3>> grupos;
     for (qsizetype i = 0; i < licencias.size(); i += 400) {
         const QStringList tanda = licencias.mid(i, 400);
-        const QByteArray sql = (u"SELECT slicencia, "_s + flight::columnasSocioGrupos() +
-                                u" FROM socios WHERE slicencia IN ("_s +
-                                QStringList(tanda.size(), u"?"_s).join(u',') + u")"_s)
-                                   .toUtf8();
+        const QByteArray sql =
+            (u"SELECT slicencia, sclub"_s + letras + u" FROM socios WHERE slicencia IN ("_s +
+             QStringList(tanda.size(), u"?"_s).join(u',') + u")"_s)
+                .toUtf8();
         sqlite3_stmt* m = p.prepare(sql.constData());
         for (int j = 0; j < tanda.size(); ++j) {
             benchkit::bindText(m, j + 1, tanda[j]);
         }
         while (benchkit::step(m) == SQLITE_ROW) {
-            for (int j = 0; j < sqlite3_column_count(m); ++j) {
-                benchmark::DoNotOptimize(benchkit::columnText(m, j));
+            const QString k = benchkit::columnText(m, 0).trimmed().toUpper();
+            const auto zona = zonas.constFind(benchkit::columnText(m, 1).trimmed().toUpper());
+            if (grupos.contains(k) || zona == zonas.cend())
+                continue;
+            std::array<Valor, 3> g;
+            for (int j = 0; j < 3; ++j) {
+                g[size_t(j)] = Valor::de(*zona + (letras.isEmpty()
+                                                      ? QString()
+                                                      : benchkit::columnText(m, 2 + j).trimmed()));
             }
+            grupos.insert(k, g);
         }
         sqlite3_finalize(m);
     }
-    sqlite3_stmt* z = p.prepare("SELECT ccodigo, czona FROM club");
-    while (benchkit::step(z) == SQLITE_ROW) {
-        benchmark::DoNotOptimize(benchkit::columnText(z, 1));
-    }
-    sqlite3_finalize(z);
+    const qsizetype primerGrupo = kEscritas.indexOf(u"grupon"_s);
 
     sqlite3_stmt* existe =
         p.prepare("SELECT 1 FROM coldeta WHERE codigo = ? AND socio = ? AND anilla = ?");
@@ -247,22 +306,21 @@ void suelo(Copia& c) {
         (u"INSERT INTO coldeta ("_s + kEscritas.join(u',') + u", licreg, cesta) VALUES (?"_s +
          u", ?"_s.repeated(kEscritas.size() + 1) + u")"_s)
             .toUtf8();
-    // What the store writes besides the staged values (the groups as the
-    // layer would find them for a member without group columns).
+    // What the store writes besides the staged values and the groups.
     const QHash<QString, Valor> fijos{{u"codigo"_s, Valor::de(c.carrera.codigo)},
                                       {u"nreloj"_s, Valor::de(u"1"_s)},
                                       {u"nasofe"_s, Valor::de(c.carrera.clase)},
                                       {u"adujov"_s, Valor::de(c.carrera.edad)},
                                       {u"mcampto"_s, Valor::de(c.carrera.campeonato)},
                                       {u"lectura"_s, Valor::de(u"E"_s)},
-                                      {u"grupon"_s, Valor::de(u"1"_s)},
-                                      {u"grupor"_s, Valor::de(u"1"_s)},
-                                      {u"grupos"_s, Valor::de(u"1"_s)},
                                       {u"apertura"_s, Valor::de(u"Si"_s)}};
     sqlite3_stmt* upd = p.prepare(update.constData());
     sqlite3_stmt* ins = p.prepare(insert.constData());
     p.exec("BEGIN");
     for (const Fila& f : filas) {
+        const auto g = grupos.constFind(f.socio.trimmed().toUpper());
+        if (g == grupos.cend())
+            continue; // no member of a club: the store leaves the row out
         benchkit::bindText(existe, 1, c.carrera.codigo);
         benchkit::bindText(existe, 2, f.socio);
         benchkit::bindText(existe, 3, f.anilla);
@@ -273,9 +331,13 @@ void suelo(Copia& c) {
         // the types it stores, the race's and the computed ones as texts of
         // the same size.
         int n = 0;
-        for (const QString& col : kEscritas) {
+        for (qsizetype k = 0; k < kEscritas.size(); ++k) {
+            const QString& col = kEscritas[k];
             const qsizetype i = kEscenario.indexOf(col);
-            (i >= 0 ? f.v[size_t(i)] : fijos.value(col)).poner(w, ++n);
+            if (k >= primerGrupo && k < primerGrupo + 3)
+                (*g)[size_t(k - primerGrupo)].poner(w, ++n);
+            else
+                (i >= 0 ? f.v[size_t(i)] : fijos.value(col)).poner(w, ++n);
         }
         if (hay) {
             benchkit::bindText(w, ++n, c.carrera.codigo);
@@ -296,46 +358,17 @@ void suelo(Copia& c) {
     sqlite3_finalize(ins);
 }
 
-// Per written column, the types its values have on the race's rows.
-QStringList tipos(const Copia& c) {
-    Plain p(c.pal.path());
-    QStringList r;
-    for (const QString& col : kEscritas) {
-        const QByteArray sql = (u"SELECT group_concat(t) FROM (SELECT DISTINCT typeof("_s + col +
-                                u") AS t FROM coldeta WHERE codigo = ? ORDER BY t)"_s)
-                                   .toUtf8();
-        sqlite3_stmt* s = p.prepare(sql.constData());
-        benchkit::bindText(s, 1, c.carrera.codigo);
-        benchkit::step(s);
-        r << col + u": "_s + benchkit::columnText(s, 0);
-        sqlite3_finalize(s);
-    }
-    return r;
-}
-
-// The floor stores every value with the type the store gives it: a number
-// stored as text would make other rows, and other pages, than the program's.
-void mismosTipos(Copia& c) {
-    (*c.antes)();
-    capa(c);
-    const QStringList capaTipos = tipos(c);
-    (*c.antes)();
-    suelo(c);
-    const QStringList sueloTipos = tipos(c);
-    (*c.antes)();
-    for (qsizetype i = 0; i < capaTipos.size(); ++i) {
-        if (capaTipos[i] != sueloTipos[i]) {
-            benchkit::refused(u"the floor stores "_s + sueloTipos[i] +
-                              u" where the store stores "_s + capaTipos[i]);
-            return;
-        }
-    }
+// The race's rows each side left, in key order.
+QStringList escritas(const Copia& c) {
+    return volcado(c.pal.path(),
+                   {"SELECT * FROM coldeta WHERE codigo = '" + c.carrera.codigo.toStdString() +
+                    "' ORDER BY socio, anilla, rowid"});
 }
 
 benchkit::Pair almacenar() {
     auto c = copia();
-    mismosTipos(*c);
-    return {[c] { (*c->antes)(); }, [c] { capa(*c); }, [c] { suelo(*c); }};
+    return {[c] { (*c->antes)(); },       [c] { capa(*c); },           [c] { suelo(*c); }, 0,
+            [c] { return escritas(*c); }, [c] { return escritas(*c); }};
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // of 30,000 pigeon rows in the current column set, 20 club lines and 50
 // baskets, read, checked and stored beside its floor: the same file's lines
 // cut at their columns, the same keys read and the same rows written with
-// plain SQLite in one transaction.
+// plain SQLite in one transaction (rings, times and decimal marks read as
+// the import reads them). The rows both sides wrote are compared before the
+// rounds.
 
 #include "bench/harness/Harness.h"
 #include "core/Instalacion.h"
@@ -18,12 +20,14 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -38,6 +42,67 @@ using benchkit::Plain;
 
 constexpr int kFilas = 30000;
 
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values; with `clave`, for a table of a million
+// rows, the rows that share their first `clave` columns one line: that key,
+// their count and a digest of their lines (a list of a million lines held
+// through the rounds would slow both sides' allocations).
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
+                    int clave = 0) {
+    Plain p(file);
+    QStringList lineas;
+    for (const std::string& sql : consultas) {
+        sqlite3_stmt* s = p.prepare(sql.c_str());
+        const int n = sqlite3_column_count(s);
+        QString l, grupo;
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        qint64 filas = 0;
+        const auto cerrar = [&] {
+            if (filas > 0)
+                lineas << grupo + u" rows "_s + QString::number(filas) + u' ' +
+                              QString::fromLatin1(digest.result().toHex());
+            digest.reset();
+            filas = 0;
+        };
+        while (benchkit::step(s) == SQLITE_ROW) {
+            l.truncate(0);
+            qsizetype k = 0; // where the digested columns begin
+            for (int i = 0; i < n; ++i) {
+                l += i == 0 ? u"" : u"|";
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_NULL:
+                    l += u"NULL"_s;
+                    break;
+                case SQLITE_INTEGER:
+                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
+                    break;
+                case SQLITE_FLOAT:
+                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
+                    break;
+                default:
+                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
+                }
+                if (i + 1 == clave)
+                    k = l.size();
+            }
+            if (clave == 0) {
+                lineas << l;
+                continue;
+            }
+            if (filas == 0 || QStringView(l).left(k) != grupo) {
+                cerrar();
+                grupo = l.left(k);
+            }
+            digest.addData(QStringView(l).mid(k).toUtf8());
+            ++filas;
+        }
+        cerrar();
+        sqlite3_finalize(s);
+    }
+    return lineas;
+}
+
 struct Copia {
     db::Database pal;
     std::unique_ptr<Plain> plano;
@@ -46,6 +111,7 @@ struct Copia {
     std::unique_ptr<benchkit::SetBack> antes;
     QString ruta;
     clubimport::OpcionesConcurso o;
+    QString file; // the season
 };
 
 // The race's lines: rings of its own, members and clubs of the season.
@@ -88,6 +154,7 @@ std::shared_ptr<Copia> copia() {
     const QString folder = benchkit::copyInstallation(u"clubimport-race"_s);
     const QString file = benchkit::seasonIn(folder);
     auto c = std::make_shared<Copia>();
+    c->file = file;
     c->plano = std::make_unique<Plain>(file);
     c->plano->exec("DELETE FROM coldeta WHERE rowid > (SELECT rowid FROM coldeta ORDER BY rowid "
                    "LIMIT 1 OFFSET 299999)");
@@ -111,11 +178,35 @@ QString corte(const QString& l, int desde, int ancho) {
     return l.mid(desde - 1, ancho).trimmed();
 }
 
+// A number of the file, its decimal mark "." or "," (the federation's
+// regional one).
 void bindNumero(sqlite3_stmt* s, int i, const QString& t) {
     if (t.isEmpty())
         sqlite3_bind_null(s, i);
     else
-        sqlite3_bind_double(s, i, t.toDouble());
+        sqlite3_bind_double(s, i, QString(t).replace(u',', u'.').toDouble());
+}
+
+// A ring as the rows store it: its year, "-" and its number without the
+// zeros before it ("24-00102399" is "24-102399"); as written for a country
+// whose rings keep their form, or a ring of no year and number.
+QString anillaLeida(const QString& t, const QString& pais) {
+    for (const char16_t* p : {u"SK", u"Ck", u"TR", u"DE", u"PL", u"S"})
+        if (pais.startsWith(QStringView(p)))
+            return t;
+    qsizetype i = 2;
+    while (i < t.size() && t[i] == u' ')
+        ++i;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'/'))
+        ++i;
+    QString numero;
+    for (qsizetype k = i; k < t.size(); ++k) {
+        if (t[k] < u'0' || t[k] > u'9')
+            return t;
+        if (!numero.isEmpty() || t[k] != u'0' || k + 1 == t.size())
+            numero += t[k];
+    }
+    return t.size() < 3 ? t : t.left(2) + u'-' + numero;
 }
 
 // The same reads and writes with plain SQLite: the file's lines found once
@@ -208,27 +299,37 @@ void suelo(Plain& p, const QString& ruta) {
                     filas.insert(benchkit::columnText(claves, 1));
                 sqlite3_reset(claves);
             }
-            if (filas.contains(corte(l, 23, 12)))
+            const QString anilla = anillaLeida(corte(l, 23, 12), corte(l, 91, 3));
+            if (filas.contains(anilla))
                 continue;
-            const QString texto[] = {codigo,           corte(l, 9, 10),  corte(l, 19, 4),
-                                     corte(l, 23, 12), corte(l, 35, 11), corte(l, 46, 2),
-                                     corte(l, 48, 1)};
+            // A row not clocked (its time all blanks and colons, or
+            // "00:00:00") keeps no time, day or figures.
+            const QString hora = corte(l, 35, 11);
+            const bool llego = hora != u"00:00:00"_s &&
+                               !std::all_of(hora.begin(), hora.end(),
+                                            [](QChar x) { return x == u' ' || x == u':'; });
+            const QString texto[] = {
+                codigo,         corte(l, 9, 10),          corte(l, 19, 4),
+                anilla,         llego ? hora : QString(), llego ? corte(l, 46, 2) : QString(),
+                corte(l, 48, 1)};
             for (int i = 0; i < 7; ++i)
                 benchkit::bindText(fila, i + 1, texto[i]);
             bindNumero(fila, 8, corte(l, 49, 4));
             bindNumero(fila, 9, corte(l, 53, 4));
             bindNumero(fila, 10, corte(l, 57, 7));
-            bindNumero(fila, 11, corte(l, 64, 8));
-            bindNumero(fila, 12, corte(l, 72, 9));
+            bindNumero(fila, 11, llego ? corte(l, 64, 8) : u"0"_s);
+            bindNumero(fila, 12, llego ? corte(l, 72, 9) : u"0"_s);
             bindNumero(fila, 13, corte(l, 81, 3));
             bindNumero(fila, 14, corte(l, 84, 3));
-            const int textos[][3] = {{15, 87, 1},   {16, 88, 1},  {17, 89, 1},   {18, 90, 1},
-                                     {19, 91, 3},   {22, 114, 2}, {23, 166, 10}, {24, 176, 10},
-                                     {25, 116, 10}, {26, 186, 1}, {27, 225, 2},  {28, 227, 1},
-                                     {29, 228, 3},  {30, 231, 3}, {31, 234, 2},  {32, 236, 3},
-                                     {33, 252, 1}};
+            const int textos[][3] = {{15, 87, 1},  {16, 88, 1},   {17, 89, 1},   {18, 90, 1},
+                                     {19, 91, 3},  {23, 166, 10}, {24, 176, 10}, {25, 116, 10},
+                                     {26, 186, 1}, {27, 225, 2},  {28, 227, 1},  {29, 228, 3},
+                                     {30, 231, 3}, {31, 234, 2},  {32, 236, 3},  {33, 252, 1}};
             for (const auto& [i, desde, ancho] : textos)
                 benchkit::bindText(fila, i, corte(l, desde, ancho));
+            // A row without its loft's zone takes zone 30.
+            const QString huso = corte(l, 114, 2);
+            benchkit::bindText(fila, 22, huso.isEmpty() ? u"30"_s : huso);
             bindNumero(fila, 20, corte(l, 94, 10));
             bindNumero(fila, 21, corte(l, 104, 10));
             benchkit::step(fila);
@@ -255,6 +356,15 @@ void suelo(Plain& p, const QString& ruta) {
     p.exec("COMMIT");
 }
 
+// The race's rows each side wrote, in key order.
+QStringList escritas(const Copia& c) {
+    return volcado(c.file,
+                   {"SELECT * FROM concurso WHERE cocodigo = 'Z99'",
+                    "SELECT * FROM palclub WHERE pcccodigo = 'Z99' ORDER BY pcclub, rowid",
+                    "SELECT * FROM coldeta WHERE codigo = 'Z99' ORDER BY anilla, rowid",
+                    "SELECT * FROM cesta WHERE codigo = 'Z99' ORDER BY club, ncesta, rowid"});
+}
+
 benchkit::Pair importarCarrera() {
     auto c = copia();
     return {[c] { (*c->antes)(); },
@@ -267,7 +377,10 @@ benchkit::Pair importarCarrera() {
                 if (!n.next() || n.number(0) != kFilas)
                     qFatal("the import stored %g rows", n.number(0));
             },
-            [c] { suelo(*c->plano, c->ruta); }};
+            [c] { suelo(*c->plano, c->ruta); },
+            0,
+            [c] { return escritas(*c); },
+            [c] { return escritas(*c); }};
 }
 
 // ---- Every race of the season: the federation's race file of every race
@@ -343,6 +456,7 @@ std::shared_ptr<Copia> copiaTodas() {
     c->ruta = ficheroTodas();
     const QString folder = benchkit::copyInstallation(u"clubimport-all"_s);
     const QString file = benchkit::seasonIn(folder);
+    c->file = file;
     c->plano = std::make_unique<Plain>(file);
     c->plano->exec("DELETE FROM coldeta");
     c->antes = std::make_unique<benchkit::SetBack>(file);
@@ -363,7 +477,17 @@ void importarTodas(Copia& c) {
 
 benchkit::Pair importarTodasLasCarreras() {
     auto c = copiaTodas();
-    return {[c] { (*c->antes)(); }, [c] { importarTodas(*c); }, [c] { suelo(*c->plano, c->ruta); }};
+    // Every race's rows, a line a race: its code, rows and their digest.
+    const auto escritas = [c] {
+        return volcado(c->file, {"SELECT codigo, * FROM coldeta ORDER BY codigo, anilla, rowid"},
+                       1);
+    };
+    return {[c] { (*c->antes)(); },
+            [c] { importarTodas(*c); },
+            [c] { suelo(*c->plano, c->ruta); },
+            0,
+            escritas,
+            escritas};
 }
 
 double memoriaImportacion() {

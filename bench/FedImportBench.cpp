@@ -4,7 +4,8 @@
 // window asks for a regional race), 20 club lines and 50 baskets, read, checked and
 // stored beside its floor: the same file's lines cut at their columns, the
 // same lookups and the same rows written with plain SQLite in one
-// transaction.
+// transaction. The rows both sides wrote (the census listing: the rows both
+// list) are compared before the rounds.
 
 #include "bench/harness/Harness.h"
 #include "exchange/clubimport/ImportarClub.h"
@@ -16,6 +17,8 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
+#include <QCryptographicHash>
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -32,6 +35,63 @@ using benchkit::Plain;
 
 constexpr const char* Codigo = "Z99";
 
+// What a side wrote, read back by a connection of its own: the rows each of
+// `consultas` selects (the touched tables' rows in key order), each a line of
+// its columns' types and values.
+QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
+    Plain p(file);
+    QStringList lineas;
+    for (const std::string& sql : consultas) {
+        sqlite3_stmt* s = p.prepare(sql.c_str());
+        const int n = sqlite3_column_count(s);
+        QString l;
+        while (benchkit::step(s) == SQLITE_ROW) {
+            l.truncate(0);
+            for (int i = 0; i < n; ++i) {
+                l += i == 0 ? u"" : u"|";
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_NULL:
+                    l += u"NULL"_s;
+                    break;
+                case SQLITE_INTEGER:
+                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
+                    break;
+                case SQLITE_FLOAT:
+                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
+                    break;
+                default:
+                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
+                }
+            }
+            lineas << l;
+        }
+        sqlite3_finalize(s);
+    }
+    return lineas;
+}
+
+// What a side made, as the harness holds it through the rounds: a list of
+// more than 20,000 lines as one line per thousand (their numbers, the first
+// one's start and a digest of them all), since a list of a million texts
+// held through the rounds slows both sides' allocations.
+QStringList enBloques(const QStringList& lineas) {
+    constexpr qsizetype kBloque = 1000;
+    if (lineas.size() <= 20 * kBloque)
+        return lineas;
+    QStringList r;
+    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
+        QCryptographicHash d(QCryptographicHash::Sha1);
+        const qsizetype fin = std::min(lineas.size(), i + kBloque);
+        for (qsizetype k = i; k < fin; ++k) {
+            d.addData(lineas[k].toUtf8());
+            d.addData("\n");
+        }
+        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
+            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
+    }
+    return r;
+}
+
 struct Copia {
     db::Database pal;
     std::unique_ptr<Plain> plano;
@@ -39,6 +99,7 @@ struct Copia {
     // neither side.
     std::unique_ptr<benchkit::SetBack> antes;
     fedimport::OpcionesConcurso o;
+    QString file; // the season
 };
 
 // The race's lines: pigeons of the census under their owners' licences and
@@ -85,6 +146,7 @@ std::shared_ptr<Copia> copia() {
     const QString folder = benchkit::copyInstallation(u"fedimport-race"_s);
     const QString file = benchkit::seasonIn(folder);
     auto c = std::make_shared<Copia>();
+    c->file = file;
     c->plano = std::make_unique<Plain>(file);
     c->plano->exec("DELETE FROM coldeta WHERE rowid > (SELECT rowid FROM coldeta ORDER BY rowid "
                    "LIMIT 1 OFFSET 299999)");
@@ -140,14 +202,21 @@ QStringList formasCenso(const QString& anilla) {
 void suelo(Copia& c) {
     Plain& p = *c.plano;
     const QStringList lineas = text::readLines(c.o.ruta);
-    QHash<QString, QString> tipos, zonas;
+    QHash<QString, QString> tipos;
+    // Each member's zone and his regional and national licences, by licence.
+    struct Socio {
+        QString zonas, licreg, licnac;
+    };
+    QHash<QString, Socio> zonas;
     sqlite3_stmt* s = p.prepare("SELECT ccodigo, ntipo FROM club");
     while (benchkit::step(s) == SQLITE_ROW)
         tipos.insert(benchkit::columnText(s, 0), benchkit::columnText(s, 1).left(1));
     sqlite3_finalize(s);
-    s = p.prepare("SELECT slicencia, zonas FROM socios");
+    s = p.prepare("SELECT slicencia, zonas, licreg, licnac FROM socios");
     while (benchkit::step(s) == SQLITE_ROW)
-        zonas.insert(benchkit::columnText(s, 0).trimmed(), benchkit::columnText(s, 1));
+        zonas.insert(
+            benchkit::columnText(s, 0).trimmed(),
+            {benchkit::columnText(s, 1), benchkit::columnText(s, 2), benchkit::columnText(s, 3)});
     sqlite3_finalize(s);
     // One lookup of the census per ring, by its forms.
     std::vector<sqlite3_stmt*> censos;
@@ -175,20 +244,23 @@ void suelo(Copia& c) {
     s = p.prepare("INSERT INTO concurso (cocodigo, conombre, cofecha, codias, coordenada, "
                   "coabcisa, cosuelta, cohuso, coordenadl, coabcisl, coamanecer, coatardecer, "
                   "coconcens, cociento, conasofe, coadujov, coenceste, mcampto, coef, nsector) "
-                  "VALUES ('Z99', ?, 46519, 1, ?, ?, '07:15', ?, 0, 0, ?, ?, ?, ?, 'A', 'A', "
+                  "VALUES ('Z99', ?, ?, 1, ?, ?, '07:15', ?, 0, 0, ?, ?, ?, ?, 'A', 'A', "
                   "'11/05/2026', ?, ?, ?)");
     const QString& lc = lineas[1];
     benchkit::bindText(s, 1, corte(lc, 9, 30));
-    bindNumero(s, 2, corte(lc, 84, 10));
-    bindNumero(s, 3, corte(lc, 94, 10));
-    benchkit::bindText(s, 4, corte(lc, 104, 2));
-    benchkit::bindText(s, 5, corte(lc, 108, 5));
-    benchkit::bindText(s, 6, corte(lc, 113, 5));
-    benchkit::bindText(s, 7, corte(lc, 123, 2));
-    bindNumero(s, 8, corte(lc, 125, 3));
-    benchkit::bindText(s, 9, corte(lc, 130, 1));
-    bindNumero(s, 10, corte(lc, 141, 3));
-    benchkit::bindText(s, 11, corte(lc, 144, 1));
+    // The release date, as its day number.
+    sqlite3_bind_int64(s, 2,
+                       QDate(1899, 12, 30).daysTo(QDate::fromString(c.o.suelta, u"dd/MM/yyyy"_s)));
+    bindNumero(s, 3, corte(lc, 84, 10));
+    bindNumero(s, 4, corte(lc, 94, 10));
+    benchkit::bindText(s, 5, corte(lc, 104, 2));
+    benchkit::bindText(s, 6, corte(lc, 108, 5));
+    benchkit::bindText(s, 7, corte(lc, 113, 5));
+    benchkit::bindText(s, 8, corte(lc, 123, 2));
+    bindNumero(s, 9, corte(lc, 125, 3));
+    benchkit::bindText(s, 10, corte(lc, 130, 1));
+    bindNumero(s, 11, corte(lc, 141, 3));
+    benchkit::bindText(s, 12, corte(lc, 144, 1));
     benchkit::step(s);
     sqlite3_finalize(s);
     sqlite3_stmt* pc = p.prepare("INSERT INTO palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, "
@@ -213,7 +285,8 @@ void suelo(Copia& c) {
         } else if (l.startsWith(u" D")) {
             const QString licencia = corte(l, 9, 10).toUpper();
             benchmark::DoNotOptimize(tipos.value(corte(l, 19, 4)));
-            if (!zonas.contains(licencia) || hay.contains(corte(l, 23, 12)))
+            const auto socio = zonas.constFind(licencia);
+            if (socio == zonas.cend() || hay.contains(corte(l, 23, 12)))
                 continue;
             if (!enCenso(corte(l, 23, 12)))
                 continue;
@@ -235,8 +308,8 @@ void suelo(Copia& c) {
             bindNumero(fila, 17, corte(l, 94, 10));
             bindNumero(fila, 18, corte(l, 104, 10));
             benchkit::bindText(fila, 19, l.mid(224, 2));
-            benchkit::bindText(fila, 20, licencia);
-            benchkit::bindText(fila, 21, licencia);
+            benchkit::bindText(fila, 20, socio->licnac);
+            benchkit::bindText(fila, 21, socio->licreg);
             benchkit::bindText(fila, 22, corte(l, 116, 10));
             benchkit::step(fila);
             sqlite3_reset(fila);
@@ -262,6 +335,15 @@ void suelo(Copia& c) {
     p.exec("COMMIT");
 }
 
+// The race's rows each side wrote, in key order.
+QStringList escritas(const Copia& c) {
+    return volcado(c.file,
+                   {"SELECT * FROM concurso WHERE cocodigo = 'Z99'",
+                    "SELECT * FROM palclub WHERE pcccodigo = 'Z99' ORDER BY pcclub, rowid",
+                    "SELECT * FROM coldeta WHERE codigo = 'Z99' ORDER BY anilla, rowid",
+                    "SELECT * FROM cesta WHERE codigo = 'Z99' ORDER BY club, ncesta, rowid"});
+}
+
 benchkit::Pair importarCarrera() {
     auto c = copia();
     return {[c] { (*c->antes)(); },
@@ -274,7 +356,10 @@ benchkit::Pair importarCarrera() {
                 if (!n.next() || n.number(0) != 5000)
                     qFatal("the import stored %g rows", n.number(0));
             },
-            [c] { suelo(*c); }};
+            [c] { suelo(*c); },
+            0,
+            [c] { return escritas(*c); },
+            [c] { return escritas(*c); }};
 }
 
 // ---- A "T" pigeon census of 200,000 lines: 100,000 rings the season holds
@@ -284,6 +369,7 @@ benchkit::Pair importarCarrera() {
 constexpr int Lineas = 200000;
 
 struct Censo {
+    QString file; // the season
     db::Database pal;
     std::unique_ptr<Plain> plano;
     QString ruta;
@@ -298,6 +384,7 @@ std::shared_ptr<Censo> censo() {
     const QString folder = benchkit::copyInstallation(u"fedimport-census"_s);
     const QString file = benchkit::seasonIn(folder);
     auto c = std::make_shared<Censo>();
+    c->file = file;
     c->plano = std::make_unique<Plain>(file);
     c->pal = db::Database::open(file);
     QList<std::pair<QString, QString>> socios; // licence and club, numeric licences
@@ -341,7 +428,11 @@ std::shared_ptr<Censo> censo() {
 
 // The same listing with plain SQLite: the rings read once, each line's ring
 // cut and found among them, the listed lines kept.
-void listarSuelo(Censo& c) {
+struct Listado {
+    QList<qsizetype> lineas; // from 1
+    qint64 repetidas = 0;
+};
+Listado listarSuelo(Censo& c) {
     Plain& p = *c.plano;
     const QStringList lineas = text::readLines(c.ruta);
     QHash<QString, QString> anillas;
@@ -357,21 +448,38 @@ void listarSuelo(Censo& c) {
             ++repetidas;
         listadas << i + 1;
     }
-    if (repetidas != Lineas / 2)
-        qFatal("the floor found %lld rings held", static_cast<long long>(repetidas));
-    benchmark::DoNotOptimize(listadas);
+    return {std::move(listadas), repetidas};
+}
+
+// What a listing made: the count of rings held, then its rows' lines.
+QStringList listadas(qint64 repetidas, const QStringList& lineas) {
+    return QStringList{u"held %1"_s.arg(repetidas)} + lineas;
 }
 
 benchkit::Pair listadoCenso() {
     auto c = censo();
-    return {{},
-            [c] {
-                const fedimport::PreviaPalomas l = fedimport::abrirPalomasCambioClub(
-                    c->pal, {c->ruta, QString()}, false, u"2025"_s);
-                if (l.repetidas != Lineas / 2)
-                    qFatal("the census found %lld rings held", static_cast<long long>(l.repetidas));
-            },
-            [c] { listarSuelo(*c); }};
+    auto programa = std::make_shared<fedimport::PreviaPalomas>();
+    auto suelo = std::make_shared<Listado>();
+    benchkit::Pair par{{},
+                       [c, programa] {
+                           *programa = fedimport::abrirPalomasCambioClub(
+                               c->pal, {c->ruta, QString()}, false, u"2025"_s);
+                       },
+                       [c, suelo] { *suelo = listarSuelo(*c); }};
+    par.layerMade = [programa] {
+        QStringList l;
+        for (int i = 0; programa->filas && i < programa->filas->rowCount(); ++i)
+            l << programa->filas->leerLinea(i);
+        return enBloques(listadas(programa->repetidas, l));
+    };
+    par.floorMade = [c, suelo] {
+        const QStringList todas = text::readLines(c->ruta);
+        QStringList l;
+        for (qsizetype n : suelo->lineas)
+            l << todas.value(n - 1);
+        return enBloques(listadas(suelo->repetidas, l));
+    };
+    return par;
 }
 
 // The same store with plain SQLite: clubs, members and rings read once,
@@ -424,6 +532,11 @@ void grabarSuelo(Censo& c) {
         qFatal("the floor stored %lld pigeons", static_cast<long long>(n));
 }
 
+// Every pigeon each side left, in ring order.
+QStringList guardadas(const Censo& c) {
+    return enBloques(volcado(c.file, {"SELECT * FROM paloma ORDER BY panilla, rowid"}));
+}
+
 benchkit::Pair grabacionCenso() {
     auto c = censo();
     return {[c] { (*c->antes)(); },
@@ -434,7 +547,10 @@ benchkit::Pair grabacionCenso() {
                     qFatal("the store stored %lld pigeons: %s", static_cast<long long>(r.grabados),
                            qUtf8Printable(r.error));
             },
-            [c] { grabarSuelo(*c); }};
+            [c] { grabarSuelo(*c); },
+            0,
+            [c] { return guardadas(*c); },
+            [c] { return guardadas(*c); }};
 }
 
 } // namespace
