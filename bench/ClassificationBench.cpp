@@ -229,6 +229,8 @@ void impresionPlana(Plain& informe, const clasifgeneral::ValoresImpresion& v) {
 benchkit::Pair listPrint() {
     auto c = copia();
     auto v = std::make_shared<const clasifgeneral::ValoresImpresion>(valoresImpresion(*c));
+    // Both sides' staging rows, read the same way after each side.
+    const auto hecho = [c] { return benchkit::tableRows(c->informe.path(), {"clasifg"}); };
     return {{},
             [c, v] {
                 // A refused row throws, and the harness fails the pass with its message.
@@ -236,7 +238,10 @@ benchkit::Pair listPrint() {
                 clasifgeneral::escribirImpresion(w, *v);
                 w.terminar();
             },
-            [c, v] { impresionPlana(*c->informePlano, *v); }};
+            [c, v] { impresionPlana(*c->informePlano, *v); },
+            0,
+            hecho,
+            hecho};
 }
 
 benchkit::Pair clubList() {

@@ -354,6 +354,44 @@ QString firstDifference(const QStringList& program, const QStringList& floor) {
     return {};
 }
 
+QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
+                      const std::string& where) {
+    Plain p(file);
+    const std::string from = "SELECT " + (columns.empty() ? std::string("*") : columns) +
+                             " FROM " + table + (where.empty() ? "" : " WHERE " + where);
+    sqlite3_stmt* s = p.prepare(from.c_str());
+    const int n = sqlite3_column_count(s);
+    sqlite3_finalize(s);
+    std::string order;
+    for (int i = 1; i <= n; ++i) {
+        order += (i > 1 ? ", " : " ORDER BY ") + std::to_string(i);
+    }
+    s = p.prepare((from + order).c_str());
+    QStringList lines;
+    const QString head = QString::fromStdString(table);
+    while (step(s) == SQLITE_ROW) {
+        QString line = head;
+        for (int i = 0; i < n; ++i) {
+            static const char kinds[] = "?irtbn"; // SQLITE_INTEGER is 1 ... SQLITE_NULL 5
+            line += u'|';
+            line += QLatin1Char(kinds[sqlite3_column_type(s, i)]);
+            line += u' ';
+            line += columnText(s, i);
+        }
+        lines << line;
+    }
+    sqlite3_finalize(s);
+    return lines;
+}
+
+QStringList tableRows(const QString& file, const std::vector<std::string>& tables) {
+    QStringList lines;
+    for (const std::string& t : tables) {
+        lines << tableRows(file, t, {});
+    }
+    return lines;
+}
+
 void refused(const QString& reason) {
     if (refusal().isEmpty()) {
         refusal() = reason.isEmpty() ? u"refused"_s : reason;

@@ -175,6 +175,18 @@ constexpr Goal nearFloorAnd(double seconds) {
 // What a pass may hold at its peak, in megabytes.
 inline constexpr double kPeakMemoryMb = 300;
 
+// What a pass wrote into tables of `file`, for a pair's layerMade and
+// floorMade: each table's rows as lines ("<table>|<value>|<value>..."),
+// every value its storage class's letter before its text (i 3, r 2.5,
+// t text, b blob, n null), the rows in the order of their values (two sides
+// may write the same rows in another order), read through a connection of
+// its own opened for the purpose, so neither side finds its pages cached
+// by the reading. `columns` names the columns to read (every column when
+// empty), `where` the rows (every row when empty).
+QStringList tableRows(const QString& file, const std::vector<std::string>& tables);
+QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
+                      const std::string& where = {});
+
 // The first line where what the floor made differs from what the program
 // made, as a refusal's reason ("the floor's line 3 is \"…\", the program's
 // \"…\""), or empty when both made the same lines.
