@@ -262,27 +262,10 @@ int anoCarrera(sqlite3_stmt* s, int columna) {
                : QDate(1899, 12, 30).addDays(sqlite3_column_int64(s, columna)).year();
 }
 
-// `v` rounded to `decimales` on its first fifteen figures, a half away from
-// zero (as the totals round a figure).
-double redondeo(double v, int decimales) {
-    const QString e = QString::number(std::abs(v), 'e', 14); // d.ddddddddddddddde±x
-    const QString cifras = e.left(1) + e.mid(2, 14);
-    const int corte = e.mid(17).toInt() + 1 + decimales; // figures kept
-    if (corte >= cifras.size()) {
-        return v;
-    }
-    qint64 n = corte > 0 ? cifras.left(corte).toLongLong() : 0;
-    if (corte >= 0 && cifras[corte] >= u'5') {
-        ++n;
-    }
-    const double r = QString(QString::number(n) + u"e-"_s + QString::number(decimales)).toDouble();
-    return v < 0 && r > 0 ? -r : r;
-}
-
 // A result's speed points, `puntos` rounded to hundredths, or 0 where its
 // group has no fastest arrival.
 double centesimas(double puntos, double mejor) {
-    return mejor > 0 ? redondeo(puntos, 2) : 0.0;
+    return mejor > 0 ? benchkit::rounded(puntos, 2) : 0.0;
 }
 
 // The floors' reference map: per race, the first time it comes up, one
@@ -409,7 +392,7 @@ void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::strin
         const QString pais = benchkit::columnText(sel, 1).trimmed();
         const QString anilla = anillaNormal(benchkit::columnText(sel, 0));
         const QString club = clubes.value(licencia.toUpper());
-        const double coef = redondeo(sqlite3_column_double(sel, 4), 4);
+        const double coef = benchkit::rounded(sqlite3_column_double(sel, 4), 4);
         const double puntosv = centesimas(v * 1000.0 / mejor, mejor);
         benchkit::bindText(ins, 1, pais);
         benchkit::bindText(ins, 2, anilla);
@@ -446,8 +429,8 @@ void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::strin
         benchkit::bindText(tot, 3, t.licencia);
         benchkit::bindText(tot, 4, t.club);
         sqlite3_bind_int64(tot, 5, t.puntos);
-        sqlite3_bind_double(tot, 6, redondeo(t.coef, 4));
-        sqlite3_bind_double(tot, 7, redondeo(t.puntosv, 2));
+        sqlite3_bind_double(tot, 6, benchkit::rounded(t.coef, 4));
+        sqlite3_bind_double(tot, 7, benchkit::rounded(t.puntosv, 2));
         benchkit::bindText(tot, 8, zonas.value(t.licencia.toUpper()));
         benchkit::step(tot);
         sqlite3_reset(tot);
@@ -758,7 +741,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
         t.clasif += clasif;
         t.coef += coef;
         t.puntosv += puntosv;
-        t.porcentaje = redondeo(t.porcentaje + (carreras > 0 ? porcentaje / carreras : 0.0), 2);
+        t.porcentaje = benchkit::rounded(t.porcentaje + (carreras > 0 ? porcentaje / carreras : 0.0), 2);
         if (seguridad) {
             t.seguridad = t.seguridad.value_or(0) + *seguridad;
         }
@@ -806,7 +789,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
         benchkit::bindText(tot, 4, t.tanden);
         benchkit::bindText(tot, 5, t.lic2);
         sqlite3_bind_int64(tot, 6, t.clasif);
-        sqlite3_bind_double(tot, 7, redondeo(t.coef, 4));
+        sqlite3_bind_double(tot, 7, benchkit::rounded(t.coef, 4));
         if (t.seguridad) {
             sqlite3_bind_int64(tot, 8, *t.seguridad);
         } else {
@@ -962,7 +945,7 @@ void sueloPrestigio(CopiaPrestigio& c) {
             const QString anilla = anillaNormal(benchkit::columnText(sel, 0));
             const QString club = benchkit::columnText(sel, 3);
             const QString nombre = nombres.value(licencia.toUpper());
-            const double coef = redondeo(sqlite3_column_double(sel, 7), 4);
+            const double coef = benchkit::rounded(sqlite3_column_double(sel, 7), 4);
             const double puntosv = centesimas(v * 1000.0 / mejor, mejor);
             benchkit::bindText(ins, 1, pais);
             benchkit::bindText(ins, 2, anilla);
@@ -1009,7 +992,7 @@ void sueloPrestigio(CopiaPrestigio& c) {
         benchkit::bindText(tot, 3, t.licencia);
         benchkit::bindText(tot, 4, t.club);
         sqlite3_bind_int64(tot, 5, t.puntos);
-        sqlite3_bind_double(tot, 6, redondeo(t.coef, 4));
+        sqlite3_bind_double(tot, 6, benchkit::rounded(t.coef, 4));
         sqlite3_bind_double(tot, 7, t.puntosv);
         benchkit::bindText(tot, 8, zonas.value(t.licencia.toUpper()));
         benchkit::bindText(tot, 9, t.snombre);
@@ -1147,7 +1130,7 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
         }
         ++t.clasif;
         t.coef += sqlite3_column_double(sel, 4);
-        t.puntosv = redondeo(t.puntosv + puntosv, 2);
+        t.puntosv = benchkit::rounded(t.puntosv + puntosv, 2);
     }
     sqlite3_finalize(sel);
     sqlite3_finalize(ins);
@@ -1161,7 +1144,7 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
         benchkit::bindText(tot, 2, t.club);
         sqlite3_bind_int64(tot, 3, t.clasif);
         sqlite3_bind_int(tot, 4, t.ano);
-        sqlite3_bind_double(tot, 5, redondeo(t.coef, 4));
+        sqlite3_bind_double(tot, 5, benchkit::rounded(t.coef, 4));
         sqlite3_bind_double(
             tot, 6,
             std::round(10000.0 * static_cast<double>(t.clasif) / static_cast<double>(t.enviada)) /
@@ -1532,7 +1515,7 @@ void sueloProvincial(CopiaTrabajo& c) {
         benchkit::bindText(tot, 2, t.club);
         sqlite3_bind_int64(tot, 3, t.clasif);
         sqlite3_bind_int(tot, 4, t.ano);
-        sqlite3_bind_double(tot, 5, redondeo(t.coef, 4));
+        sqlite3_bind_double(tot, 5, benchkit::rounded(t.coef, 4));
         sqlite3_bind_double(
             tot, 6,
             std::round(10000.0 * static_cast<double>(t.clasif) / static_cast<double>(t.enviada)) /
@@ -1814,7 +1797,7 @@ void ventanaClub(CopiaTrabajo& c) {
 
 // A figure as the lists show it: `decimales` decimals after a comma.
 QString cifra(double v, int decimales) {
-    return QString::number(redondeo(v, decimales), 'f', decimales).replace(u'.', u',');
+    return QString::number(benchkit::rounded(v, decimales), 'f', decimales).replace(u'.', u',');
 }
 
 // The regional club window's staging: one row per club as the list shows it

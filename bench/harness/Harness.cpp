@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -352,6 +353,21 @@ QString firstDifference(const QStringList& program, const QStringList& floor) {
         }
     }
     return {};
+}
+
+double rounded(double v, int decimals) {
+    const QString e = QString::number(std::abs(v), 'e', 14); // d.dddddddddddddde±x
+    const QString figures = e.left(1) + e.mid(2, 14);
+    const int kept = e.mid(17).toInt() + 1 + decimals;
+    if (kept >= figures.size()) {
+        return v;
+    }
+    qint64 n = kept > 0 ? figures.left(kept).toLongLong() : 0;
+    if (kept >= 0 && figures[kept] >= u'5') {
+        ++n;
+    }
+    const double r = QString(QString::number(n) + u"e-"_s + QString::number(decimals)).toDouble();
+    return v < 0 && r > 0 ? -r : r; // a value that rounds to zero has no sign
 }
 
 QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,

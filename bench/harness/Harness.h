@@ -175,6 +175,11 @@ constexpr Goal nearFloorAnd(double seconds) {
 // What a pass may hold at its peak, in megabytes.
 inline constexpr double kPeakMemoryMb = 300;
 
+// `v` rounded to `decimals` on its first fifteen figures, a half away from
+// zero: as the program rounds a figure it writes, for a floor that writes
+// the same figure.
+double rounded(double v, int decimals);
+
 // What a pass wrote into tables of `file`, for a pair's layerMade and
 // floorMade: each table's rows as lines ("<table>|<value>|<value>..."),
 // every value its storage class's letter before its text (i 3, r 2.5,
