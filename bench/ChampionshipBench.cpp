@@ -165,8 +165,10 @@ void suelo(Copia& c) {
 // of the season stamped as a prized regional result with its stored regional
 // key (club zone + grupor). The floor: the members, clubs and races read once,
 // one select ordered by ring, per race one grouped maximum by grupor, one
-// insert per result (with its member's club and its race's class) and the
-// rings' totals (with their member's zone), in one transaction.
+// insert per result (with its member's club and its race's class, scored
+// against the fastest of the group its race's class picks) and the rings'
+// totals (with their member's zone) added up as the rows go by, in one
+// transaction.
 // A copy of the season and of one work database (Campre.mdb or Campna.mdb)
 // for a pass that fills work tables: `sellar` stamps the season's results
 // the pass reads, then the indexes the layer keeps on coldeta are made,
@@ -326,9 +328,12 @@ void capaAsPaloma(CopiaTrabajo& c) {
 
 // The floor of an ace pigeon run into a pair of work tables: the members,
 // clubs and races read once (each member's club and zone, each race's class
-// kept by its key), the results by ring, each written with its member's club
-// and its race's class and scored against its race's grouped maximum, then
-// one total per ring with its member's zone, in one transaction.
+// kept by its key), the results by ring, each written with its ring as the
+// championships write it, its member's club and its race's class and scored
+// against the grouped maximum of its member's group (the one its race's class
+// picks, or from 2022 its race's sector, with `porSector`), then one total
+// per ring with its first result's texts and its member's zone, added up as
+// the rows go by, in one transaction.
 void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::string& totales,
                    bool porSector) {
     Plain& p = *c.plano;
@@ -384,10 +389,9 @@ void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::strin
         const QString licencia = benchkit::columnText(sel, 2).trimmed();
         const QString clase = clases.value(codigo);
         const GruposRegionales& g = grupos[licencia.toUpper()];
-        const double mejor =
-            mejores.mejor(benchkit::columnText(sel, 3), porSector
-                                                            ? g.claveSector(sectores.value(codigo))
-                                                            : g.clave(clase.trimmed()));
+        const double mejor = mejores.mejor(benchkit::columnText(sel, 3),
+                                           porSector ? g.claveSector(sectores.value(codigo))
+                                                     : g.clave(clase.trimmed()));
         const double v = sqlite3_column_double(sel, 6);
         const QString pais = benchkit::columnText(sel, 1).trimmed();
         const QString anilla = anillaNormal(benchkit::columnText(sel, 0));
@@ -448,9 +452,11 @@ void sueloAsPaloma(CopiaTrabajo& c) {
 // against his group's fastest (club zone + grupor), the first three members
 // of each club and race counted and one total per club. The floor: the
 // members, clubs and races read once, one select of the arrivals ordered by
-// member, race and speed, per race one grouped maximum by grupor, one insert
-// per member and race, then the counted members and the club totals in SQL,
-// in one transaction.
+// member, race and speed, per race one grouped maximum by grupor (the
+// member's group its race's class picks), one insert per member and race
+// with the race's class and year, then the counted members and the club
+// totals in SQL (each club's last race and that race's best member), in one
+// transaction.
 const char* const kSeleccionClub =
     "SELECT socio, club, codigo, desid, desip, coeficiente, velocidad, distancia FROM coldeta "
     "WHERE trim(nasofe) = 'A' AND comprobacion IS NOT NULL AND comprobacion NOT IN ('', ' ', "
@@ -592,8 +598,11 @@ void sueloClubPorClase(CopiaTrabajo& c) {
 // member. The floor: the members, clubs and races read once, one select of the
 // prized rows ordered by member and race, the rows per member and race in one
 // grouped select only if a race's rows lack a sent count, per race one grouped
-// maximum by grupor, one insert per member and race, then the totals in SQL,
-// in one transaction.
+// maximum by grupor (the member's group its race's class picks), one insert
+// per member and race, and one total per member with his zone added up as
+// his races are written, in one transaction. The totals once came from a
+// select over the rows written joined to a temporary table of every member's
+// zone, work the pass does not do: the members read once give the zones.
 const char* const kSeleccionSeguridad =
     "SELECT socio, codigo, club, velocidad, distancia, palenv, coeficiente, palreg FROM coldeta "
     "WHERE veinte = 'S' AND trim(nasofe) = 'A' ORDER BY socio, codigo, rowid";
@@ -741,7 +750,8 @@ void sueloSeguridad(CopiaTrabajo& c) {
         t.clasif += clasif;
         t.coef += coef;
         t.puntosv += puntosv;
-        t.porcentaje = benchkit::rounded(t.porcentaje + (carreras > 0 ? porcentaje / carreras : 0.0), 2);
+        t.porcentaje =
+            benchkit::rounded(t.porcentaje + (carreras > 0 ? porcentaje / carreras : 0.0), 2);
         if (seguridad) {
             t.seguridad = t.seguridad.value_or(0) + *seguridad;
         }
@@ -808,10 +818,15 @@ void sueloSeguridad(CopiaTrabajo& c) {
 // The regional three-season prestige (Crpres3) over three copies of the
 // season: a third of the races made Fondo or Gran Fondo, their arrivals
 // stamped as prized regional adult results with their stored regional key.
-// The floor, per season: the members, clubs and races read once, one select
-// of the prized F/G rows ordered by ring, per race one grouped maximum by
-// grupor, one insert per result; then the rings' totals with their season
-// counts, in one transaction.
+// The floor, per season: the members (each one's name, and in the first
+// season his zone), clubs and races (each one's class, date and name) read
+// once, one select of the prized F/G rows ordered by ring, per race one
+// grouped maximum by grupor, one insert per result with its ring as the
+// championships write it, its race's class, date and name and its member's
+// name; then the rings' totals, added up as the rows went by (the first
+// result's texts, the last one's name, the member's zone and the results per
+// season), in one transaction. Until 2027-01-02 the floor wrote no date, race
+// or member name and the class "F" for every result, and the totals no zone.
 struct CopiaPrestigio {
     std::vector<db::Database> pals;
     db::Database campre;
@@ -1011,7 +1026,9 @@ void sueloPrestigio(CopiaPrestigio& c) {
 // key (club zone + grupon), the races of class V or M. The floor: the
 // members, clubs and races read once, one select of the prized national
 // rows by member and race, per race one grouped maximum by grupon, one
-// insert per result and the totals per licence in SQL, in one transaction.
+// insert per result with its race's year and its member's tandem mark, and
+// one total per licence (with its club's zone and name and the holder's
+// name) added up as the rows go by, in one transaction.
 const char* const kSeleccionSeguridadNacional =
     "SELECT socio, club, codigo, provi, coeficiente, velocidad, distancia, anilla FROM coldeta "
     "WHERE veinte = 'S' AND nasofe = 'N' ORDER BY socio, codigo";
@@ -1162,7 +1179,6 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
     sqlite3_finalize(tot);
     w.exec("COMMIT");
 }
-
 
 // The regional absolute championship of the Kordia region ("Command30"):
 // every arrival of the season stamped as a prized regional result, a third
@@ -1367,7 +1383,9 @@ benchkit::Pair categorias() {
     auto c = copiaAbsoluto();
     auto antes = std::make_shared<benchkit::SetBack>(c->pal.path());
     antes->keep("coldeta", "sexo, categ");
-    const auto hecho = [c] { return benchkit::tableRows(c->pal.path(), "coldeta", "rowid, sexo, categ"); };
+    const auto hecho = [c] {
+        return benchkit::tableRows(c->pal.path(), "coldeta", "rowid, sexo, categ");
+    };
     return {[antes] { (*antes)(); },
             [c] { benchmark::DoNotOptimize(campeonatos::actualizarCategorias(c->pal)); },
             [c] {
@@ -1540,6 +1558,10 @@ void sueloProvincial(CopiaTrabajo& c) {
 // the window and stage what it stages. Each floor adds to the work of its
 // pass what the listing reads and writes with plain SQLite: the totals in
 // the list's order, the names once, and one staging row per listed row.
+// What each side wrote into the work database is compared before the rounds
+// (the ace pigeon window's tables without its staging rows, whose texts the
+// floor does not lay as the list does); the rows listed in the window are
+// not.
 
 std::unique_ptr<benchkit::Program> programaCampeonatos(const QString& carpeta, db::Database pal,
                                                        db::Database trabajo, bool regional,
@@ -1603,8 +1625,11 @@ Nombres leerNombres(Plain& p) {
 
 // National adults ("Command1", the Fondo races): every designated adult
 // prize of the national races read by member and race, the Fondo ones
-// written with their speed points, one total per member as the rows go by,
-// then the totals read in the list's order with their names.
+// written with their speed points against the fastest of the member's group
+// of the race's sector (the season's year keys by sector) and his tandem
+// mark, one total per member as the rows go by with the holder's name and
+// the club's short name, then the totals read in the list's order with
+// their names.
 const char* const kSeleccionAdultas =
     "SELECT socio, club, codigo, provi, coeficiente, velocidad, distancia, anilla, desid FROM "
     "coldeta WHERE veinte = 'S' AND adujov = 'A' AND nasofe = 'N' AND desid = 'D' AND "
@@ -1695,7 +1720,8 @@ void sueloVentanaAdultas(Copia& c) {
         const QString codigo = benchkit::columnText(sel, 2).trimmed();
         // A sector past the fifth keys as the member's race before.
         if (const int sector = sectores.value(codigo); sector >= 1 && sector <= 5) {
-            grupo = zonas.value(club.trimmed()) + grupos.value(socio)[static_cast<size_t>(sector - 1)];
+            grupo =
+                zonas.value(club.trimmed()) + grupos.value(socio)[static_cast<size_t>(sector - 1)];
         }
         if (clases.value(codigo) != u"F"_s) {
             continue;
@@ -1765,7 +1791,10 @@ void listarYPreparar(Plain& p, Plain& w, const char* totales, const char* stagin
 
 // The regional ace pigeon window ("Command19", the federation's Kordia
 // rules: its own pair of tables, the positions numbered overall and per
-// zone), then its list and staging.
+// zone, equal totals by ring as the pass adds them), then its list and
+// staging. The staging rows are not compared: the window stages the list's
+// texts (the ring as the list shows it, the holder's name, each figure with
+// a comma), the floor its totals' values.
 void ventanaAsPaloma(CopiaTrabajo& c) {
     auto p = programaCampeonatos(c.carpeta, c.pal, c.trabajo, true, u"Command19"_s);
     abrirYCalcular<campeonatos::Craspalv>(*p);
@@ -1789,7 +1818,8 @@ void sueloVentanaAsPaloma(CopiaTrabajo& c) {
                     "?, 'As Paloma', '2026', 'FEDERACION')");
 }
 
-// The regional club championship window, then its list and staging.
+// The regional club championship window, then its list and staging (each
+// club's row as the list shows it).
 void ventanaClub(CopiaTrabajo& c) {
     auto p = programaCampeonatos(c.carpeta, c.pal, c.trabajo, true, u"Command16"_s);
     abrirYCalcular<campeonatos::CRClub18>(*p);
@@ -1823,10 +1853,9 @@ void sueloVentanaClub(CopiaTrabajo& c) {
     std::vector<std::array<QString, 4>> filas;
     q = w.prepare("SELECT club, puntos, puntosv, coef FROM crvelo ORDER BY puntosv DESC, rowid");
     while (benchkit::step(q) == SQLITE_ROW) {
-        filas.push_back({benchkit::columnText(q, 0).trimmed(),
-                         QString::number(sqlite3_column_int64(q, 1)),
-                         cifra(sqlite3_column_double(q, 2), 2),
-                         cifra(sqlite3_column_double(q, 3), 4)});
+        filas.push_back(
+            {benchkit::columnText(q, 0).trimmed(), QString::number(sqlite3_column_int64(q, 1)),
+             cifra(sqlite3_column_double(q, 2), 2), cifra(sqlite3_column_double(q, 3), 4)});
     }
     sqlite3_finalize(q);
     w.exec("BEGIN");
@@ -1856,10 +1885,9 @@ template <const char*... tablas> QStringList trabajo(CopiaTrabajo& c) {
 const char kCraspalfondo[] = "craspalfondo", kCraspalfondo1[] = "craspalfondo1",
            kCraspalotros[] = "craspalotros", kCraspalotros1[] = "craspalotros1",
            kCamptos[] = "camptos", kCrvelor[] = "crvelor", kCrvelo1[] = "crvelo1",
-           kCrvelo[] = "crvelo", kCrseguridad[] = "crseguridad",
-           kCrseguridad1[] = "crseguridad1", kNaseguridad[] = "naseguridad",
-           kNseguridad1[] = "nseguridad1", kCrabsoluto[] = "crabsoluto",
-           kCrabsoluto1[] = "crabsoluto1";
+           kCrvelo[] = "crvelo", kCrseguridad[] = "crseguridad", kCrseguridad1[] = "crseguridad1",
+           kNaseguridad[] = "naseguridad", kNseguridad1[] = "nseguridad1",
+           kCrabsoluto[] = "crabsoluto", kCrabsoluto1[] = "crabsoluto1";
 
 QStringList hechoPrestigio(CopiaPrestigio& c) {
     return benchkit::tableRows(c.campre.path(), {"crprest3", "crprest31"});
@@ -1890,20 +1918,21 @@ int main(int argc, char** argv) {
                       benchkit::kNearFloor, par<copia, capa, suelo>);
     benchkit::addPass("standings window: national adults, Fondo (CADULTAS14)", benchkit::kNearFloor,
                       par<copia, ventanaAdultas, sueloVentanaAdultas, hechoAdultas>, 5);
-    benchkit::addPass(
-        "standings window: regional ace pigeon (Command19)", benchkit::kNearFloor,
-        par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma,
-            trabajo<kCraspalotros, kCraspalotros1>>,
-        5);
-    benchkit::addPass(
-        "standings window: regional club championship (CRClub18)", benchkit::kNearFloor,
-        par<copiaClub, ventanaClub, sueloVentanaClub, trabajo<kCrvelor, kCrvelo1, kCrvelo, kCamptos>>,
-        5);
+    benchkit::addPass("standings window: regional ace pigeon (Command19)", benchkit::kNearFloor,
+                      par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma,
+                          trabajo<kCraspalotros, kCraspalotros1>>,
+                      5);
+    benchkit::addPass("standings window: regional club championship (CRClub18)",
+                      benchkit::kNearFloor,
+                      par<copiaClub, ventanaClub, sueloVentanaClub,
+                          trabajo<kCrvelor, kCrvelo1, kCrvelo, kCamptos>>,
+                      5);
     benchkit::addPass(
         "regional ace pigeon of every prized result (Command19)", benchkit::kNearFloor,
         par<copiaAsPaloma, capaAsPaloma, sueloAsPaloma, trabajo<kCraspalfondo, kCraspalfondo1>>);
-    benchkit::addPass("regional club championship of the season", benchkit::kNearFloor,
-                      par<copiaClub, capaClub, sueloClubPorClase, trabajo<kCrvelor, kCrvelo1, kCrvelo>>);
+    benchkit::addPass(
+        "regional club championship of the season", benchkit::kNearFloor,
+        par<copiaClub, capaClub, sueloClubPorClase, trabajo<kCrvelor, kCrvelo1, kCrvelo>>);
     benchkit::addPass(
         "regional regularity championship of the season", benchkit::kNearFloor,
         par<copiaSeguridad, capaSeguridad, sueloSeguridad, trabajo<kCrseguridad, kCrseguridad1>>);
@@ -1911,9 +1940,9 @@ int main(int argc, char** argv) {
                       benchkit::kNearFloor,
                       par<copiaSeguridadNacional, capaSeguridadNacional, sueloSeguridadNacional,
                           trabajo<kNaseguridad, kNseguridad1>>);
-    benchkit::addPass(
-        "regional three-season prestige over three seasons (Crpres3)", benchkit::kNearFloor,
-        par<copiaPrestigio, capaPrestigio, sueloPrestigio, hechoPrestigio>);
+    benchkit::addPass("regional three-season prestige over three seasons (Crpres3)",
+                      benchkit::kNearFloor,
+                      par<copiaPrestigio, capaPrestigio, sueloPrestigio, hechoPrestigio>);
     benchkit::addPass(
         "regional absolute championship rows and totals (Command30)", benchkit::kNearFloor,
         par<copiaAbsoluto, capaAbsoluto, sueloAbsoluto, trabajo<kCrabsoluto, kCrabsoluto1>>, 5);

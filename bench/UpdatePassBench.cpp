@@ -14,15 +14,15 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <memory>
-#include <span>
-#include <cstring>
-#include <array>
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <span>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -307,9 +307,14 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
         "SELECT rowid, cocodigo, nsector, copalomas, cociento, conasofe, coadujov, mcampto "
         "FROM concurso ORDER BY cocodigo");
     while (benchkit::step(rc) == SQLITE_ROW) {
-        Carrera c{sqlite3_column_int64(rc, 0), benchkit::columnText(rc, 1),
-                  benchkit::columnText(rc, 5), benchkit::columnText(rc, 6),
-                  benchkit::columnText(rc, 7), benchkit::columnText(rc, 2), {}, {}};
+        Carrera c{sqlite3_column_int64(rc, 0),
+                  benchkit::columnText(rc, 1),
+                  benchkit::columnText(rc, 5),
+                  benchkit::columnText(rc, 6),
+                  benchkit::columnText(rc, 7),
+                  benchkit::columnText(rc, 2),
+                  {},
+                  {}};
         if (sqlite3_column_type(rc, 3) != SQLITE_NULL) {
             c.palomas = sqlite3_column_double(rc, 3);
         }
@@ -382,8 +387,12 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
                 }
                 continue;
             }
-            Fila f{sqlite3_column_int64(sel, 0), benchkit::columnText(sel, 1), {},
-                   benchkit::columnText(sel, 8), sqlite3_column_type(sel, 1) == SQLITE_NULL, {},
+            Fila f{sqlite3_column_int64(sel, 0),
+                   benchkit::columnText(sel, 1),
+                   {},
+                   benchkit::columnText(sel, 8),
+                   sqlite3_column_type(sel, 1) == SQLITE_NULL,
+                   {},
                    {}};
             f.clave = f.socio;
             while (f.clave.endsWith(u' ')) {

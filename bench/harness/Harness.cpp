@@ -373,8 +373,8 @@ double rounded(double v, int decimals) {
 QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
                       const std::string& where) {
     Plain p(file);
-    const std::string from = "SELECT " + (columns.empty() ? std::string("*") : columns) +
-                             " FROM " + table + (where.empty() ? "" : " WHERE " + where);
+    const std::string from = "SELECT " + (columns.empty() ? std::string("*") : columns) + " FROM " +
+                             table + (where.empty() ? "" : " WHERE " + where);
     sqlite3_stmt* s = p.prepare(from.c_str());
     const int n = sqlite3_column_count(s);
     sqlite3_finalize(s);
