@@ -1558,10 +1558,8 @@ void sueloProvincial(CopiaTrabajo& c) {
 // the window and stage what it stages. Each floor adds to the work of its
 // pass what the listing reads and writes with plain SQLite: the totals in
 // the list's order, the names once, and one staging row per listed row.
-// What each side wrote into the work database is compared before the rounds
-// (the ace pigeon window's tables without its staging rows, whose texts the
-// floor does not lay as the list does); the rows listed in the window are
-// not.
+// What each side wrote into the work database is compared before the rounds;
+// the rows listed in the window are not.
 
 std::unique_ptr<benchkit::Program> programaCampeonatos(const QString& carpeta, db::Database pal,
                                                        db::Database trabajo, bool regional,
@@ -1758,43 +1756,29 @@ void sueloVentanaAdultas(Copia& c) {
         "ORDER BY puntostv DESC, coef")));
 }
 
-// The listing of a regional totals table in its order with the names, and
-// its staging table refilled with one row per listed row.
-void listarYPreparar(Plain& p, Plain& w, const char* totales, const char* staging) {
-    const Nombres nombres = leerNombres(p);
-    std::vector<std::vector<QString>> filas;
-    sqlite3_stmt* q = w.prepare(totales);
-    while (benchkit::step(q) == SQLITE_ROW) {
-        std::vector<QString> f;
-        for (int i = 0; i < sqlite3_column_count(q); ++i) {
-            f.push_back(benchkit::columnText(q, i));
-        }
-        filas.push_back(std::move(f));
+// A figure as the lists show it: `decimales` decimals after a comma.
+QString cifra(double v, int decimales) {
+    return QString::number(benchkit::rounded(v, decimales), 'f', decimales).replace(u'.', u',');
+}
+
+// The season and the federation's name, as the configuration gives them to
+// a window's staging rows.
+std::pair<QString, QString> anoYFederacion(const QString& carpeta) {
+    Plain config(carpeta + u"/Datos/Config.mdb"_s);
+    sqlite3_stmt* q = config.prepare("SELECT confano, confnosist FROM config");
+    std::pair<QString, QString> r;
+    if (benchkit::step(q) == SQLITE_ROW) {
+        r = {benchkit::columnText(q, 0), benchkit::columnText(q, 1)};
     }
     sqlite3_finalize(q);
-    w.exec("BEGIN");
-    w.exec("DELETE FROM camptos");
-    sqlite3_stmt* ins = w.prepare(staging);
-    for (const std::vector<QString>& f : filas) {
-        for (size_t i = 0; i < f.size(); ++i) {
-            benchkit::bindText(ins, int(i) + 1, f[i]);
-        }
-        benchkit::bindText(ins, int(f.size()) + 1,
-                           nombres.socios.value(f[0].trimmed().toUpper()) +
-                               nombres.clubes.value(f[0].trimmed()));
-        benchkit::step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    w.exec("COMMIT");
+    return r;
 }
 
 // The regional ace pigeon window ("Command19", the federation's Kordia
 // rules: its own pair of tables, the positions numbered overall and per
 // zone, equal totals by ring as the pass adds them), then its list and
-// staging. The staging rows are not compared: the window stages the list's
-// texts (the ring as the list shows it, the holder's name, each figure with
-// a comma), the floor its totals' values.
+// staging (each ring as the list shows it, with its holder's name and its
+// club's short name, and the window's titles).
 void ventanaAsPaloma(CopiaTrabajo& c) {
     auto p = programaCampeonatos(c.carpeta, c.pal, c.trabajo, true, u"Command19"_s);
     abrirYCalcular<campeonatos::Craspalv>(*p);
@@ -1810,12 +1794,64 @@ void sueloVentanaAsPaloma(CopiaTrabajo& c) {
            "rowid) AS z FROM "
            "craspalotros1) AS n WHERE craspalotros1.rowid = n.r");
     w.exec("COMMIT");
-    listarYPreparar(p, w,
-                    "SELECT licencia, anilla, pais, club, puntos, puntosv, coef, zona, ozona "
-                    "FROM craspalotros1 ORDER BY puntos DESC, puntosv DESC, rowid",
-                    "INSERT INTO camptos (lsocio, anilla, pais, club, puntos, puntosv, Coef, "
-                    "zona, orden, socio, titulo, año, fede) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, 'As Paloma', '2026', 'FEDERACION')");
+    // The staging: one row per ring as the list shows it, with its holder's
+    // name (the tandem's, when it has one) and club's short name.
+    struct Titular {
+        QString nombre, club;
+    };
+    QHash<QString, QString> clubes;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, cnombrea FROM club");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const QString k = benchkit::columnText(q, 0).trimmed().toUpper();
+        if (!clubes.contains(k)) {
+            clubes.insert(k, benchkit::columnText(q, 1).trimmed());
+        }
+    }
+    sqlite3_finalize(q);
+    QHash<QString, Titular> titulares;
+    q = p.prepare("SELECT slicencia, snombre, standen, snotanden, sclub FROM socios");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const QString k = benchkit::columnText(q, 0).trimmed().toUpper();
+        if (titulares.contains(k)) {
+            continue;
+        }
+        const QString notanden = benchkit::columnText(q, 3);
+        const bool tanden = benchkit::columnText(q, 2).toUpper() == u"SI"_s;
+        titulares.insert(
+            k, {tanden && !notanden.trimmed().isEmpty() ? notanden : benchkit::columnText(q, 1),
+                clubes.value(benchkit::columnText(q, 4).trimmed().toUpper())});
+    }
+    sqlite3_finalize(q);
+    const auto [ano, fede] = anoYFederacion(c.carpeta);
+    std::vector<std::array<QString, 7>> filas;
+    q = w.prepare("SELECT anilla, pais, licencia, puntos, puntosv, coef FROM craspalotros1 ORDER "
+                  "BY puntos DESC, puntosv DESC, rowid");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const auto t = titulares.constFind(benchkit::columnText(q, 2).trimmed().toUpper());
+        filas.push_back({benchkit::columnText(q, 0), benchkit::columnText(q, 1),
+                         t == titulares.cend() ? u" "_s : t->nombre,
+                         t == titulares.cend() ? QString() : t->club,
+                         QString::number(sqlite3_column_double(q, 3)),
+                         cifra(sqlite3_column_double(q, 4), 2),
+                         cifra(sqlite3_column_double(q, 5), 4)});
+    }
+    sqlite3_finalize(q);
+    w.exec("BEGIN");
+    w.exec("DELETE FROM camptos");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO camptos (anilla, pais, socio, club, puntos, puntosv, Coef, titulo, año, fede, "
+        "nconc) VALUES (?, ?, ?, ?, ?, ?, ?, 'As Paloma  Absoluta', ?, ?, 'Provincias - Todas')");
+    for (const auto& f : filas) {
+        for (int k = 0; k < 7; ++k) {
+            benchkit::bindText(ins, k + 1, f[static_cast<size_t>(k)]);
+        }
+        benchkit::bindText(ins, 8, ano);
+        benchkit::bindText(ins, 9, fede);
+        benchkit::step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    w.exec("COMMIT");
 }
 
 // The regional club championship window, then its list and staging (each
@@ -1825,26 +1861,14 @@ void ventanaClub(CopiaTrabajo& c) {
     abrirYCalcular<campeonatos::CRClub18>(*p);
 }
 
-// A figure as the lists show it: `decimales` decimals after a comma.
-QString cifra(double v, int decimales) {
-    return QString::number(benchkit::rounded(v, decimales), 'f', decimales).replace(u'.', u',');
-}
-
 // The regional club window's staging: one row per club as the list shows it
 // (its name, its figures as text), with the season and the federation's name
 // of the configuration.
 void sueloVentanaClub(CopiaTrabajo& c) {
     sueloClub(c, true);
-    Plain config(c.carpeta + u"/Datos/Config.mdb"_s);
-    sqlite3_stmt* q = config.prepare("SELECT confano, confnosist FROM config");
-    QString ano, fede;
-    if (benchkit::step(q) == SQLITE_ROW) {
-        ano = benchkit::columnText(q, 0);
-        fede = benchkit::columnText(q, 1);
-    }
-    sqlite3_finalize(q);
+    const auto [ano, fede] = anoYFederacion(c.carpeta);
     QHash<QString, QString> nombres;
-    q = c.plano->prepare("SELECT ccodigo, cnombre FROM club");
+    sqlite3_stmt* q = c.plano->prepare("SELECT ccodigo, cnombre FROM club");
     while (benchkit::step(q) == SQLITE_ROW) {
         nombres.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1));
     }
@@ -1920,7 +1944,7 @@ int main(int argc, char** argv) {
                       par<copia, ventanaAdultas, sueloVentanaAdultas, hechoAdultas>, 5);
     benchkit::addPass("standings window: regional ace pigeon (Command19)", benchkit::kNearFloor,
                       par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma,
-                          trabajo<kCraspalotros, kCraspalotros1>>,
+                          trabajo<kCraspalotros, kCraspalotros1, kCamptos>>,
                       5);
     benchkit::addPass("standings window: regional club championship (CRClub18)",
                       benchkit::kNearFloor,
