@@ -331,8 +331,7 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
     }
     sqlite3_stmt* sel = p.prepare(
         "SELECT rowid, socio, comprobacion, velocidad, distancia, provi, coeficiente, veinte, "
-        "desid, desip, desir FROM coldeta WHERE codigo = ? ORDER BY velocidad DESC, "
-        "comprobacion, rowid");
+        "desid, desip, desir FROM coldeta WHERE codigo = ?");
     sqlite3_stmt* ur = p.prepare("UPDATE concurso SET cocercano = ?, colejano = ?, "
                                  "comodalidad = ?, copalreales = ?, copalclasf = ? "
                                  "WHERE rowid = ?");
@@ -363,6 +362,7 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
         QString socio, clave, desid;
         bool sinSocio;
         std::optional<double> velocidad, distancia;
+        QString hora;
     };
     const bool topeNacional = r.e.tcampto.startsWith(u'P');
     for (const Carrera& c : carreras) {
@@ -393,7 +393,8 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
                    benchkit::columnText(sel, 8),
                    sqlite3_column_type(sel, 1) == SQLITE_NULL,
                    {},
-                   {}};
+                   {},
+                   benchkit::columnText(sel, 2)};
             f.clave = f.socio;
             while (f.clave.endsWith(u' ')) {
                 f.clave.chop(1);
@@ -408,6 +409,14 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
             filas.push_back(std::move(f));
         }
         sqlite3_reset(sel);
+        // Fastest first (a row without speed last), equal speeds by the
+        // earlier check, then as stored.
+        std::stable_sort(filas.begin(), filas.end(), [](const Fila& x, const Fila& y) {
+            if (x.velocidad != y.velocidad) {
+                return x.velocidad.value_or(-INFINITY) > y.velocidad.value_or(-INFINITY);
+            }
+            return x.hora < y.hora;
+        });
         const int n = static_cast<int>(filas.size());
         double cercano = 0, lejano = 0, suma = 0;
         int medidas = 0;

@@ -15,10 +15,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <sqlite3.h>
@@ -356,17 +358,36 @@ QString firstDifference(const QStringList& program, const QStringList& floor) {
 }
 
 double rounded(double v, int decimals) {
-    const QString e = QString::number(std::abs(v), 'e', 14); // d.dddddddddddddde±x
-    const QString figures = e.left(1) + e.mid(2, 14);
-    const int kept = e.mid(17).toInt() + 1 + decimals;
-    if (kept >= figures.size()) {
+    // The fifteen figures as "d.dddddddddddddde±x", without a text in between:
+    // a floor rounds a figure of each of a season's rows.
+    char e[32];
+    const char* end =
+        std::to_chars(e, e + sizeof e, std::abs(v), std::chars_format::scientific, 14).ptr;
+    char figures[15];
+    figures[0] = e[0];
+    std::memcpy(figures + 1, e + 2, 14);
+    int exponent = 0;
+    std::from_chars(e + 18, end, exponent);
+    if (e[17] == '-') {
+        exponent = -exponent;
+    }
+    const int kept = exponent + 1 + decimals;
+    if (kept >= 15) {
         return v;
     }
-    qint64 n = kept > 0 ? figures.left(kept).toLongLong() : 0;
-    if (kept >= 0 && figures[kept] >= u'5') {
+    qint64 n = 0;
+    for (int i = 0; i < kept; ++i) {
+        n = n * 10 + (figures[i] - '0');
+    }
+    if (kept >= 0 && figures[kept] >= '5') {
         ++n;
     }
-    const double r = QString(QString::number(n) + u"e-"_s + QString::number(decimals)).toDouble();
+    char text[40];
+    char* p = std::to_chars(text, text + 20, n).ptr;
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, -decimals).ptr;
+    double r = 0;
+    std::from_chars(text, p, r);
     return v < 0 && r > 0 ? -r : r; // a value that rounds to zero has no sign
 }
 
