@@ -113,6 +113,174 @@ void lecturaPlana(Plain& p, const QByteArray& codigo) {
         leerTodo(p.prepare("SELECT ccodigo, cnombre, cnombrea, czona FROM club")));
 }
 
+// A text as the engine compares it: trailing blanks aside, letter case folded.
+QString clave(QString t) {
+    while (t.endsWith(u' ')) {
+        t.chop(1);
+    }
+    return t.toCaseFolded();
+}
+
+// A figure as the list lays it: `decimales` decimals after a comma.
+QString cifra(double v, int decimales) {
+    return QString::number(benchkit::rounded(v, decimales), 'f', decimales).replace(u'.', u',');
+}
+
+// A text laid into a mask of "@" places and literal characters: places
+// filled from the right, a blank where the text runs out.
+QString enMascara(const QString& texto, QStringView mascara) {
+    QString out(mascara.size(), u' ');
+    qsizetype j = texto.size();
+    for (qsizetype i = mascara.size() - 1; i >= 0; --i) {
+        if (mascara[i] != u'@') {
+            out[i] = mascara[i];
+        } else if (j > 0) {
+            out[i] = texto[--j];
+        }
+    }
+    return j > 0 ? texto.left(j) + out : out;
+}
+
+// The general list of a national race as plain code over what the listing
+// reads (lecturaPlana's rows, members and clubs): per row in speed order its
+// place, its place among the rows of its member's group (the club's zone
+// and the member's group field of the race's sector, the first sector here)
+// and its points against that group's fastest, the member's name and
+// designated rows, the club's short name and each figure as the list lays
+// it.
+std::vector<QStringList> listaPlana(Plain& p, const QByteArray& codigo, double palomas) {
+    sqlite3_stmt* rc = p.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
+    sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(rc));
+    struct Fila {
+        QString anilla, pais, socio, club, comprobacion, desid, grupo, orden;
+        double dia, distancia, velocidad;
+    };
+    std::vector<Fila> filas;
+    QHash<QString, int> designados;
+    QHash<QString, std::vector<size_t>> grupos; // each stored group's rows in list order
+    sqlite3_stmt* sel = p.prepare(
+        "SELECT anilla, pais, socio, club, comprobacion, veinte, desid, orsoc, dia, distancia, "
+        "velocidad, grupon FROM coldeta WHERE codigo = ? ORDER BY velocidad DESC, comprobacion, "
+        "rowid");
+    sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    while (benchkit::step(sel) == SQLITE_ROW) {
+        Fila f{benchkit::columnText(sel, 0),  benchkit::columnText(sel, 1),
+               benchkit::columnText(sel, 2),  benchkit::columnText(sel, 3),
+               benchkit::columnText(sel, 4),  benchkit::columnText(sel, 6),
+               benchkit::columnText(sel, 11), {},
+               sqlite3_column_double(sel, 8), sqlite3_column_double(sel, 9),
+               sqlite3_column_double(sel, 10)};
+        if (sqlite3_column_type(sel, 7) == SQLITE_INTEGER) {
+            f.orden = QString::number(sqlite3_column_int64(sel, 7));
+        } else if (sqlite3_column_type(sel, 7) != SQLITE_NULL) {
+            f.orden = QString::number(sqlite3_column_double(sel, 7), 'g', 15).replace(u'.', u',');
+        }
+        if (benchkit::columnText(sel, 5) == u"S"_s) {
+            ++designados[clave(f.socio)];
+        }
+        grupos[clave(f.grupo)].push_back(filas.size());
+        filas.push_back(std::move(f));
+    }
+    sqlite3_finalize(sel);
+    struct Socio {
+        QString nombre, grupo;
+    };
+    QHash<QString, Socio> socios;
+    sqlite3_stmt* q = p.prepare(
+        "SELECT slicencia, snombre, standen, snotanden, grupon FROM socios ORDER BY slicencia");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const QString k = clave(benchkit::columnText(q, 0).trimmed());
+        if (socios.contains(k)) {
+            continue;
+        }
+        const QString notanden = benchkit::columnText(q, 3);
+        const bool tanden = benchkit::columnText(q, 2) == u"Si"_s && !notanden.trimmed().isEmpty();
+        socios.insert(k, {(tanden ? notanden : benchkit::columnText(q, 1)).toUpper(),
+                          benchkit::columnText(q, 4)});
+    }
+    sqlite3_finalize(q);
+    struct Club {
+        QString nombre, zona;
+    };
+    QHash<QString, Club> clubes;
+    q = p.prepare("SELECT ccodigo, cnombrea, czona FROM club ORDER BY ccodigo");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const QString k = clave(benchkit::columnText(q, 0).trimmed());
+        if (!clubes.contains(k)) {
+            clubes.insert(k, {benchkit::columnText(q, 1).trimmed(), benchkit::columnText(q, 2)});
+        }
+    }
+    sqlite3_finalize(q);
+    // Each group's first place of a ring, made when the group is first asked.
+    QHash<QString, QHash<QString, int>> lugares;
+    const auto clasificadas = static_cast<qint32>(benchkit::rounded(palomas, 0, true));
+    std::vector<QStringList> lista;
+    lista.reserve(filas.size());
+    qint32 lugar = 0;
+    for (const Fila& f : filas) {
+        ++lugar;
+        QStringList c(15);
+        const auto s = socios.constFind(clave(f.socio.trimmed()));
+        const auto k = clubes.constFind(clave(f.club.trimmed()));
+        const QString zona = k == clubes.cend() ? QString() : k->zona;
+        const QString valor = s == socios.cend() ? QString() : s->grupo;
+        const QString g = clave(zona.trimmed() + valor.trimmed());
+        double puntos = 0;
+        int lugarGrupo = 0;
+        if (const auto it = grupos.constFind(g); it != grupos.cend()) {
+            const double mejor = filas[it->front()].velocidad;
+            puntos = mejor == 0 ? 0 : benchkit::rounded(f.velocidad, 4, true) * 1000.0 / mejor;
+            auto l = lugares.find(g);
+            if (l == lugares.end()) {
+                l = lugares.insert(g, {});
+                for (size_t i = it->size(); i-- > 0;) {
+                    l->insert(filas[(*it)[i]].anilla, static_cast<int>(i + 1));
+                }
+            }
+            lugarGrupo = l->value(f.anilla, static_cast<int>(it->size()));
+        }
+        const double distancia = benchkit::rounded(f.distancia, 0, true);
+        const double n = std::min(palomas, 500.0);
+        const double divisor = distancia * n / 1000.0;
+        c[0] = QString::number(lugar);
+        c[1] = QString::number(lugarGrupo);
+        c[2] = f.pais.trimmed();
+        c[3] = f.anilla;
+        c[4] = f.orden + u'/' + QString::number(designados.value(clave(f.socio)));
+        c[5] = zona + valor;
+        c[6] = f.desid;
+        if (s != socios.cend()) {
+            c[7] = s->nombre;
+        }
+        if (k != clubes.cend()) {
+            c[8] = k->nombre;
+        }
+        c[9] = enMascara(f.comprobacion, f.comprobacion.size() >= 3 && f.comprobacion[2] == u':'
+                                             ? u"@@@@@@@@@@@"
+                                             : u"@@:@@:@@.@@");
+        c[10] = cifra(f.dia, 0);
+        c[11] = cifra(f.distancia, 0);
+        c[12] = cifra(f.velocidad, 4);
+        c[13] = cifra(puntos, 2);
+        c[14] = cifra(divisor == 0 ? 0 : lugar * 1000.0 / divisor, 4);
+        lista.push_back(std::move(c));
+        if (lugar >= clasificadas) {
+            break;
+        }
+    }
+    return lista;
+}
+
+// A listing's rows, one a line.
+QStringList lineas(const std::vector<QStringList>& filas) {
+    QStringList l;
+    for (const QStringList& f : filas) {
+        l << f.join(u'|');
+    }
+    return l;
+}
+
 clasifgeneral::EntradaListado entradaNacional(const Copia& c) {
     clasifgeneral::EntradaListado e;
     e.variante = clasifgeneral::varianteApertura(u"Otra"_s, 2026);
@@ -130,14 +298,23 @@ clasifgeneral::EntradaListado entradaNacional(const Copia& c) {
 benchkit::Pair generalList() {
     auto c = copia();
     const clasifgeneral::EntradaListado e = entradaNacional(*c);
+    // What each side listed, kept from its last run.
+    auto programa = std::make_shared<std::vector<QStringList>>();
+    auto suelo = std::make_shared<std::vector<QStringList>>();
     return {{},
-            [c, e] {
+            [c, e, programa] {
                 const clasifgeneral::DatosCarrera d =
                     clasifgeneral::leerCarrera(c->pal, c->carrera);
-                const clasifgeneral::Listado l = clasifgeneral::listarClasificacion(e, d);
-                benchmark::DoNotOptimize(l.filas.size());
+                clasifgeneral::Listado l = clasifgeneral::listarClasificacion(e, d);
+                programa->clear();
+                for (clasifgeneral::FilaListada& f : l.filas) {
+                    programa->push_back(std::move(f.columnas));
+                }
             },
-            [c] { lecturaPlana(*c->plano, c->carrera.toUtf8()); }};
+            [c, suelo] { *suelo = listaPlana(*c->plano, c->carrera.toUtf8(), c->palomas); },
+            0,
+            [programa] { return lineas(*programa); },
+            [suelo] { return lineas(*suelo); }};
 }
 
 // The window's values for the print of the national list.

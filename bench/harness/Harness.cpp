@@ -357,7 +357,7 @@ QString firstDifference(const QStringList& program, const QStringList& floor) {
     return {};
 }
 
-double rounded(double v, int decimals) {
+double rounded(double v, int decimals, bool halfEven) {
     // The fifteen figures as "d.dddddddddddddde±x", without a text in between:
     // a floor rounds a figure of each of a season's rows.
     char e[32];
@@ -380,7 +380,13 @@ double rounded(double v, int decimals) {
         n = n * 10 + (figures[i] - '0');
     }
     if (kept >= 0 && figures[kept] >= '5') {
-        ++n;
+        bool half = figures[kept] == '5';
+        for (int i = kept + 1; i < 15 && half; ++i) {
+            half = figures[i] == '0';
+        }
+        if (!(halfEven && half && n % 2 == 0)) {
+            ++n;
+        }
     }
     char text[40];
     char* p = std::to_chars(text, text + 20, n).ptr;

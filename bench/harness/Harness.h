@@ -176,9 +176,9 @@ constexpr Goal nearFloorAnd(double seconds) {
 inline constexpr double kPeakMemoryMb = 300;
 
 // `v` rounded to `decimals` on its first fifteen figures, a half away from
-// zero: as the program rounds a figure it writes, for a floor that writes
-// the same figure.
-double rounded(double v, int decimals);
+// zero (with `halfEven`, a half to the even figure): as the program rounds
+// a figure it writes, for a floor that writes the same figure.
+double rounded(double v, int decimals, bool halfEven = false);
 
 // What a pass wrote into tables of `file`, for a pair's layerMade and
 // floorMade: each table's rows as lines ("<table>|<value>|<value>..."),
