@@ -16,7 +16,10 @@
 #include "races/generalclass/ReglasListado.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <charconv>
 #include <memory>
+#include <numeric>
 #include <sqlite3.h>
 #include <vector>
 
@@ -102,7 +105,12 @@ QString clave(QString t) {
 
 // A figure as the list lays it: `decimales` decimals after a comma.
 QString cifra(double v, int decimales) {
-    return QString::number(benchkit::rounded(v, decimales), 'f', decimales).replace(u'.', u',');
+    char t[48];
+    char* fin = std::to_chars(t, t + sizeof t, benchkit::rounded(v, decimales),
+                              std::chars_format::fixed, decimales)
+                    .ptr;
+    std::replace(t, fin, '.', ',');
+    return QString::fromLatin1(t, fin - t);
 }
 
 // A text laid into a mask of "@" places and literal characters: places
@@ -184,11 +192,23 @@ std::vector<QStringList> listaPlana(Plain& p, const QByteArray& codigo, Disposic
         filas.push_back(std::move(f));
     }
     sqlite3_finalize(sel);
-    // Fastest first, equal speeds by the earlier check, then as stored.
-    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
-        return a.velocidad != b.velocidad ? a.velocidad > b.velocidad
-                                          : a.comprobacion < b.comprobacion;
-    });
+    // Fastest first, equal speeds by the earlier check, then as stored: the
+    // rows' places sorted, then the rows moved into them once.
+    {
+        std::vector<size_t> orden(filas.size());
+        std::iota(orden.begin(), orden.end(), size_t{0});
+        std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) {
+            return filas[a].velocidad != filas[b].velocidad
+                       ? filas[a].velocidad > filas[b].velocidad
+                       : filas[a].comprobacion < filas[b].comprobacion;
+        });
+        std::vector<Fila> ordenadas;
+        ordenadas.reserve(filas.size());
+        for (size_t i : orden) {
+            ordenadas.push_back(std::move(filas[i]));
+        }
+        filas = std::move(ordenadas);
+    }
     // Each row's stored group and its place in it, and whether its ring is
     // the race's more than once (by hash: a ring alike in hash only takes the
     // long way to its place).
@@ -276,6 +296,7 @@ std::vector<QStringList> listaPlana(Plain& p, const QByteArray& codigo, Disposic
         QString clave;
     };
     QHash<QString, DelSocio> porSocio;
+    QString textoDia, textoDistancia;
     for (size_t i = 0; i < filas.size(); ++i) {
         const Fila& f = filas[i];
         ++lugar;
@@ -347,8 +368,16 @@ std::vector<QStringList> listaPlana(Plain& p, const QByteArray& codigo, Disposic
             }
             c[9] = enMascara(f.comprobacion, separada ? u"@@@@@@@@@@@" : u"@@:@@:@@.@@");
         }
-        c[10 + x] = cifra(f.dia, 0);
-        c[11 + x] = cifra(f.distancia, 0);
+        // A member's rows share their distance and the race's their day:
+        // laid again only when it changes.
+        if (i == 0 || f.dia != filas[i - 1].dia) {
+            textoDia = cifra(f.dia, 0);
+        }
+        if (i == 0 || f.distancia != filas[i - 1].distancia) {
+            textoDistancia = cifra(f.distancia, 0);
+        }
+        c[10 + x] = textoDia;
+        c[11 + x] = textoDistancia;
         c[12 + x] = cifra(f.velocidad, 4);
         c[13 + x] = cifra(puntos, 2);
         if (!d.club) {
