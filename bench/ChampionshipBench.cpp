@@ -563,7 +563,7 @@ void sueloClub(CopiaTrabajo& c, bool porSector) {
             ++puntos;
             coef += sqlite3_column_double(sel, 5);
             if (mejor > 0) {
-                puntosv += std::round(sqlite3_column_double(sel, 6) * 100000.0 / mejor) / 100.0;
+                puntosv += centesimas(sqlite3_column_double(sel, 6) * 1000.0 / mejor, mejor);
             }
         }
         distancia = sqlite3_column_double(sel, 7);
@@ -722,7 +722,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
         sqlite3_bind_double(ins, 5, distancia);
         sqlite3_bind_int64(ins, 6, clasif);
         const double porcentaje =
-            enviadasCarrera > 0 ? std::round(clasif * 10000.0 / enviadasCarrera) / 100.0 : 0.0;
+            enviadasCarrera > 0 ? benchkit::rounded(clasif * 100.0 / enviadasCarrera, 2) : 0.0;
         sqlite3_bind_double(ins, 7, porcentaje);
         sqlite3_bind_double(ins, 8, enviadasCarrera);
         sqlite3_bind_double(ins, 9, coef);
@@ -775,7 +775,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
         ++clasif;
         coef += sqlite3_column_double(sel, 6);
         if (mejor > 0) {
-            puntosv += std::round(sqlite3_column_double(sel, 3) * 100000.0 / mejor) / 100.0;
+            puntosv += centesimas(sqlite3_column_double(sel, 3) * 1000.0 / mejor, mejor);
         }
         distancia = sqlite3_column_double(sel, 4);
         env = sqlite3_column_double(sel, 5);
@@ -1162,10 +1162,10 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
         sqlite3_bind_int64(tot, 3, t.clasif);
         sqlite3_bind_int(tot, 4, t.ano);
         sqlite3_bind_double(tot, 5, benchkit::rounded(t.coef, 4));
-        sqlite3_bind_double(
-            tot, 6,
-            std::round(10000.0 * static_cast<double>(t.clasif) / static_cast<double>(t.enviada)) /
-                100.0);
+        sqlite3_bind_double(tot, 6,
+                            benchkit::rounded(100.0 * static_cast<double>(t.clasif) /
+                                                  static_cast<double>(t.enviada),
+                                              2));
         sqlite3_bind_int64(tot, 7, t.vuelo);
         sqlite3_bind_int64(tot, 8, t.enviada);
         benchkit::bindText(tot, 9, zonas.value(t.club.trimmed()));
@@ -1357,7 +1357,7 @@ void sueloAbsoluto(CopiaTrabajo& c) {
         }
         distancia = sqlite3_column_double(sel, 5);
         if (velo1 > 0 && benchkit::columnText(sel, 2).trimmed() == u"D"_s) {
-            puntosv += std::round(sqlite3_column_double(sel, 4) * 100000.0 / velo1) / 100.0;
+            puntosv += centesimas(sqlite3_column_double(sel, 4) * 1000.0 / velo1, velo1);
             coef += sqlite3_column_double(sel, 3);
             puntos += 1;
         }
@@ -1534,10 +1534,10 @@ void sueloProvincial(CopiaTrabajo& c) {
         sqlite3_bind_int64(tot, 3, t.clasif);
         sqlite3_bind_int(tot, 4, t.ano);
         sqlite3_bind_double(tot, 5, benchkit::rounded(t.coef, 4));
-        sqlite3_bind_double(
-            tot, 6,
-            std::round(10000.0 * static_cast<double>(t.clasif) / static_cast<double>(t.enviada)) /
-                100.0);
+        sqlite3_bind_double(tot, 6,
+                            benchkit::rounded(100.0 * static_cast<double>(t.clasif) /
+                                                  static_cast<double>(t.enviada),
+                                              2));
         sqlite3_bind_int64(tot, 7, t.vuelo);
         sqlite3_bind_int64(tot, 8, t.enviada);
         benchkit::bindText(tot, 9, club.zona);
@@ -1726,7 +1726,7 @@ void sueloVentanaAdultas(Copia& c) {
         }
         const double mejor = mejores.mejor(codigo, grupo);
         const double v = sqlite3_column_double(sel, 5);
-        const double pv = mejor > 0 ? std::round(v * 100000.0 / mejor) / 100.0 : 0.0;
+        const double pv = centesimas(v * 1000.0 / mejor, mejor);
         benchkit::bindText(ins, 1, socio);
         benchkit::bindText(ins, 2, club);
         benchkit::bindText(ins, 3, codigo);

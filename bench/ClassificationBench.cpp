@@ -197,10 +197,23 @@ std::vector<QStringList> listaPlana(Plain& p, const QByteArray& codigo, Disposic
     {
         std::vector<size_t> orden(filas.size());
         std::iota(orden.begin(), orden.end(), size_t{0});
+        // The check times in minutes, read only for the speeds that tie.
+        std::vector<double> horas(filas.size());
+        {
+            QHash<double, int> velocidades;
+            for (const Fila& f : filas) {
+                ++velocidades[f.velocidad];
+            }
+            for (size_t i = 0; i < filas.size(); ++i) {
+                if (velocidades.value(filas[i].velocidad) > 1) {
+                    horas[i] = benchkit::checkMinutes(filas[i].comprobacion);
+                }
+            }
+        }
         std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) {
             return filas[a].velocidad != filas[b].velocidad
                        ? filas[a].velocidad > filas[b].velocidad
-                       : filas[a].comprobacion < filas[b].comprobacion;
+                       : horas[a] < horas[b];
         });
         std::vector<Fila> ordenadas;
         ordenadas.reserve(filas.size());

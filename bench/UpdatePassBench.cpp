@@ -362,7 +362,7 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
         QString socio, clave, desid;
         bool sinSocio;
         std::optional<double> velocidad, distancia;
-        QString hora;
+        double hora;
     };
     const bool topeNacional = r.e.tcampto.startsWith(u'P');
     for (const Carrera& c : carreras) {
@@ -394,7 +394,7 @@ void suelo(Plain& p, const Reglas& r, const QString& solo = {}) {
                    sqlite3_column_type(sel, 1) == SQLITE_NULL,
                    {},
                    {},
-                   benchkit::columnText(sel, 2)};
+                   benchkit::checkMinutes(benchkit::columnText(sel, 2))};
             f.clave = f.socio;
             while (f.clave.endsWith(u' ')) {
                 f.clave.chop(1);

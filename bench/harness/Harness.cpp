@@ -397,6 +397,31 @@ double rounded(double v, int decimals, bool halfEven) {
     return v < 0 && r > 0 ? -r : r; // a value that rounds to zero has no sign
 }
 
+namespace {
+// The number a text starts with, blanks aside (digits, one point).
+double leadingNumber(const QString& text) {
+    QString n;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u' ') {
+            continue;
+        }
+        if (c.isDigit() || (c == u'.' && !point)) {
+            point = point || c == u'.';
+            n += c;
+        } else {
+            break;
+        }
+    }
+    return n.toDouble();
+}
+} // namespace
+
+double checkMinutes(const QString& time) {
+    return leadingNumber(time.mid(0, 2)) * 60 + leadingNumber(time.mid(3, 2)) +
+           leadingNumber(time.mid(6, 5)) / 60;
+}
+
 QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
                       const std::string& where) {
     Plain p(file);

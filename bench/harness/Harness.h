@@ -180,6 +180,13 @@ inline constexpr double kPeakMemoryMb = 300;
 // a figure it writes, for a floor that writes the same figure.
 double rounded(double v, int decimals, bool halfEven = false);
 
+// A check time ("hh:mm:ss", seconds maybe with a fraction) in minutes, as
+// the program reads it to order the rows of equal speed: the hours of its
+// first two characters, the minutes of the next two after the colon and the
+// seconds of the five from the seventh, each the number its text starts
+// with (blanks aside), nothing when none.
+double checkMinutes(const QString& time);
+
 // What a pass wrote into tables of `file`, for a pair's layerMade and
 // floorMade: each table's rows as lines ("<table>|<value>|<value>..."),
 // every value its storage class's letter before its text (i 3, r 2.5,
