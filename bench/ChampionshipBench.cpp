@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -164,8 +165,10 @@ void suelo(Copia& c) {
 // of the season stamped as a prized regional result with its stored regional
 // key (club zone + grupor). The floor: the members, clubs and races read once,
 // one select ordered by ring, per race one grouped maximum by grupor, one
-// insert per result (with its member's club and its race's class) and the
-// rings' totals (with their member's zone), in one transaction.
+// insert per result (with its member's club and its race's class, scored
+// against the fastest of the group its race's class picks) and the rings'
+// totals (with their member's zone) added up as the rows go by, in one
+// transaction.
 // A copy of the season and of one work database (Campre.mdb or Campna.mdb)
 // for a pass that fills work tables: `sellar` stamps the season's results
 // the pass reads, then the indexes the layer keeps on coldeta are made,
@@ -198,6 +201,74 @@ std::shared_ptr<CopiaTrabajo> copiaTrabajo(const QString& nombre, const QString&
 }
 
 const QStringList kPorGrupor{u"codigo"_s, u"grupor"_s};
+
+// A member's regional group key: his club's zone and the group field
+// (grupor, gruporF, gruporGF, grupors4, grupors5) the race picks, read from
+// five columns from `columna` on; the zone alone when grupor is Null.
+struct GruposRegionales {
+    QString zona;
+    QString campos[5];
+    // Before 2022 by the race's class: Fondo's field, Gran Fondo's (and the
+    // C races'), or grupor for any other.
+    QString clave(const QString& clase) const {
+        const QChar letra = clase.isEmpty() ? QChar() : clase[0];
+        return zona + campos[letra == u'F' ? 1 : letra == u'G' || letra == u'C' ? 2 : 0];
+    }
+    // From 2022 by the race's sector, 1 to 5 (grupor for any other).
+    QString claveSector(int sector) const {
+        return zona + campos[sector >= 1 && sector <= 5 ? sector - 1 : 0];
+    }
+};
+
+// A race's sector number as its keys read it: 1 when blank, 0 when not whole.
+int sectorCarrera(const QString& nsector) {
+    const QString t = nsector.trimmed();
+    bool entero = false;
+    const int n = t.toInt(&entero);
+    return t.isEmpty() ? 1 : entero ? n : 0;
+}
+
+GruposRegionales gruposRegionales(sqlite3_stmt* s, int columna, const QString& zona) {
+    GruposRegionales g{zona, {}};
+    if (sqlite3_column_type(s, columna) != SQLITE_NULL) {
+        for (int i = 0; i < 5; ++i) {
+            g.campos[i] = benchkit::columnText(s, columna + i).trimmed();
+        }
+    }
+    return g;
+}
+
+// A ring as the championships write it: spaces aside, and the zeros before
+// the number of a ring "yy-0nnnnnn" dropped, the number read from its first
+// seven characters only.
+QString anillaNormal(const QString& anilla) {
+    const QString t = anilla.trimmed();
+    const QString corta = t.left(10);
+    if (corta.size() < 4 || corta[2].isDigit()) {
+        return t;
+    }
+    QString numero = corta.mid(3, 7);
+    if (numero.contains(u'-') || !numero.startsWith(u'0') ||
+        std::any_of(numero.cbegin(), numero.cend(),
+                    [](QChar c) { return !c.isDigit() && c != u' '; })) {
+        return t;
+    }
+    numero.remove(u' ');
+    return corta.left(2) + u'-' + QString::number(numero.toLongLong());
+}
+
+// A race's year from its stored date (days from 30 December 1899).
+int anoCarrera(sqlite3_stmt* s, int columna) {
+    return sqlite3_column_type(s, columna) == SQLITE_NULL
+               ? 0
+               : QDate(1899, 12, 30).addDays(sqlite3_column_int64(s, columna)).year();
+}
+
+// A result's speed points, `puntos` rounded to hundredths, or 0 where its
+// group has no fastest arrival.
+double centesimas(double puntos, double mejor) {
+    return mejor > 0 ? benchkit::rounded(puntos, 2) : 0.0;
+}
 
 // The floors' reference map: per race, the first time it comes up, one
 // grouped maximum of its arrivals by the stored group `columna`.
@@ -257,32 +328,52 @@ void capaAsPaloma(CopiaTrabajo& c) {
 
 // The floor of an ace pigeon run into a pair of work tables: the members,
 // clubs and races read once (each member's club and zone, each race's class
-// kept by its key), the results by ring, each written with its member's club
-// and its race's class and scored against its race's grouped maximum, then
-// one total per ring with its member's zone, in one transaction.
-void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::string& totales) {
+// kept by its key), the results by ring, each written with its ring as the
+// championships write it, its member's club and its race's class and scored
+// against the grouped maximum of its member's group (the one its race's class
+// picks, or from 2022 its race's sector, with `porSector`), then one total
+// per ring with its first result's texts and its member's zone, added up as
+// the rows go by, in one transaction.
+void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::string& totales,
+                   bool porSector) {
     Plain& p = *c.plano;
-    QHash<QString, QString> clubes, zonas, clases;
-    sqlite3_stmt* q = p.prepare("SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, "
-                                "grupors4, grupors5 FROM socios");
+    QHash<QString, QString> clubes, zonas, clases, zonasClub;
+    QHash<QString, GruposRegionales> grupos;
+    QHash<QString, int> sectores;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        zonasClub.insert(benchkit::columnText(q, 0).trimmed(),
+                         benchkit::columnText(q, 1).trimmed());
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, grupors4, grupors5 "
+                  "FROM socios");
     while (benchkit::step(q) == SQLITE_ROW) {
         const QString licencia = benchkit::columnText(q, 0).trimmed().toUpper();
         if (!clubes.contains(licencia)) {
-            clubes.insert(licencia, benchkit::columnText(q, 1));
+            const QString club = benchkit::columnText(q, 1);
+            clubes.insert(licencia, club);
             zonas.insert(licencia, benchkit::columnText(q, 2).trimmed());
-        }
-        for (int i = 3; i < 8; ++i) {
-            benchmark::DoNotOptimize(benchkit::columnText(q, i));
+            grupos.insert(licencia, gruposRegionales(q, 3, zonasClub.value(club.trimmed())));
         }
     }
     sqlite3_finalize(q);
-    benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
     q = p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso");
     while (benchkit::step(q) == SQLITE_ROW) {
-        clases.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1));
-        benchmark::DoNotOptimize(benchkit::columnText(q, 2));
+        const QString codigo = benchkit::columnText(q, 0).trimmed();
+        clases.insert(codigo, benchkit::columnText(q, 1));
+        sectores.insert(codigo, sectorCarrera(benchkit::columnText(q, 2)));
     }
     sqlite3_finalize(q);
+    // One total per ring as the championship writes it, in the order the
+    // rings first come: its first result's texts, its results' count and sums.
+    struct Total {
+        QString pais, anilla, licencia, club;
+        qint64 puntos = 0;
+        double coef = 0, puntosv = 0;
+    };
+    std::vector<Total> suma;
+    QHash<QString, size_t> porAnilla;
     Plain& w = *c.planoTrabajo;
     w.exec("BEGIN");
     w.exec(("DELETE FROM " + detalle).c_str());
@@ -296,47 +387,63 @@ void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::strin
     while (benchkit::step(sel) == SQLITE_ROW) {
         const QString codigo = benchkit::columnText(sel, 3).trimmed();
         const QString licencia = benchkit::columnText(sel, 2).trimmed();
-        const double mejor =
-            mejores.mejor(benchkit::columnText(sel, 3), benchkit::columnText(sel, 7));
+        const QString clase = clases.value(codigo);
+        const GruposRegionales& g = grupos[licencia.toUpper()];
+        const double mejor = mejores.mejor(benchkit::columnText(sel, 3),
+                                           porSector ? g.claveSector(sectores.value(codigo))
+                                                     : g.clave(clase.trimmed()));
         const double v = sqlite3_column_double(sel, 6);
-        benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
-        benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
+        const QString pais = benchkit::columnText(sel, 1).trimmed();
+        const QString anilla = anillaNormal(benchkit::columnText(sel, 0));
+        const QString club = clubes.value(licencia.toUpper());
+        const double coef = benchkit::rounded(sqlite3_column_double(sel, 4), 4);
+        const double puntosv = centesimas(v * 1000.0 / mejor, mejor);
+        benchkit::bindText(ins, 1, pais);
+        benchkit::bindText(ins, 2, anilla);
         benchkit::bindText(ins, 3, licencia);
-        benchkit::bindText(ins, 4, clubes.value(licencia.toUpper()));
+        benchkit::bindText(ins, 4, club);
         benchkit::bindText(ins, 5, codigo);
-        benchkit::bindText(ins, 6, clases.value(codigo));
-        sqlite3_bind_double(ins, 7, sqlite3_column_double(sel, 4));
-        sqlite3_bind_double(ins, 8, mejor > 0 ? v * 1000.0 / mejor : 0.0);
+        benchkit::bindText(ins, 6, clase);
+        sqlite3_bind_double(ins, 7, coef);
+        sqlite3_bind_double(ins, 8, puntosv);
         sqlite3_bind_int64(ins, 9, sqlite3_column_int64(sel, 5));
         benchkit::step(ins);
         sqlite3_reset(ins);
+        auto it = porAnilla.constFind(anilla);
+        if (it == porAnilla.cend()) {
+            it = porAnilla.insert(anilla, suma.size());
+            suma.push_back({pais, anilla, licencia, club});
+        }
+        Total& t = suma[it.value()];
+        ++t.puntos;
+        t.coef += coef;
+        t.puntosv += puntosv;
     }
     sqlite3_finalize(sel);
     sqlite3_finalize(ins);
-    // The members' zones beside the totals, so each ring's total takes its
-    // member's zone as it is written.
-    w.exec("CREATE TEMP TABLE IF NOT EXISTS zonas_socio (licencia TEXT PRIMARY KEY, zona TEXT)");
-    w.exec("DELETE FROM zonas_socio");
-    sqlite3_stmt* z = w.prepare("INSERT INTO zonas_socio (licencia, zona) VALUES (?, ?)");
-    for (auto it = zonas.cbegin(); it != zonas.cend(); ++it) {
-        benchkit::bindText(z, 1, it.key());
-        benchkit::bindText(z, 2, it.value());
-        benchkit::step(z);
-        sqlite3_reset(z);
-    }
-    sqlite3_finalize(z);
+    // Each ring's total with its first result's member's zone.
     w.exec(("DELETE FROM " + totales).c_str());
-    w.exec(("INSERT INTO " + totales +
-            " (pais, anilla, licencia, club, puntos, coef, puntosv, zona) SELECT g.*, "
-            "coalesce((SELECT zona FROM zonas_socio WHERE licencia = upper(trim(g.licencia))), "
-            "'') FROM (SELECT min(pais), anilla, min(licencia) AS licencia, min(club), count(*), "
-            "round(sum(coef), 4), round(sum(puntosv), 2) FROM " +
-            detalle + " GROUP BY anilla) AS g")
-               .c_str());
+    sqlite3_stmt* tot = w.prepare(("INSERT INTO " + totales +
+                                   " (pais, anilla, licencia, club, puntos, coef, puntosv, zona) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                                      .c_str());
+    for (const Total& t : suma) {
+        benchkit::bindText(tot, 1, t.pais);
+        benchkit::bindText(tot, 2, t.anilla);
+        benchkit::bindText(tot, 3, t.licencia);
+        benchkit::bindText(tot, 4, t.club);
+        sqlite3_bind_int64(tot, 5, t.puntos);
+        sqlite3_bind_double(tot, 6, benchkit::rounded(t.coef, 4));
+        sqlite3_bind_double(tot, 7, benchkit::rounded(t.puntosv, 2));
+        benchkit::bindText(tot, 8, zonas.value(t.licencia.toUpper()));
+        benchkit::step(tot);
+        sqlite3_reset(tot);
+    }
+    sqlite3_finalize(tot);
 }
 
 void sueloAsPaloma(CopiaTrabajo& c) {
-    asPalomaPlano(c, "craspalfondo", "craspalfondo1");
+    asPalomaPlano(c, "craspalfondo", "craspalfondo1", false);
     c.planoTrabajo->exec("COMMIT");
 }
 
@@ -345,9 +452,11 @@ void sueloAsPaloma(CopiaTrabajo& c) {
 // against his group's fastest (club zone + grupor), the first three members
 // of each club and race counted and one total per club. The floor: the
 // members, clubs and races read once, one select of the arrivals ordered by
-// member, race and speed, per race one grouped maximum by grupor, one insert
-// per member and race, then the counted members and the club totals in SQL,
-// in one transaction.
+// member, race and speed, per race one grouped maximum by grupor (the
+// member's group its race's class picks), one insert per member and race
+// with the race's class and year, then the counted members and the club
+// totals in SQL (each club's last race and that race's best member), in one
+// transaction.
 const char* const kSeleccionClub =
     "SELECT socio, club, codigo, desid, desip, coeficiente, velocidad, distancia FROM coldeta "
     "WHERE trim(nasofe) = 'A' AND comprobacion IS NOT NULL AND comprobacion NOT IN ('', ' ', "
@@ -373,24 +482,34 @@ void capaClub(CopiaTrabajo& c) {
                               campeonatos::EntradaClub{u"A"_s, 2021, u"N"_s, u"3"_s}, d);
 }
 
-void sueloClub(CopiaTrabajo& c) {
+void sueloClub(CopiaTrabajo& c, bool porSector) {
     Plain& p = *c.plano;
-    QHash<QString, QString> zonas, grupos, edades;
+    QHash<QString, QString> zonas, edades;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
     while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
-    q = p.prepare("SELECT slicencia, grupor, ecrclub FROM socios");
+    // Each member's group key by field: his club's zone and the field.
+    QHash<QString, GruposRegionales> socios;
+    q = p.prepare("SELECT slicencia, sclub, ecrclub, grupor, gruporF, gruporGF, grupors4, "
+                  "grupors5 FROM socios");
     while (benchkit::step(q) == SQLITE_ROW) {
-        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        socios.insert(benchkit::columnText(q, 0).trimmed(),
+                      gruposRegionales(q, 3, zonas.value(benchkit::columnText(q, 1).trimmed())));
         benchmark::DoNotOptimize(benchkit::columnText(q, 2));
     }
     sqlite3_finalize(q);
+    // Each race's class (a blank for none), year and sector.
+    QHash<QString, std::pair<QString, int>> carreras;
+    QHash<QString, int> sectores;
     q = p.prepare("SELECT cocodigo, coadujov, mcampto, nsector, cofecha FROM concurso");
     while (benchkit::step(q) == SQLITE_ROW) {
-        edades.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
-        benchmark::DoNotOptimize(benchkit::columnText(q, 4));
+        const QString codigo = benchkit::columnText(q, 0).trimmed();
+        const QString clase = benchkit::columnText(q, 2).trimmed();
+        edades.insert(codigo, benchkit::columnText(q, 1).trimmed());
+        carreras.insert(codigo, {clase.isEmpty() ? u" "_s : clase, anoCarrera(q, 4)});
+        sectores.insert(codigo, sectorCarrera(benchkit::columnText(q, 3)));
     }
     sqlite3_finalize(q);
     Plain& w = *c.planoTrabajo;
@@ -398,7 +517,7 @@ void sueloClub(CopiaTrabajo& c) {
     w.exec("DELETE FROM crvelor");
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO crvelor (licencia, club, codigo, modalidad, distancia, puntos, coef, ano, "
-        "puntosv) VALUES (?, ?, ?, 'V', ?, ?, ?, 2021, ?)");
+        "puntosv) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     Maximos mejores(p, "grupor");
     QString socio, club, codigo;
     double mejor = 0, distancia = 0, coef = 0, puntosv = 0;
@@ -410,11 +529,14 @@ void sueloClub(CopiaTrabajo& c) {
         }
         benchkit::bindText(ins, 1, socio);
         benchkit::bindText(ins, 2, club);
+        const auto [clase, ano] = carreras.value(codigo);
         benchkit::bindText(ins, 3, codigo);
-        sqlite3_bind_double(ins, 4, distancia);
-        sqlite3_bind_int64(ins, 5, puntos);
-        sqlite3_bind_double(ins, 6, coef);
-        sqlite3_bind_double(ins, 7, puntosv);
+        benchkit::bindText(ins, 4, clase);
+        sqlite3_bind_double(ins, 5, distancia);
+        sqlite3_bind_int64(ins, 6, puntos);
+        sqlite3_bind_double(ins, 7, coef);
+        sqlite3_bind_int(ins, 8, ano);
+        sqlite3_bind_double(ins, 9, puntosv);
         benchkit::step(ins);
         sqlite3_reset(ins);
     };
@@ -429,7 +551,9 @@ void sueloClub(CopiaTrabajo& c) {
             }
             socio = s;
             codigo = k;
-            mejor = mejores.mejor(codigo, zonas.value(club.trimmed()) + grupos.value(socio));
+            const GruposRegionales& g = socios[socio];
+            mejor = mejores.mejor(codigo, porSector ? g.claveSector(sectores.value(codigo))
+                                                    : g.clave(carreras.value(codigo).first));
             edad = edades.value(codigo);
             puntos = 0;
             coef = puntosv = 0;
@@ -439,7 +563,7 @@ void sueloClub(CopiaTrabajo& c) {
             ++puntos;
             coef += sqlite3_column_double(sel, 5);
             if (mejor > 0) {
-                puntosv += std::round(sqlite3_column_double(sel, 6) * 100000.0 / mejor) / 100.0;
+                puntosv += centesimas(sqlite3_column_double(sel, 6) * 1000.0 / mejor, mejor);
             }
         }
         distancia = sqlite3_column_double(sel, 7);
@@ -452,18 +576,19 @@ void sueloClub(CopiaTrabajo& c) {
            "SELECT licencia, club, codigo, puntos, coef, puntosv, ano, 1 FROM (SELECT *, "
            "row_number() OVER (PARTITION BY club, codigo ORDER BY puntosv DESC) AS n FROM "
            "crvelor) WHERE n <= 3");
+    // Each club's total names its last race and that race's best member.
     w.exec("DELETE FROM crvelo");
     w.exec("INSERT INTO crvelo (club, puntos, coef, puntosv, puesto, ano, licencia, codigo) "
-           "SELECT club, sum(Puntos), sum(Coef), sum(puntosv), count(DISTINCT codigo), min(ano), "
-           "max(licencia), max(codigo) FROM crvelo1 GROUP BY club");
+           "SELECT t.club, t.puntos, t.coef, t.puntosv, t.puesto, t.ano, (SELECT licencia FROM "
+           "crvelo1 AS m WHERE m.club = t.club AND m.codigo = t.codigo ORDER BY m.puntosv DESC, "
+           "m.rowid LIMIT 1), t.codigo FROM (SELECT club, sum(Puntos) AS puntos, sum(Coef) AS "
+           "coef, sum(puntosv) AS puntosv, count(DISTINCT codigo) AS puesto, min(ano) AS ano, "
+           "max(codigo) AS codigo FROM crvelo1 GROUP BY club) AS t");
     w.exec("COMMIT");
 }
 
-// A race's year from its stored date (days from 30 December 1899).
-int anoCarrera(sqlite3_stmt* s, int columna) {
-    return sqlite3_column_type(s, columna) == SQLITE_NULL
-               ? 0
-               : QDate(1899, 12, 30).addDays(sqlite3_column_int64(s, columna)).year();
+void sueloClubPorClase(CopiaTrabajo& c) {
+    sueloClub(c, false);
 }
 
 // The regional regularity championship (the standard form): every arrival of
@@ -473,8 +598,11 @@ int anoCarrera(sqlite3_stmt* s, int columna) {
 // member. The floor: the members, clubs and races read once, one select of the
 // prized rows ordered by member and race, the rows per member and race in one
 // grouped select only if a race's rows lack a sent count, per race one grouped
-// maximum by grupor, one insert per member and race, then the totals in SQL,
-// in one transaction.
+// maximum by grupor (the member's group its race's class picks), one insert
+// per member and race, and one total per member with his zone added up as
+// his races are written, in one transaction. The totals once came from a
+// select over the rows written joined to a temporary table of every member's
+// zone, work the pass does not do: the members read once give the zones.
 const char* const kSeleccionSeguridad =
     "SELECT socio, codigo, club, velocidad, distancia, palenv, coeficiente, palreg FROM coldeta "
     "WHERE veinte = 'S' AND trim(nasofe) = 'A' ORDER BY socio, codigo, rowid";
@@ -501,23 +629,26 @@ void capaSeguridad(CopiaTrabajo& c) {
 
 void sueloSeguridad(CopiaTrabajo& c) {
     Plain& p = *c.plano;
-    QHash<QString, QString> zonas, grupos;
+    QHash<QString, QString> zonas;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
     while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
     // Each member's tandem mark, second licence and zone, as his results and
-    // his total carry them.
+    // his total carry them, and his group key by field (his club's zone and
+    // the field).
     struct Socio {
         QString tanden, lic2, zona;
+        GruposRegionales grupos;
     };
     QHash<QString, Socio> socios;
-    q = p.prepare("SELECT slicencia, grupor, standen, liccon2, zonas FROM socios");
+    q = p.prepare("SELECT slicencia, sclub, standen, liccon2, zonas, grupor, gruporF, gruporGF, "
+                  "grupors4, grupors5 FROM socios");
     while (benchkit::step(q) == SQLITE_ROW) {
         const QString licencia = benchkit::columnText(q, 0).trimmed();
-        grupos.insert(licencia, benchkit::columnText(q, 1).trimmed());
-        Socio s{benchkit::columnText(q, 2).left(1), u" "_s, benchkit::columnText(q, 4).trimmed()};
+        Socio s{benchkit::columnText(q, 2).left(1), u" "_s, benchkit::columnText(q, 4).trimmed(),
+                gruposRegionales(q, 5, zonas.value(benchkit::columnText(q, 1).trimmed()))};
         if (s.tanden == u"S"_s) {
             s.lic2 = benchkit::columnText(q, 3);
         }
@@ -562,6 +693,15 @@ void sueloSeguridad(CopiaTrabajo& c) {
         "INSERT INTO crseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
         "Porcentaje, enviadas, CoefS, puntos, ano, puntosv, seguridad, tanden, lic2) VALUES (?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // One total per member, added up as his races are written.
+    struct Total {
+        QString licencia, club, tanden, lic2, zona;
+        int ano = 0;
+        qint64 clasif = 0;
+        std::optional<qint64> seguridad;
+        double coef = 0, puntosv = 0, porcentaje = 0;
+    };
+    std::vector<Total> totales;
     Maximos mejores(p, "grupor");
     QString socio, club, codigo;
     double mejor = 0, distancia = 0, coef = 0, puntosv = 0, env = 0;
@@ -581,9 +721,9 @@ void sueloSeguridad(CopiaTrabajo& c) {
         benchkit::bindText(ins, 4, carrera.first);
         sqlite3_bind_double(ins, 5, distancia);
         sqlite3_bind_int64(ins, 6, clasif);
-        sqlite3_bind_double(
-            ins, 7,
-            enviadasCarrera > 0 ? std::round(clasif * 10000.0 / enviadasCarrera) / 100.0 : 0.0);
+        const double porcentaje =
+            enviadasCarrera > 0 ? benchkit::rounded(clasif * 100.0 / enviadasCarrera, 2) : 0.0;
+        sqlite3_bind_double(ins, 7, porcentaje);
         sqlite3_bind_double(ins, 8, enviadasCarrera);
         sqlite3_bind_double(ins, 9, coef);
         sqlite3_bind_int64(ins, 10, clasif);
@@ -594,10 +734,27 @@ void sueloSeguridad(CopiaTrabajo& c) {
         } else {
             sqlite3_bind_null(ins, 13);
         }
-        benchkit::bindText(ins, 14, s == socios.cend() ? QString(u""_s) : s->tanden);
-        benchkit::bindText(ins, 15, s == socios.cend() ? QString(u" "_s) : s->lic2);
+        const QString tanden = s == socios.cend() ? QString(u""_s) : s->tanden;
+        const QString lic2 = s == socios.cend() ? QString(u" "_s) : s->lic2;
+        benchkit::bindText(ins, 14, tanden);
+        benchkit::bindText(ins, 15, lic2);
         benchkit::step(ins);
         sqlite3_reset(ins);
+        if (totales.empty() || totales.back().licencia != socio) {
+            totales.push_back({socio, club, tanden, lic2, s == socios.cend() ? QString() : s->zona,
+                               carrera.second, 0, std::nullopt, 0, 0, 0});
+        }
+        Total& t = totales.back();
+        t.club = std::min(t.club, club);
+        t.ano = std::min(t.ano, carrera.second);
+        t.clasif += clasif;
+        t.coef += coef;
+        t.puntosv += puntosv;
+        t.porcentaje =
+            benchkit::rounded(t.porcentaje + (carreras > 0 ? porcentaje / carreras : 0.0), 2);
+        if (seguridad) {
+            t.seguridad = t.seguridad.value_or(0) + *seguridad;
+        }
     };
     sqlite3_stmt* sel = p.prepare(kSeleccionSeguridad);
     while (benchkit::step(sel) == SQLITE_ROW) {
@@ -610,14 +767,15 @@ void sueloSeguridad(CopiaTrabajo& c) {
             }
             socio = s;
             codigo = k;
-            mejor = mejores.mejor(codigo, zonas.value(club.trimmed()) + grupos.value(socio));
+            mejor = mejores.mejor(
+                codigo, socios.value(socio).grupos.clave(carrerasTexto.value(codigo).first));
             clasif = 0;
             coef = puntosv = env = 0;
         }
         ++clasif;
         coef += sqlite3_column_double(sel, 6);
         if (mejor > 0) {
-            puntosv += std::round(sqlite3_column_double(sel, 3) * 100000.0 / mejor) / 100.0;
+            puntosv += centesimas(sqlite3_column_double(sel, 3) * 1000.0 / mejor, mejor);
         }
         distancia = sqlite3_column_double(sel, 4);
         env = sqlite3_column_double(sel, 5);
@@ -628,29 +786,31 @@ void sueloSeguridad(CopiaTrabajo& c) {
     escribir();
     sqlite3_finalize(sel);
     sqlite3_finalize(ins);
-    // The totals carry each member's zone: every member's, by licence, for
-    // the totals' select to join.
-    w.exec("CREATE TEMP TABLE IF NOT EXISTS zonas (licencia TEXT PRIMARY KEY, zona TEXT)");
-    w.exec("DELETE FROM zonas");
-    sqlite3_stmt* z = w.prepare("INSERT INTO zonas (licencia, zona) VALUES (?, ?)");
-    for (auto it = socios.cbegin(); it != socios.cend(); ++it) {
-        benchkit::bindText(z, 1, it.key());
-        benchkit::bindText(z, 2, it->zona);
-        benchkit::step(z);
-        sqlite3_reset(z);
-    }
-    sqlite3_finalize(z);
+    // The totals as the rows went by: no second read of the rows written,
+    // and each member's zone from the members read once.
     w.exec("DELETE FROM crseguridad1");
     sqlite3_stmt* tot = w.prepare(
         "INSERT INTO crseguridad1 (licencia, club, ano, tanden, lic2, Clasif, Coefs, seguridad, "
-        "puntosv, Porcentaje, zona) SELECT t.licencia, t.club, t.ano, t.tanden, t.lic2, t.clasif, "
-        "t.coefs, t.seguridad, t.puntosv, t.porcentaje, coalesce(z.zona, '') FROM (SELECT "
-        "licencia, min(club) AS club, min(ano) AS ano, min(tanden) AS tanden, min(lic2) AS lic2, "
-        "sum(Clasif) AS clasif, round(sum(CoefS), 4) AS coefs, sum(seguridad) AS seguridad, "
-        "sum(puntosv) AS puntosv, round(sum(Porcentaje) / ?, 2) AS porcentaje FROM crseguridad "
-        "GROUP BY licencia) AS t LEFT JOIN zonas AS z ON z.licencia = t.licencia");
-    sqlite3_bind_double(tot, 1, carreras > 0 ? carreras : 1e308);
-    benchkit::step(tot);
+        "puntosv, Porcentaje, zona) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const Total& t : totales) {
+        benchkit::bindText(tot, 1, t.licencia);
+        benchkit::bindText(tot, 2, t.club);
+        sqlite3_bind_int(tot, 3, t.ano);
+        benchkit::bindText(tot, 4, t.tanden);
+        benchkit::bindText(tot, 5, t.lic2);
+        sqlite3_bind_int64(tot, 6, t.clasif);
+        sqlite3_bind_double(tot, 7, benchkit::rounded(t.coef, 4));
+        if (t.seguridad) {
+            sqlite3_bind_int64(tot, 8, *t.seguridad);
+        } else {
+            sqlite3_bind_null(tot, 8);
+        }
+        sqlite3_bind_double(tot, 9, t.puntosv);
+        sqlite3_bind_double(tot, 10, t.porcentaje);
+        benchkit::bindText(tot, 11, t.zona);
+        benchkit::step(tot);
+        sqlite3_reset(tot);
+    }
     sqlite3_finalize(tot);
     w.exec("COMMIT");
 }
@@ -658,10 +818,15 @@ void sueloSeguridad(CopiaTrabajo& c) {
 // The regional three-season prestige (Crpres3) over three copies of the
 // season: a third of the races made Fondo or Gran Fondo, their arrivals
 // stamped as prized regional adult results with their stored regional key.
-// The floor, per season: the members, clubs and races read once, one select
-// of the prized F/G rows ordered by ring, per race one grouped maximum by
-// grupor, one insert per result; then the rings' totals with their season
-// counts, in one transaction.
+// The floor, per season: the members (each one's name, and in the first
+// season his zone), clubs and races (each one's class, date and name) read
+// once, one select of the prized F/G rows ordered by ring, per race one
+// grouped maximum by grupor, one insert per result with its ring as the
+// championships write it, its race's class, date and name and its member's
+// name; then the rings' totals, added up as the rows went by (the first
+// result's texts, the last one's name, the member's zone and the results per
+// season), in one transaction. Until 2027-01-02 the floor wrote no date, race
+// or member name and the class "F" for every result, and the totals no zone.
 struct CopiaPrestigio {
     std::vector<db::Database> pals;
     db::Database campre;
@@ -738,44 +903,121 @@ void sueloPrestigio(CopiaPrestigio& c) {
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO crprest3 (pais, anilla, codigo, club, licencia, distancia, coef, ano, "
         "modalidad, fecha, puesto, cnombre, snombre, puntosv, punto) VALUES (?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, NULL, ?, '', '', ?, 1)");
+        "?, ?, ?, ?, ?, ?, ?, 1)");
     const int anos[] = {26, 25, 24};
+    // One total per ring, in the order the rings first come (the latest
+    // season first): its first result's texts, its results' count and sums,
+    // and its results per season; each with the zone of its member in the
+    // first season.
+    struct Total {
+        QString pais, anilla, licencia, club, snombre;
+        qint64 puntos = 0;
+        double coef = 0, puntosv = 0;
+        qint64 temporadas[3] = {};
+    };
+    std::vector<Total> suma;
+    QHash<QString, size_t> porAnilla;
+    QHash<QString, QString> zonas;
     for (size_t n = 0; n < c.planos.size(); ++n) {
         Plain& p = *c.planos[n];
-        benchmark::DoNotOptimize(leer(p.prepare(
-            "SELECT slicencia, sclub, zonas, snombre, grupor, gruporF, gruporGF, grupors4, "
-            "grupors5 FROM socios")));
+        // Each member's name and each race's class, date and name, as its
+        // results carry them.
+        QHash<QString, QString> nombres;
+        sqlite3_stmt* q = p.prepare("SELECT slicencia, sclub, zonas, snombre, grupor, gruporF, "
+                                    "gruporGF, grupors4, grupors5 FROM socios");
+        while (benchkit::step(q) == SQLITE_ROW) {
+            const QString licencia = benchkit::columnText(q, 0).trimmed().toUpper();
+            nombres.insert(licencia, benchkit::columnText(q, 3).trimmed());
+            if (n == 0 && !zonas.contains(licencia)) {
+                zonas.insert(licencia, benchkit::columnText(q, 2).trimmed());
+            }
+        }
+        sqlite3_finalize(q);
         benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
-        benchmark::DoNotOptimize(
-            leer(p.prepare("SELECT cocodigo, mcampto, nsector, cofecha, conombre FROM concurso")));
+        struct Carrera {
+            QString clase, nombre;
+            std::optional<qint64> fecha;
+        };
+        QHash<QString, Carrera> carreras;
+        q = p.prepare("SELECT cocodigo, mcampto, nsector, cofecha, conombre FROM concurso");
+        while (benchkit::step(q) == SQLITE_ROW) {
+            carreras.insert(benchkit::columnText(q, 0).trimmed(),
+                            {benchkit::columnText(q, 1).trimmed(), benchkit::columnText(q, 4),
+                             sqlite3_column_type(q, 3) == SQLITE_NULL
+                                 ? std::nullopt
+                                 : std::optional<qint64>(sqlite3_column_int64(q, 3))});
+        }
+        sqlite3_finalize(q);
         Maximos mejores(p, "grupor");
         sqlite3_stmt* sel = p.prepare(kSeleccionPrestigio);
         while (benchkit::step(sel) == SQLITE_ROW) {
             const QString codigo = benchkit::columnText(sel, 4);
+            const Carrera carrera = carreras.value(codigo.trimmed());
             const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 9));
             const double v = sqlite3_column_double(sel, 5);
-            benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
-            benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
+            const QString licencia = benchkit::columnText(sel, 2).trimmed();
+            const QString pais = benchkit::columnText(sel, 1).trimmed();
+            const QString anilla = anillaNormal(benchkit::columnText(sel, 0));
+            const QString club = benchkit::columnText(sel, 3);
+            const QString nombre = nombres.value(licencia.toUpper());
+            const double coef = benchkit::rounded(sqlite3_column_double(sel, 7), 4);
+            const double puntosv = centesimas(v * 1000.0 / mejor, mejor);
+            benchkit::bindText(ins, 1, pais);
+            benchkit::bindText(ins, 2, anilla);
             benchkit::bindText(ins, 3, codigo.trimmed());
-            benchkit::bindText(ins, 4, benchkit::columnText(sel, 3));
-            benchkit::bindText(ins, 5, benchkit::columnText(sel, 2).trimmed());
+            benchkit::bindText(ins, 4, club);
+            benchkit::bindText(ins, 5, licencia);
             sqlite3_bind_double(ins, 6, sqlite3_column_double(sel, 6));
-            sqlite3_bind_double(ins, 7, sqlite3_column_double(sel, 7));
+            sqlite3_bind_double(ins, 7, coef);
             sqlite3_bind_int(ins, 8, anos[n]);
-            benchkit::bindText(ins, 9, u"F"_s);
-            sqlite3_bind_int64(ins, 10, sqlite3_column_int64(sel, 8));
-            sqlite3_bind_double(ins, 11, mejor > 0 ? v * 1000.0 / mejor : 0.0);
+            benchkit::bindText(ins, 9, carrera.clase);
+            if (carrera.fecha) {
+                sqlite3_bind_int64(ins, 10, *carrera.fecha);
+            } else {
+                sqlite3_bind_null(ins, 10);
+            }
+            sqlite3_bind_int64(ins, 11, sqlite3_column_int64(sel, 8));
+            benchkit::bindText(ins, 12, carrera.nombre);
+            benchkit::bindText(ins, 13, nombre);
+            sqlite3_bind_double(ins, 14, puntosv);
             benchkit::step(ins);
             sqlite3_reset(ins);
+            auto it = porAnilla.constFind(anilla);
+            if (it == porAnilla.cend()) {
+                it = porAnilla.insert(anilla, suma.size());
+                suma.push_back({pais, anilla, licencia, club, nombre});
+            }
+            Total& t = suma[it.value()];
+            t.snombre = nombre; // the ring's last result's
+            ++t.puntos;
+            t.coef += coef;
+            t.puntosv += puntosv;
+            ++t.temporadas[n];
         }
         sqlite3_finalize(sel);
     }
     sqlite3_finalize(ins);
     w.exec("DELETE FROM crprest31");
-    w.exec("INSERT INTO crprest31 (pais, anilla, licencia, club, puntos, coef, puntosv, zona, "
-           "snombre, A1, A2, A3) SELECT min(pais), anilla, min(licencia), min(club), count(*), "
-           "round(sum(coef), 4), sum(puntosv), '', min(snombre), sum(ano = 26), sum(ano = 25), "
-           "sum(ano = 24) FROM crprest3 GROUP BY anilla");
+    sqlite3_stmt* tot = w.prepare(
+        "INSERT INTO crprest31 (pais, anilla, licencia, club, puntos, coef, puntosv, zona, "
+        "snombre, A1, A2, A3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const Total& t : suma) {
+        benchkit::bindText(tot, 1, t.pais);
+        benchkit::bindText(tot, 2, t.anilla);
+        benchkit::bindText(tot, 3, t.licencia);
+        benchkit::bindText(tot, 4, t.club);
+        sqlite3_bind_int64(tot, 5, t.puntos);
+        sqlite3_bind_double(tot, 6, benchkit::rounded(t.coef, 4));
+        sqlite3_bind_double(tot, 7, t.puntosv);
+        benchkit::bindText(tot, 8, zonas.value(t.licencia.toUpper()));
+        benchkit::bindText(tot, 9, t.snombre);
+        for (int k = 0; k < 3; ++k) {
+            sqlite3_bind_int64(tot, 10 + k, t.temporadas[k]);
+        }
+        benchkit::step(tot);
+        sqlite3_reset(tot);
+    }
+    sqlite3_finalize(tot);
     w.exec("COMMIT");
 }
 
@@ -784,7 +1026,9 @@ void sueloPrestigio(CopiaPrestigio& c) {
 // key (club zone + grupon), the races of class V or M. The floor: the
 // members, clubs and races read once, one select of the prized national
 // rows by member and race, per race one grouped maximum by grupon, one
-// insert per result and the totals per licence in SQL, in one transaction.
+// insert per result with its race's year and its member's tandem mark, and
+// one total per licence (with its club's zone and name and the holder's
+// name) added up as the rows go by, in one transaction.
 const char* const kSeleccionSeguridadNacional =
     "SELECT socio, club, codigo, provi, coeficiente, velocidad, distancia, anilla FROM coldeta "
     "WHERE veinte = 'S' AND nasofe = 'N' ORDER BY socio, codigo";
@@ -811,22 +1055,35 @@ void capaSeguridadNacional(CopiaTrabajo& c) {
 
 void sueloSeguridadNacional(CopiaTrabajo& c) {
     Plain& p = *c.plano;
-    QHash<QString, QString> zonas, grupos, clases;
-    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
+    QHash<QString, QString> zonas, grupos, tandenes;
+    QHash<QString, std::pair<QString, int>> clases; // each race's class and year
+    QHash<QString, QString> nombresClub;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona, cnombrea FROM club");
     while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        nombresClub.insert(benchkit::columnText(q, 0).trimmed(),
+                           benchkit::columnText(q, 2).trimmed());
     }
     sqlite3_finalize(q);
-    q = p.prepare("SELECT slicencia, grupon, standen, snombre FROM socios");
+    // Each member's name as the totals carry it (the tandem's when it has one).
+    QHash<QString, QString> nombres;
+    q = p.prepare("SELECT slicencia, grupon, standen, snombre, snotanden FROM socios");
     while (benchkit::step(q) == SQLITE_ROW) {
-        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
-        benchmark::DoNotOptimize(benchkit::columnText(q, 3));
+        const QString licencia = benchkit::columnText(q, 0).trimmed();
+        const QString tanden = benchkit::columnText(q, 2);
+        const QString notanden = benchkit::columnText(q, 4);
+        grupos.insert(licencia, benchkit::columnText(q, 1).trimmed());
+        tandenes.insert(licencia, tanden);
+        nombres.insert(licencia.toUpper(),
+                       tanden.trimmed().toUpper() == u"SI"_s && !notanden.trimmed().isEmpty()
+                           ? notanden.toUpper()
+                           : benchkit::columnText(q, 3).toUpper());
     }
     sqlite3_finalize(q);
     q = p.prepare("SELECT cocodigo, mcampto, nsector, cofecha FROM concurso");
     while (benchkit::step(q) == SQLITE_ROW) {
-        clases.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
-        benchmark::DoNotOptimize(benchkit::columnText(q, 3));
+        clases.insert(benchkit::columnText(q, 0).trimmed(),
+                      {benchkit::columnText(q, 1).trimmed(), anoCarrera(q, 3)});
     }
     sqlite3_finalize(q);
     Plain& w = *c.planoTrabajo;
@@ -835,21 +1092,31 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO naseguridad (licencia, club, codigo, modalidad, distancia, puntos, coefe, "
         "puesto, anilla, ano, porcentaje, enviada, tanden, puntosv, velocidad, velo1) VALUES "
-        "(?, ?, ?, ?, ?, 1, ?, ?, ?, 2021, ?, ?, '', ?, ?, ?)");
+        "(?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // One total per licence, added up as its rows go by.
+    struct Total {
+        QString licencia, club, tanden, codigo;
+        int ano = 0;
+        qint64 clasif = 0, vuelo = 0, enviada = 0;
+        double coef = 0, puntosv = 0;
+    };
+    std::vector<Total> totales;
     Maximos mejores(p, "grupon");
-    QString socio, club;
+    QString socio, club, tanden;
     sqlite3_stmt* sel = p.prepare(kSeleccionSeguridadNacional);
     while (benchkit::step(sel) == SQLITE_ROW) {
         const QString s = benchkit::columnText(sel, 0).trimmed();
         if (s != socio) {
             socio = s;
             club = benchkit::columnText(sel, 1);
+            tanden = tandenes.value(socio);
+            totales.push_back({socio, club, tanden, {}, 0, 0, 0, 0, 0, 0});
         }
         const QString codigo = benchkit::columnText(sel, 2).trimmed();
         const double mejor =
             mejores.mejor(codigo, zonas.value(club.trimmed()) + grupos.value(socio));
         const double v = sqlite3_column_double(sel, 5);
-        const QString clase = clases.value(codigo);
+        const auto [clase, ano] = clases.value(codigo);
         const int enviada = clase == u"G"_s ? 5 : 10;
         benchkit::bindText(ins, 1, socio);
         benchkit::bindText(ins, 2, club);
@@ -859,24 +1126,57 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
         sqlite3_bind_double(ins, 6, sqlite3_column_double(sel, 4));
         sqlite3_bind_int64(ins, 7, sqlite3_column_int64(sel, 3));
         benchkit::bindText(ins, 8, benchkit::columnText(sel, 7));
-        sqlite3_bind_double(ins, 9, 100.0 / enviada);
-        sqlite3_bind_int64(ins, 10, enviada);
-        sqlite3_bind_double(ins, 11, mejor > 0 ? std::round(v * 100000.0 / mejor) / 100.0 : 0.0);
-        sqlite3_bind_double(ins, 12, v);
-        sqlite3_bind_double(ins, 13, mejor);
+        sqlite3_bind_int(ins, 9, ano);
+        sqlite3_bind_double(ins, 10, 100.0 / enviada);
+        sqlite3_bind_int64(ins, 11, enviada);
+        benchkit::bindText(ins, 12, tanden);
+        const double puntosv = centesimas(v * 1000.0 / mejor, mejor);
+        sqlite3_bind_double(ins, 13, puntosv);
+        sqlite3_bind_double(ins, 14, v);
+        sqlite3_bind_double(ins, 15, mejor);
         benchkit::step(ins);
         sqlite3_reset(ins);
+        Total& t = totales.back();
+        if (t.vuelo == 0 || codigo != t.codigo) {
+            t.codigo = codigo;
+            ++t.vuelo;
+            t.enviada += enviada;
+            if (t.vuelo == 1) {
+                t.ano = ano;
+            }
+        }
+        ++t.clasif;
+        t.coef += sqlite3_column_double(sel, 4);
+        t.puntosv = benchkit::rounded(t.puntosv + puntosv, 2);
     }
     sqlite3_finalize(sel);
     sqlite3_finalize(ins);
     w.exec("DELETE FROM nseguridad1");
-    w.exec("INSERT INTO nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, vuelo, "
-           "enviada, zona, tanden, puntostv, socio, nclub) SELECT licencia, min(club), sum(n), "
-           "min(ano), round(sum(c), 4), round(100.0 * sum(n) / sum(e), 2), count(*), sum(e), '', "
-           "min(tanden), round(sum(p), 2), '', '' FROM (SELECT licencia, codigo, min(club) AS "
-           "club, count(*) AS n, min(ano) AS ano, sum(coefe) AS c, min(enviada) AS e, "
-           "min(tanden) AS tanden, sum(puntosv) AS p FROM naseguridad GROUP BY licencia, codigo) "
-           "GROUP BY licencia");
+    sqlite3_stmt* tot = w.prepare(
+        "INSERT INTO nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, vuelo, "
+        "enviada, zona, tanden, puntostv, socio, nclub) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?)");
+    for (const Total& t : totales) {
+        benchkit::bindText(tot, 1, t.licencia);
+        benchkit::bindText(tot, 2, t.club);
+        sqlite3_bind_int64(tot, 3, t.clasif);
+        sqlite3_bind_int(tot, 4, t.ano);
+        sqlite3_bind_double(tot, 5, benchkit::rounded(t.coef, 4));
+        sqlite3_bind_double(tot, 6,
+                            benchkit::rounded(100.0 * static_cast<double>(t.clasif) /
+                                                  static_cast<double>(t.enviada),
+                                              2));
+        sqlite3_bind_int64(tot, 7, t.vuelo);
+        sqlite3_bind_int64(tot, 8, t.enviada);
+        benchkit::bindText(tot, 9, zonas.value(t.club.trimmed()));
+        benchkit::bindText(tot, 10, t.tanden);
+        sqlite3_bind_double(tot, 11, t.puntosv);
+        benchkit::bindText(tot, 12, nombres.value(t.licencia.toUpper()));
+        benchkit::bindText(tot, 13, nombresClub.value(t.club.trimmed()));
+        benchkit::step(tot);
+        sqlite3_reset(tot);
+    }
+    sqlite3_finalize(tot);
     w.exec("COMMIT");
 }
 
@@ -1057,7 +1357,7 @@ void sueloAbsoluto(CopiaTrabajo& c) {
         }
         distancia = sqlite3_column_double(sel, 5);
         if (velo1 > 0 && benchkit::columnText(sel, 2).trimmed() == u"D"_s) {
-            puntosv += std::round(sqlite3_column_double(sel, 4) * 100000.0 / velo1) / 100.0;
+            puntosv += centesimas(sqlite3_column_double(sel, 4) * 1000.0 / velo1, velo1);
             coef += sqlite3_column_double(sel, 3);
             puntos += 1;
         }
@@ -1083,6 +1383,9 @@ benchkit::Pair categorias() {
     auto c = copiaAbsoluto();
     auto antes = std::make_shared<benchkit::SetBack>(c->pal.path());
     antes->keep("coldeta", "sexo, categ");
+    const auto hecho = [c] {
+        return benchkit::tableRows(c->pal.path(), "coldeta", "rowid, sexo, categ");
+    };
     return {[antes] { (*antes)(); },
             [c] { benchmark::DoNotOptimize(campeonatos::actualizarCategorias(c->pal)); },
             [c] {
@@ -1091,7 +1394,10 @@ benchkit::Pair categorias() {
                                "coalesce(substr(ltrim(s.scategoria), 1, 1), '') FROM socios AS s "
                                "WHERE s.slicencia = coldeta.socio");
                 c->plano->exec("COMMIT");
-            }};
+            },
+            0,
+            hecho,
+            hecho};
 }
 
 // The provincial regularity of the champions' list (Cnprov): the national
@@ -1227,11 +1533,11 @@ void sueloProvincial(CopiaTrabajo& c) {
         benchkit::bindText(tot, 2, t.club);
         sqlite3_bind_int64(tot, 3, t.clasif);
         sqlite3_bind_int(tot, 4, t.ano);
-        sqlite3_bind_double(tot, 5, std::round(t.coef * 10000.0) / 10000.0);
-        sqlite3_bind_double(
-            tot, 6,
-            std::round(10000.0 * static_cast<double>(t.clasif) / static_cast<double>(t.enviada)) /
-                100.0);
+        sqlite3_bind_double(tot, 5, benchkit::rounded(t.coef, 4));
+        sqlite3_bind_double(tot, 6,
+                            benchkit::rounded(100.0 * static_cast<double>(t.clasif) /
+                                                  static_cast<double>(t.enviada),
+                                              2));
         sqlite3_bind_int64(tot, 7, t.vuelo);
         sqlite3_bind_int64(tot, 8, t.enviada);
         benchkit::bindText(tot, 9, club.zona);
@@ -1252,6 +1558,8 @@ void sueloProvincial(CopiaTrabajo& c) {
 // the window and stage what it stages. Each floor adds to the work of its
 // pass what the listing reads and writes with plain SQLite: the totals in
 // the list's order, the names once, and one staging row per listed row.
+// What each side wrote into the work database is compared before the rounds;
+// the rows listed in the window are not.
 
 std::unique_ptr<benchkit::Program> programaCampeonatos(const QString& carpeta, db::Database pal,
                                                        db::Database trabajo, bool regional,
@@ -1282,22 +1590,32 @@ template <class W> void abrirYCalcular(benchkit::Program& p) {
     benchmark::DoNotOptimize(w.lista()->rowCount());
 }
 
-// The names a listing shows: each member's name and club, each club's name.
+// The names a listing shows: each member's name and club, each club's name,
+// and as the national totals carry them each holder's name (the tandem's,
+// when it has one) and each club's short name.
 struct Nombres {
-    QHash<QString, QString> socios, clubes;
+    QHash<QString, QString> socios, titulares, clubes, clubesTotales;
 };
 Nombres leerNombres(Plain& p) {
     Nombres n;
     sqlite3_stmt* q = p.prepare("SELECT slicencia, snombre, sclub, standen, snotanden FROM socios");
     while (benchkit::step(q) == SQLITE_ROW) {
-        n.socios.insert(benchkit::columnText(q, 0).trimmed().toUpper(), benchkit::columnText(q, 1));
+        const QString licencia = benchkit::columnText(q, 0).trimmed().toUpper();
+        const QString tanden = benchkit::columnText(q, 3);
+        const QString notanden = benchkit::columnText(q, 4);
+        n.socios.insert(licencia, benchkit::columnText(q, 1));
+        n.titulares.insert(licencia,
+                           tanden.trimmed().toUpper() == u"SI"_s && !notanden.trimmed().isEmpty()
+                               ? notanden.toUpper()
+                               : benchkit::columnText(q, 1).toUpper());
         benchmark::DoNotOptimize(benchkit::columnText(q, 2));
-        benchmark::DoNotOptimize(benchkit::columnText(q, 4));
     }
     sqlite3_finalize(q);
-    q = p.prepare("SELECT ccodigo, cnombre, czona FROM club");
+    q = p.prepare("SELECT ccodigo, cnombre, czona, cnombrea FROM club");
     while (benchkit::step(q) == SQLITE_ROW) {
         n.clubes.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1));
+        n.clubesTotales.insert(benchkit::columnText(q, 0).trimmed(),
+                               benchkit::columnText(q, 3).trimmed());
     }
     sqlite3_finalize(q);
     return n;
@@ -1305,8 +1623,11 @@ Nombres leerNombres(Plain& p) {
 
 // National adults ("Command1", the Fondo races): every designated adult
 // prize of the national races read by member and race, the Fondo ones
-// written with their speed points, one total per member as the rows go by,
-// then the totals read in the list's order with their names.
+// written with their speed points against the fastest of the member's group
+// of the race's sector (the season's year keys by sector) and his tandem
+// mark, one total per member as the rows go by with the holder's name and
+// the club's short name, then the totals read in the list's order with
+// their names.
 const char* const kSeleccionAdultas =
     "SELECT socio, club, codigo, provi, coeficiente, velocidad, distancia, anilla, desid FROM "
     "coldeta WHERE veinte = 'S' AND adujov = 'A' AND nasofe = 'N' AND desid = 'D' AND "
@@ -1321,21 +1642,35 @@ void ventanaAdultas(Copia& c) {
 void sueloVentanaAdultas(Copia& c) {
     Plain& p = *c.plano;
     const Nombres nombres = leerNombres(p);
-    QHash<QString, QString> zonas, grupos, clases;
+    QHash<QString, QString> zonas, clases, tandenes;
+    // Each member's national group fields by sector (grupon, gruponF,
+    // gruponGF, grupons4, grupons5), and each race's sector: from 2022 a
+    // result keys by its race's sector, the season's year here.
+    QHash<QString, std::array<QString, 5>> grupos;
+    QHash<QString, int> sectores;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
     while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
-    q = p.prepare("SELECT slicencia, gruponF FROM socios");
+    q = p.prepare(
+        "SELECT slicencia, standen, grupon, gruponF, gruponGF, grupons4, grupons5 FROM socios");
     while (benchkit::step(q) == SQLITE_ROW) {
-        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        const QString licencia = benchkit::columnText(q, 0).trimmed();
+        tandenes.insert(licencia, benchkit::columnText(q, 1));
+        std::array<QString, 5> g;
+        for (int i = 0; i < 5; ++i) {
+            g[static_cast<size_t>(i)] = benchkit::columnText(q, 2 + i).trimmed();
+        }
+        grupos.insert(licencia, g);
     }
     sqlite3_finalize(q);
     q = p.prepare("SELECT cocodigo, mcampto, nsector, cofecha, coadujov FROM concurso");
     while (benchkit::step(q) == SQLITE_ROW) {
-        clases.insert(benchkit::columnText(q, 0).trimmed(),
-                      benchkit::columnText(q, 1).trimmed().left(1));
+        const QString codigo = benchkit::columnText(q, 0).trimmed();
+        clases.insert(codigo, benchkit::columnText(q, 1).trimmed().left(1));
+        const QString sector = benchkit::columnText(q, 2).trimmed();
+        sectores.insert(codigo, sector.isEmpty() ? 1 : sector.toInt());
     }
     sqlite3_finalize(q);
     Plain& w = *c.planoCampna;
@@ -1345,12 +1680,12 @@ void sueloVentanaAdultas(Copia& c) {
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO nadultas (licencia, club, codigo, modalidad, distancia, puntos, coef, "
         "puesto, anilla, tanden, ano, puntosv, sumaveloc, zinf, velo1) VALUES (?, ?, ?, 'F', ?, "
-        "1, ?, ?, ?, '', 2026, ?, ?, ?, ?)");
+        "1, ?, ?, ?, ?, 2026, ?, ?, ?, ?)");
     sqlite3_stmt* tot = w.prepare(
         "INSERT INTO nadulta1 (licencia, club, zona, puntos, ano, coef, tanden, socio, nclub, "
-        "distancia, puntostv) VALUES (?, ?, ?, ?, 2026, ?, '', ?, ?, ?, ?)");
+        "distancia, puntostv) VALUES (?, ?, ?, ?, 2026, ?, ?, ?, ?, ?, ?)");
     Maximos mejores(p, "grupon");
-    QString socio, club;
+    QString socio, club, tanden, grupo;
     double puntos = 0, coef = 0, distancia = 0, puntosv = 0;
     const auto total = [&] {
         if (puntos == 0) {
@@ -1361,10 +1696,11 @@ void sueloVentanaAdultas(Copia& c) {
         benchkit::bindText(tot, 3, zonas.value(club.trimmed()));
         sqlite3_bind_double(tot, 4, puntos);
         sqlite3_bind_double(tot, 5, coef);
-        benchkit::bindText(tot, 6, nombres.socios.value(socio.toUpper()).toUpper());
-        benchkit::bindText(tot, 7, nombres.clubes.value(club.trimmed()));
-        sqlite3_bind_double(tot, 8, distancia);
-        sqlite3_bind_double(tot, 9, puntosv);
+        benchkit::bindText(tot, 6, tanden);
+        benchkit::bindText(tot, 7, nombres.titulares.value(socio.toUpper()));
+        benchkit::bindText(tot, 8, nombres.clubesTotales.value(club.trimmed()));
+        sqlite3_bind_double(tot, 9, distancia);
+        sqlite3_bind_double(tot, 10, puntosv);
         benchkit::step(tot);
         sqlite3_reset(tot);
     };
@@ -1375,16 +1711,22 @@ void sueloVentanaAdultas(Copia& c) {
             total();
             socio = s;
             club = benchkit::columnText(sel, 1);
+            tanden = tandenes.value(socio);
+            grupo = zonas.value(club.trimmed()) + grupos.value(socio)[0];
             puntos = coef = distancia = puntosv = 0;
         }
         const QString codigo = benchkit::columnText(sel, 2).trimmed();
+        // A sector past the fifth keys as the member's race before.
+        if (const int sector = sectores.value(codigo); sector >= 1 && sector <= 5) {
+            grupo =
+                zonas.value(club.trimmed()) + grupos.value(socio)[static_cast<size_t>(sector - 1)];
+        }
         if (clases.value(codigo) != u"F"_s) {
             continue;
         }
-        const QString grupo = zonas.value(club.trimmed()) + grupos.value(socio);
         const double mejor = mejores.mejor(codigo, grupo);
         const double v = sqlite3_column_double(sel, 5);
-        const double pv = mejor > 0 ? std::round(v * 100000.0 / mejor) / 100.0 : 0.0;
+        const double pv = centesimas(v * 1000.0 / mejor, mejor);
         benchkit::bindText(ins, 1, socio);
         benchkit::bindText(ins, 2, club);
         benchkit::bindText(ins, 3, codigo);
@@ -1392,10 +1734,11 @@ void sueloVentanaAdultas(Copia& c) {
         sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 4));
         sqlite3_bind_int64(ins, 6, sqlite3_column_int64(sel, 3));
         benchkit::bindText(ins, 7, benchkit::columnText(sel, 7));
-        sqlite3_bind_double(ins, 8, pv);
-        sqlite3_bind_double(ins, 9, v);
-        benchkit::bindText(ins, 10, grupo);
-        sqlite3_bind_double(ins, 11, mejor);
+        benchkit::bindText(ins, 8, tanden);
+        sqlite3_bind_double(ins, 9, pv);
+        sqlite3_bind_double(ins, 10, v);
+        benchkit::bindText(ins, 11, grupo);
+        sqlite3_bind_double(ins, 12, mejor);
         benchkit::step(ins);
         sqlite3_reset(ins);
         puntos += 1;
@@ -1413,40 +1756,29 @@ void sueloVentanaAdultas(Copia& c) {
         "ORDER BY puntostv DESC, coef")));
 }
 
-// The listing of a regional totals table in its order with the names, and
-// its staging table refilled with one row per listed row.
-void listarYPreparar(Plain& p, Plain& w, const char* totales, const char* staging) {
-    const Nombres nombres = leerNombres(p);
-    std::vector<std::vector<QString>> filas;
-    sqlite3_stmt* q = w.prepare(totales);
-    while (benchkit::step(q) == SQLITE_ROW) {
-        std::vector<QString> f;
-        for (int i = 0; i < sqlite3_column_count(q); ++i) {
-            f.push_back(benchkit::columnText(q, i));
-        }
-        filas.push_back(std::move(f));
+// A figure as the lists show it: `decimales` decimals after a comma.
+QString cifra(double v, int decimales) {
+    return QString::number(benchkit::rounded(v, decimales), 'f', decimales).replace(u'.', u',');
+}
+
+// The season and the federation's name, as the configuration gives them to
+// a window's staging rows.
+std::pair<QString, QString> anoYFederacion(const QString& carpeta) {
+    Plain config(carpeta + u"/Datos/Config.mdb"_s);
+    sqlite3_stmt* q = config.prepare("SELECT confano, confnosist FROM config");
+    std::pair<QString, QString> r;
+    if (benchkit::step(q) == SQLITE_ROW) {
+        r = {benchkit::columnText(q, 0), benchkit::columnText(q, 1)};
     }
     sqlite3_finalize(q);
-    w.exec("BEGIN");
-    w.exec("DELETE FROM camptos");
-    sqlite3_stmt* ins = w.prepare(staging);
-    for (const std::vector<QString>& f : filas) {
-        for (size_t i = 0; i < f.size(); ++i) {
-            benchkit::bindText(ins, int(i) + 1, f[i]);
-        }
-        benchkit::bindText(ins, int(f.size()) + 1,
-                           nombres.socios.value(f[0].trimmed().toUpper()) +
-                               nombres.clubes.value(f[0].trimmed()));
-        benchkit::step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    w.exec("COMMIT");
+    return r;
 }
 
 // The regional ace pigeon window ("Command19", the federation's Kordia
 // rules: its own pair of tables, the positions numbered overall and per
-// zone), then its list and staging.
+// zone, equal totals by ring as the pass adds them), then its list and
+// staging (each ring as the list shows it, with its holder's name and its
+// club's short name, and the window's titles).
 void ventanaAsPaloma(CopiaTrabajo& c) {
     auto p = programaCampeonatos(c.carpeta, c.pal, c.trabajo, true, u"Command19"_s);
     abrirYCalcular<campeonatos::Craspalv>(*p);
@@ -1455,41 +1787,152 @@ void ventanaAsPaloma(CopiaTrabajo& c) {
 void sueloVentanaAsPaloma(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     Plain& w = *c.planoTrabajo;
-    asPalomaPlano(c, "craspalotros", "craspalotros1");
+    asPalomaPlano(c, "craspalotros", "craspalotros1", true);
     w.exec("UPDATE craspalotros1 SET orden = n.o, ozona = n.z FROM (SELECT rowid AS r, "
-           "row_number() OVER (ORDER BY puntos DESC, puntosv DESC, rowid) AS o, row_number() "
-           "OVER (PARTITION BY zona ORDER BY puntos DESC, puntosv DESC, rowid) AS z FROM "
+           "row_number() OVER (ORDER BY puntos DESC, puntosv DESC, anilla, rowid) AS o, "
+           "row_number() OVER (PARTITION BY zona ORDER BY puntos DESC, puntosv DESC, anilla, "
+           "rowid) AS z FROM "
            "craspalotros1) AS n WHERE craspalotros1.rowid = n.r");
     w.exec("COMMIT");
-    listarYPreparar(p, w,
-                    "SELECT licencia, anilla, pais, club, puntos, puntosv, coef, zona, ozona "
-                    "FROM craspalotros1 ORDER BY puntos DESC, puntosv DESC, rowid",
-                    "INSERT INTO camptos (lsocio, anilla, pais, club, puntos, puntosv, Coef, "
-                    "zona, orden, socio, titulo, año, fede) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, 'As Paloma', '2026', 'FEDERACION')");
+    // The staging: one row per ring as the list shows it, with its holder's
+    // name (the tandem's, when it has one) and club's short name.
+    struct Titular {
+        QString nombre, club;
+    };
+    QHash<QString, QString> clubes;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, cnombrea FROM club");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const QString k = benchkit::columnText(q, 0).trimmed().toUpper();
+        if (!clubes.contains(k)) {
+            clubes.insert(k, benchkit::columnText(q, 1).trimmed());
+        }
+    }
+    sqlite3_finalize(q);
+    QHash<QString, Titular> titulares;
+    q = p.prepare("SELECT slicencia, snombre, standen, snotanden, sclub FROM socios");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const QString k = benchkit::columnText(q, 0).trimmed().toUpper();
+        if (titulares.contains(k)) {
+            continue;
+        }
+        const QString notanden = benchkit::columnText(q, 3);
+        const bool tanden = benchkit::columnText(q, 2).toUpper() == u"SI"_s;
+        titulares.insert(
+            k, {tanden && !notanden.trimmed().isEmpty() ? notanden : benchkit::columnText(q, 1),
+                clubes.value(benchkit::columnText(q, 4).trimmed().toUpper())});
+    }
+    sqlite3_finalize(q);
+    const auto [ano, fede] = anoYFederacion(c.carpeta);
+    std::vector<std::array<QString, 7>> filas;
+    q = w.prepare("SELECT anilla, pais, licencia, puntos, puntosv, coef FROM craspalotros1 ORDER "
+                  "BY puntos DESC, puntosv DESC, rowid");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const auto t = titulares.constFind(benchkit::columnText(q, 2).trimmed().toUpper());
+        filas.push_back({benchkit::columnText(q, 0), benchkit::columnText(q, 1),
+                         t == titulares.cend() ? u" "_s : t->nombre,
+                         t == titulares.cend() ? QString() : t->club,
+                         QString::number(sqlite3_column_double(q, 3)),
+                         cifra(sqlite3_column_double(q, 4), 2),
+                         cifra(sqlite3_column_double(q, 5), 4)});
+    }
+    sqlite3_finalize(q);
+    w.exec("BEGIN");
+    w.exec("DELETE FROM camptos");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO camptos (anilla, pais, socio, club, puntos, puntosv, Coef, titulo, año, fede, "
+        "nconc) VALUES (?, ?, ?, ?, ?, ?, ?, 'As Paloma  Absoluta', ?, ?, 'Provincias - Todas')");
+    for (const auto& f : filas) {
+        for (int k = 0; k < 7; ++k) {
+            benchkit::bindText(ins, k + 1, f[static_cast<size_t>(k)]);
+        }
+        benchkit::bindText(ins, 8, ano);
+        benchkit::bindText(ins, 9, fede);
+        benchkit::step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    w.exec("COMMIT");
 }
 
-// The regional club championship window, then its list and staging.
+// The regional club championship window, then its list and staging (each
+// club's row as the list shows it).
 void ventanaClub(CopiaTrabajo& c) {
     auto p = programaCampeonatos(c.carpeta, c.pal, c.trabajo, true, u"Command16"_s);
     abrirYCalcular<campeonatos::CRClub18>(*p);
 }
 
+// The regional club window's staging: one row per club as the list shows it
+// (its name, its figures as text), with the season and the federation's name
+// of the configuration.
 void sueloVentanaClub(CopiaTrabajo& c) {
-    sueloClub(c);
-    listarYPreparar(*c.plano, *c.planoTrabajo,
-                    "SELECT club, puntos, puntosv, coef, puesto FROM crvelo ORDER BY puntosv DESC",
-                    "INSERT INTO camptos (club, puntos, puntosv, Coef, puesto, nclub, titulo, "
-                    "año, fede) VALUES (?, ?, ?, ?, ?, ?, 'Campto Regional por Club', '2026', "
-                    "'FEDERACION')");
+    sueloClub(c, true);
+    const auto [ano, fede] = anoYFederacion(c.carpeta);
+    QHash<QString, QString> nombres;
+    sqlite3_stmt* q = c.plano->prepare("SELECT ccodigo, cnombre FROM club");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        nombres.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1));
+    }
+    sqlite3_finalize(q);
+    Plain& w = *c.planoTrabajo;
+    std::vector<std::array<QString, 4>> filas;
+    q = w.prepare("SELECT club, puntos, puntosv, coef FROM crvelo ORDER BY puntosv DESC, rowid");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        filas.push_back(
+            {benchkit::columnText(q, 0).trimmed(), QString::number(sqlite3_column_int64(q, 1)),
+             cifra(sqlite3_column_double(q, 2), 2), cifra(sqlite3_column_double(q, 3), 4)});
+    }
+    sqlite3_finalize(q);
+    w.exec("BEGIN");
+    w.exec("DELETE FROM camptos");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO camptos (club, nclub, puntos, puntosv, Coef, titulo, año, fede) VALUES (?, "
+        "?, ?, ?, ?, 'Campto Regional por Club', ?, ?)");
+    for (const auto& f : filas) {
+        benchkit::bindText(ins, 1, f[0]);
+        benchkit::bindText(ins, 2, nombres.value(f[0]));
+        benchkit::bindText(ins, 3, f[1]);
+        benchkit::bindText(ins, 4, f[2]);
+        benchkit::bindText(ins, 5, f[3]);
+        benchkit::bindText(ins, 6, ano);
+        benchkit::bindText(ins, 7, fede);
+        benchkit::step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    w.exec("COMMIT");
+}
+
+// What a pass writes into its work database: the rows of its tables.
+template <const char*... tablas> QStringList trabajo(CopiaTrabajo& c) {
+    return benchkit::tableRows(c.trabajo.path(), {tablas...});
+}
+const char kCraspalfondo[] = "craspalfondo", kCraspalfondo1[] = "craspalfondo1",
+           kCraspalotros[] = "craspalotros", kCraspalotros1[] = "craspalotros1",
+           kCamptos[] = "camptos", kCrvelor[] = "crvelor", kCrvelo1[] = "crvelo1",
+           kCrvelo[] = "crvelo", kCrseguridad[] = "crseguridad", kCrseguridad1[] = "crseguridad1",
+           kNaseguridad[] = "naseguridad", kNseguridad1[] = "nseguridad1",
+           kCrabsoluto[] = "crabsoluto", kCrabsoluto1[] = "crabsoluto1";
+
+QStringList hechoPrestigio(CopiaPrestigio& c) {
+    return benchkit::tableRows(c.campre.path(), {"crprest3", "crprest31"});
+}
+
+QStringList hechoAdultas(Copia& c) {
+    return benchkit::tableRows(c.campna.path(), {"nadultas", "nadulta1"});
 }
 
 // A pass whose input is a copy made once (`copia`), timed as the layer's
 // work (`capa`) beside its floor (`suelo`); it grows with the season's race
-// rows.
-template <auto copia, auto capa, auto suelo> benchkit::Pair par() {
+// rows. With `hecho`, what both sides wrote (read the same way from each)
+// is compared before the rounds.
+template <auto copia, auto capa, auto suelo, auto hecho = nullptr> benchkit::Pair par() {
     auto c = copia();
-    return {{}, [c] { capa(*c); }, [c] { suelo(*c); }, benchkit::seasonRows("coldeta")};
+    benchkit::Pair pair{{}, [c] { capa(*c); }, [c] { suelo(*c); }, benchkit::seasonRows("coldeta")};
+    if constexpr (hecho != nullptr) {
+        pair.layerMade = [c] { return hecho(*c); };
+        pair.floorMade = pair.layerMade;
+    }
+    return pair;
 }
 
 } // namespace
@@ -1498,28 +1941,41 @@ int main(int argc, char** argv) {
     benchkit::addPass("championship speed points, national adults of the season",
                       benchkit::kNearFloor, par<copia, capa, suelo>);
     benchkit::addPass("standings window: national adults, Fondo (CADULTAS14)", benchkit::kNearFloor,
-                      par<copia, ventanaAdultas, sueloVentanaAdultas>, 5);
+                      par<copia, ventanaAdultas, sueloVentanaAdultas, hechoAdultas>, 5);
     benchkit::addPass("standings window: regional ace pigeon (Command19)", benchkit::kNearFloor,
-                      par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma>, 5);
+                      par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma,
+                          trabajo<kCraspalotros, kCraspalotros1, kCamptos>>,
+                      5);
     benchkit::addPass("standings window: regional club championship (CRClub18)",
-                      benchkit::kNearFloor, par<copiaClub, ventanaClub, sueloVentanaClub>, 5);
-    benchkit::addPass("regional ace pigeon of every prized result (Command19)",
-                      benchkit::kNearFloor, par<copiaAsPaloma, capaAsPaloma, sueloAsPaloma>);
-    benchkit::addPass("regional club championship of the season", benchkit::kNearFloor,
-                      par<copiaClub, capaClub, sueloClub>);
-    benchkit::addPass("regional regularity championship of the season", benchkit::kNearFloor,
-                      par<copiaSeguridad, capaSeguridad, sueloSeguridad>);
+                      benchkit::kNearFloor,
+                      par<copiaClub, ventanaClub, sueloVentanaClub,
+                          trabajo<kCrvelor, kCrvelo1, kCrvelo, kCamptos>>,
+                      5);
+    benchkit::addPass(
+        "regional ace pigeon of every prized result (Command19)", benchkit::kNearFloor,
+        par<copiaAsPaloma, capaAsPaloma, sueloAsPaloma, trabajo<kCraspalfondo, kCraspalfondo1>>);
+    benchkit::addPass(
+        "regional club championship of the season", benchkit::kNearFloor,
+        par<copiaClub, capaClub, sueloClubPorClase, trabajo<kCrvelor, kCrvelo1, kCrvelo>>);
+    benchkit::addPass(
+        "regional regularity championship of the season", benchkit::kNearFloor,
+        par<copiaSeguridad, capaSeguridad, sueloSeguridad, trabajo<kCrseguridad, kCrseguridad1>>);
     benchkit::addPass("national regularity championship of the season (2014 rules)",
                       benchkit::kNearFloor,
-                      par<copiaSeguridadNacional, capaSeguridadNacional, sueloSeguridadNacional>);
+                      par<copiaSeguridadNacional, capaSeguridadNacional, sueloSeguridadNacional,
+                          trabajo<kNaseguridad, kNseguridad1>>);
     benchkit::addPass("regional three-season prestige over three seasons (Crpres3)",
-                      benchkit::kNearFloor, par<copiaPrestigio, capaPrestigio, sueloPrestigio>);
-    benchkit::addPass("regional absolute championship rows and totals (Command30)",
-                      benchkit::kNearFloor, par<copiaAbsoluto, capaAbsoluto, sueloAbsoluto>, 5);
+                      benchkit::kNearFloor,
+                      par<copiaPrestigio, capaPrestigio, sueloPrestigio, hechoPrestigio>);
+    benchkit::addPass(
+        "regional absolute championship rows and totals (Command30)", benchkit::kNearFloor,
+        par<copiaAbsoluto, capaAbsoluto, sueloAbsoluto, trabajo<kCrabsoluto, kCrabsoluto1>>, 5);
     benchkit::addPass("regional championship category refresh", benchkit::kNearFloor, categorias,
                       5);
     benchkit::addPass("provincial regularity championship of the season (Cnprov)",
                       benchkit::kNearFloor,
-                      par<copiaSeguridadNacional, capaProvincial, sueloProvincial>, 5);
+                      par<copiaSeguridadNacional, capaProvincial, sueloProvincial,
+                          trabajo<kNaseguridad, kNseguridad1>>,
+                      5);
     return benchkit::runMain(argc, argv);
 }

@@ -15,9 +15,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <sqlite3.h>
@@ -352,6 +355,109 @@ QString firstDifference(const QStringList& program, const QStringList& floor) {
         }
     }
     return {};
+}
+
+double rounded(double v, int decimals, bool halfEven) {
+    // The fifteen figures as "d.dddddddddddddde±x", without a text in between:
+    // a floor rounds a figure of each of a season's rows.
+    char e[32];
+    const char* end =
+        std::to_chars(e, e + sizeof e, std::abs(v), std::chars_format::scientific, 14).ptr;
+    char figures[15];
+    figures[0] = e[0];
+    std::memcpy(figures + 1, e + 2, 14);
+    int exponent = 0;
+    std::from_chars(e + 18, end, exponent);
+    if (e[17] == '-') {
+        exponent = -exponent;
+    }
+    const int kept = exponent + 1 + decimals;
+    if (kept >= 15) {
+        return v;
+    }
+    qint64 n = 0;
+    for (int i = 0; i < kept; ++i) {
+        n = n * 10 + (figures[i] - '0');
+    }
+    if (kept >= 0 && figures[kept] >= '5') {
+        bool half = figures[kept] == '5';
+        for (int i = kept + 1; i < 15 && half; ++i) {
+            half = figures[i] == '0';
+        }
+        if (!(halfEven && half && n % 2 == 0)) {
+            ++n;
+        }
+    }
+    char text[40];
+    char* p = std::to_chars(text, text + 20, n).ptr;
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, -decimals).ptr;
+    double r = 0;
+    std::from_chars(text, p, r);
+    return v < 0 && r > 0 ? -r : r; // a value that rounds to zero has no sign
+}
+
+namespace {
+// The number a text starts with, blanks aside (digits, one point).
+double leadingNumber(const QString& text) {
+    QString n;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u' ') {
+            continue;
+        }
+        if (c.isDigit() || (c == u'.' && !point)) {
+            point = point || c == u'.';
+            n += c;
+        } else {
+            break;
+        }
+    }
+    return n.toDouble();
+}
+} // namespace
+
+double checkMinutes(const QString& time) {
+    return leadingNumber(time.mid(0, 2)) * 60 + leadingNumber(time.mid(3, 2)) +
+           leadingNumber(time.mid(6, 5)) / 60;
+}
+
+QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
+                      const std::string& where) {
+    Plain p(file);
+    const std::string from = "SELECT " + (columns.empty() ? std::string("*") : columns) + " FROM " +
+                             table + (where.empty() ? "" : " WHERE " + where);
+    sqlite3_stmt* s = p.prepare(from.c_str());
+    const int n = sqlite3_column_count(s);
+    sqlite3_finalize(s);
+    std::string order;
+    for (int i = 1; i <= n; ++i) {
+        order += (i > 1 ? ", " : " ORDER BY ") + std::to_string(i);
+    }
+    s = p.prepare((from + order).c_str());
+    QStringList lines;
+    const QString head = QString::fromStdString(table);
+    while (step(s) == SQLITE_ROW) {
+        QString line = head;
+        for (int i = 0; i < n; ++i) {
+            static const char kinds[] = "?irtbn"; // SQLITE_INTEGER is 1 ... SQLITE_NULL 5
+            line += u'|';
+            line += QLatin1Char(kinds[sqlite3_column_type(s, i)]);
+            line += u' ';
+            line += columnText(s, i);
+        }
+        lines << line;
+    }
+    sqlite3_finalize(s);
+    return lines;
+}
+
+QStringList tableRows(const QString& file, const std::vector<std::string>& tables) {
+    QStringList lines;
+    for (const std::string& t : tables) {
+        lines << tableRows(file, t, {});
+    }
+    return lines;
 }
 
 void refused(const QString& reason) {

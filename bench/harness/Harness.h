@@ -175,6 +175,30 @@ constexpr Goal nearFloorAnd(double seconds) {
 // What a pass may hold at its peak, in megabytes.
 inline constexpr double kPeakMemoryMb = 300;
 
+// `v` rounded to `decimals` on its first fifteen figures, a half away from
+// zero (with `halfEven`, a half to the even figure): as the program rounds
+// a figure it writes, for a floor that writes the same figure.
+double rounded(double v, int decimals, bool halfEven = false);
+
+// A check time ("hh:mm:ss", seconds maybe with a fraction) in minutes, as
+// the program reads it to order the rows of equal speed: the hours of its
+// first two characters, the minutes of the next two after the colon and the
+// seconds of the five from the seventh, each the number its text starts
+// with (blanks aside), nothing when none.
+double checkMinutes(const QString& time);
+
+// What a pass wrote into tables of `file`, for a pair's layerMade and
+// floorMade: each table's rows as lines ("<table>|<value>|<value>..."),
+// every value its storage class's letter before its text (i 3, r 2.5,
+// t text, b blob, n null), the rows in the order of their values (two sides
+// may write the same rows in another order), read through a connection of
+// its own opened for the purpose, so neither side finds its pages cached
+// by the reading. `columns` names the columns to read (every column when
+// empty), `where` the rows (every row when empty).
+QStringList tableRows(const QString& file, const std::vector<std::string>& tables);
+QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
+                      const std::string& where = {});
+
 // The first line where what the floor made differs from what the program
 // made, as a refusal's reason ("the floor's line 3 is \"…\", the program's
 // \"…\""), or empty when both made the same lines.
