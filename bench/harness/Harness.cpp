@@ -592,21 +592,28 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                 // pass of a second or more is past that in its first round,
                 // which counts as the first of its rounds.
                 run(pair.layer, layer);
-                const QStringList programMade = pair.layerMade ? pair.layerMade() : QStringList();
+                // Held only until it is compared, so that no round runs
+                // beside a copy of what a big pass made.
+                QStringList programMade = pair.layerMade ? pair.layerMade() : QStringList();
                 endIfRefused();
                 run(pair.floor, floor);
                 if (pair.layerMade || pair.floorMade) {
                     if (!pair.layerMade || !pair.floorMade) {
                         refuse(u"only one side says what it made"_s);
                     }
-                    const QString diff = firstDifference(programMade, pair.floorMade());
+                    const QString diff =
+                        firstDifference(std::exchange(programMade, {}), pair.floorMade());
                     endIfRefused();
                     if (!diff.isEmpty()) {
                         refuse(diff);
                     }
                     checked = true;
                 }
-                bool kept = layer.back() >= kWarmRoundS || floor.back() >= kWarmRoundS;
+                // A round whose floor ran beside what the program made, and
+                // after it was read back, is no round: a compared pass's
+                // first round is always a warm-up.
+                bool kept =
+                    !checked && (layer.back() >= kWarmRoundS || floor.back() >= kWarmRoundS);
                 trace(kept ? "round 1" : "warm-up, left out");
                 if (kept) {
                     floorFirst = true;

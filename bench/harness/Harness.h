@@ -209,11 +209,10 @@ QString firstDifference(const QStringList& program, const QStringList& floor);
 // the sides' medians, their ratio and the median of the rounds' own ratios
 // are reported (counters layer_s, floor_s, ratio_medians, ratio and the
 // goals). Where the pair gives what each side made, the first round's two
-// outputs are compared before any time counts (counter checked = 1), and a
-// difference refuses the pass. The goal holds `ratio`, the median of the
-// rounds' own ratios; a
-// pass refused in any round or in `make` is reported as failed (the JSON's
-// error_message) with no figures.
+// outputs are compared before any time counts (counter checked = 1; that
+// round is then always left out), and a difference refuses the pass. The goal holds `ratio`, the
+// median of the rounds' own ratios; a pass refused in any round or in `make` is reported as failed
+// (the JSON's error_message) with no figures.
 //
 // With TIRSEL_BENCH_MEMORY=<n> in the environment the program times nothing:
 // its n-th pass (from 1, in the order they were added) is built and its
