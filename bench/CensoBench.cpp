@@ -8,6 +8,7 @@
 // sides made (the list's rows, the file's lines, the saved workbooks' cells)
 // is compared before the rounds.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/export/CensoFicheros.h"
@@ -21,14 +22,12 @@
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordLayout.h"
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -77,28 +76,6 @@ qsizetype filas(Plain& p, const char* sql, QList<QStringList>& salida) {
         ++r;
     }
     sqlite3_finalize(s);
-    return r;
-}
-
-// What a side made, as the harness holds it through the rounds: a list of
-// more than 20,000 lines as one line per thousand (their numbers, the first
-// one's start and a digest of them all), since a list of a million texts
-// held through the rounds slows both sides' allocations.
-QStringList enBloques(const QStringList& lineas) {
-    constexpr qsizetype kBloque = 1000;
-    if (lineas.size() <= 20 * kBloque)
-        return lineas;
-    QStringList r;
-    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
-        QCryptographicHash d(QCryptographicHash::Sha1);
-        const qsizetype fin = std::min(lineas.size(), i + kBloque);
-        for (qsizetype k = i; k < fin; ++k) {
-            d.addData(lineas[k].toUtf8());
-            d.addData("\n");
-        }
-        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
-            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
-    }
     return r;
 }
 
@@ -184,8 +161,8 @@ benchkit::Pair listaPalomas() {
             benchmark::DoNotOptimize(socios.size() + palomas.size());
         },
         benchkit::seasonRows("paloma")};
-    par.layerMade = [programa] { return enBloques(lineasLista(*programa)); };
-    par.floorMade = [suelo] { return enBloques(QStringList(suelo->begin(), suelo->end())); };
+    par.layerMade = [programa] { return made::inBlocks(lineasLista(*programa)); };
+    par.floorMade = [suelo] { return made::inBlocks(QStringList(suelo->begin(), suelo->end())); };
     return par;
 }
 
@@ -426,27 +403,8 @@ benchkit::Pair libroPalomas() {
                 libro.save(ruta);
             },
             benchkit::seasonRows("paloma"),
-            [c] { return enBloques(celdas(junto(*c, u"programa.xlsx"_s))); },
-            [c] { return enBloques(celdas(junto(*c, u"suelo.xlsx"_s))); }};
-}
-
-// A column's text as the lists show it: a text as stored, a whole number
-// in its digits, a fraction with the decimal comma; none for NULL.
-QString texto(sqlite3_stmt* s, int i) {
-    switch (sqlite3_column_type(s, i)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(s, i));
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(s, i);
-        if (d == std::trunc(d) && std::abs(d) < 1e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 15).replace(u'.', u',');
-    }
-    default:
-        return benchkit::columnText(s, i);
-    }
+            [c] { return made::inBlocks(celdas(junto(*c, u"programa.xlsx"_s))); },
+            [c] { return made::inBlocks(celdas(junto(*c, u"suelo.xlsx"_s))); }};
 }
 
 // The loft register of every club with plain SQLite: the clubs' names once,
@@ -457,9 +415,9 @@ QStringList sueloRegistro(Plain& p) {
     QHash<QString, QString> clubes;
     sqlite3_stmt* s = p.prepare("SELECT ccodigo, cnombre FROM club");
     while (benchkit::step(s) == SQLITE_ROW) {
-        const QString k = texto(s, 0);
+        const QString k = benchkit::shownText(s, 0);
         if (!clubes.contains(k))
-            clubes.insert(k, texto(s, 1).trimmed());
+            clubes.insert(k, benchkit::shownText(s, 1).trimmed());
     }
     sqlite3_finalize(s);
     QStringList filas;
@@ -469,7 +427,7 @@ QStringList sueloRegistro(Plain& p) {
     QString club;
     bool primero = true;
     while (benchkit::step(s) == SQLITE_ROW) {
-        const QString sclub = texto(s, 8);
+        const QString sclub = benchkit::shownText(s, 8);
         if (primero || sclub != club) {
             if (!primero)
                 filas << separador;
@@ -480,8 +438,9 @@ QStringList sueloRegistro(Plain& p) {
         }
         QString f;
         for (int i = 0; i < 7; ++i)
-            f += texto(s, i).trimmed() + u'|';
-        f += sqlite3_column_type(s, 7) == SQLITE_NULL ? u" "_s : texto(s, 7).trimmed();
+            f += benchkit::shownText(s, i).trimmed() + u'|';
+        f +=
+            sqlite3_column_type(s, 7) == SQLITE_NULL ? u" "_s : benchkit::shownText(s, 7).trimmed();
         filas << f;
     }
     sqlite3_finalize(s);

@@ -7,6 +7,7 @@
 // classes once, and per race one grouped maximum of the arrivals by group,
 // on the same index.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
 #include "championships/comun/ClaveGrupo.h"
@@ -1384,7 +1385,7 @@ benchkit::Pair categorias() {
     auto antes = std::make_shared<benchkit::SetBack>(c->pal.path());
     antes->keep("coldeta", "sexo, categ");
     const auto hecho = [c] {
-        return benchkit::tableRows(c->pal.path(), "coldeta", "rowid, sexo, categ");
+        return made::tableRows(c->pal.path(), "coldeta", "rowid, sexo, categ");
     };
     return {[antes] { (*antes)(); },
             [c] { benchmark::DoNotOptimize(campeonatos::actualizarCategorias(c->pal)); },
@@ -1904,7 +1905,7 @@ void sueloVentanaClub(CopiaTrabajo& c) {
 
 // What a pass writes into its work database: the rows of its tables.
 template <const char*... tablas> QStringList trabajo(CopiaTrabajo& c) {
-    return benchkit::tableRows(c.trabajo.path(), {tablas...});
+    return made::tableRows(c.trabajo.path(), {tablas...});
 }
 const char kCraspalfondo[] = "craspalfondo", kCraspalfondo1[] = "craspalfondo1",
            kCraspalotros[] = "craspalotros", kCraspalotros1[] = "craspalotros1",
@@ -1914,11 +1915,11 @@ const char kCraspalfondo[] = "craspalfondo", kCraspalfondo1[] = "craspalfondo1",
            kCrabsoluto[] = "crabsoluto", kCrabsoluto1[] = "crabsoluto1";
 
 QStringList hechoPrestigio(CopiaPrestigio& c) {
-    return benchkit::tableRows(c.campre.path(), {"crprest3", "crprest31"});
+    return made::tableRows(c.campre.path(), {"crprest3", "crprest31"});
 }
 
 QStringList hechoAdultas(Copia& c) {
-    return benchkit::tableRows(c.campna.path(), {"nadultas", "nadulta1"});
+    return made::tableRows(c.campna.path(), {"nadultas", "nadulta1"});
 }
 
 // A pass whose input is a copy made once (`copia`), timed as the layer's

@@ -6,6 +6,7 @@
 // once and laying the same listing, or writing the same staging rows in one
 // transaction). What each side listed or wrote is compared before the rounds.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
 #include "races/classification/GenerarClasifg.h"
@@ -539,7 +540,7 @@ benchkit::Pair listPrint() {
     auto c = copia();
     auto v = std::make_shared<const clasifgeneral::ValoresImpresion>(valoresImpresion(*c));
     // Both sides' staging rows, read the same way after each side.
-    const auto hecho = [c] { return benchkit::tableRows(c->informe.path(), {"clasifg"}); };
+    const auto hecho = [c] { return made::tableRows(c->informe.path(), {"clasifg"}); };
     return {{},
             [c, v] {
                 // A refused row throws, and the harness fails the pass with its message.

@@ -8,6 +8,7 @@
 // rows both sides left, their values' types included, are compared before
 // the rounds.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "clocks/arrivals/GrabarImportacion.h"
 #include "platform/db/Database.h"
@@ -31,41 +32,6 @@ using benchkit::Plain;
 
 constexpr int kReescritas = 1200;
 constexpr int kNuevas = 300;
-
-// What a side wrote, read back by a connection of its own: the rows each of
-// `consultas` selects (the touched tables' rows in key order), each a line of
-// its columns' types and values.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
-    Plain p(file);
-    QStringList lineas;
-    for (const std::string& sql : consultas) {
-        sqlite3_stmt* s = p.prepare(sql.c_str());
-        const int n = sqlite3_column_count(s);
-        QString l;
-        while (benchkit::step(s) == SQLITE_ROW) {
-            l.truncate(0);
-            for (int i = 0; i < n; ++i) {
-                l += i == 0 ? u"" : u"|";
-                switch (sqlite3_column_type(s, i)) {
-                case SQLITE_NULL:
-                    l += u"NULL"_s;
-                    break;
-                case SQLITE_INTEGER:
-                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
-                    break;
-                case SQLITE_FLOAT:
-                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
-                    break;
-                default:
-                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
-                }
-            }
-            lineas << l;
-        }
-        sqlite3_finalize(s);
-    }
-    return lineas;
-}
 
 // The staged columns, as the readings fill them.
 const QStringList kEscenario{u"socio"_s,       u"anilla"_s, u"pais"_s,      u"comprobacion"_s,
@@ -360,9 +326,9 @@ void suelo(Copia& c) {
 
 // The race's rows each side left, in key order.
 QStringList escritas(const Copia& c) {
-    return volcado(c.pal.path(),
-                   {"SELECT * FROM coldeta WHERE codigo = '" + c.carrera.codigo.toStdString() +
-                    "' ORDER BY socio, anilla, rowid"});
+    return made::queryRows(c.pal.path(),
+                           {"SELECT * FROM coldeta WHERE codigo = '" +
+                            c.carrera.codigo.toStdString() + "' ORDER BY socio, anilla, rowid"});
 }
 
 benchkit::Pair almacenar() {

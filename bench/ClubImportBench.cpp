@@ -7,6 +7,7 @@
 // the import reads them). The rows both sides wrote are compared before the
 // rounds.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "core/Instalacion.h"
 #include "exchange/clubimport/ImportarClub.h"
@@ -20,7 +21,6 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,67 +41,6 @@ namespace {
 using benchkit::Plain;
 
 constexpr int kFilas = 30000;
-
-// What a side wrote, read back by a connection of its own: the rows each of
-// `consultas` selects (the touched tables' rows in key order), each a line of
-// its columns' types and values; with `clave`, for a table of a million
-// rows, the rows that share their first `clave` columns one line: that key,
-// their count and a digest of their lines (a list of a million lines held
-// through the rounds would slow both sides' allocations).
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas,
-                    int clave = 0) {
-    Plain p(file);
-    QStringList lineas;
-    for (const std::string& sql : consultas) {
-        sqlite3_stmt* s = p.prepare(sql.c_str());
-        const int n = sqlite3_column_count(s);
-        QString l, grupo;
-        QCryptographicHash digest(QCryptographicHash::Sha1);
-        qint64 filas = 0;
-        const auto cerrar = [&] {
-            if (filas > 0)
-                lineas << grupo + u" rows "_s + QString::number(filas) + u' ' +
-                              QString::fromLatin1(digest.result().toHex());
-            digest.reset();
-            filas = 0;
-        };
-        while (benchkit::step(s) == SQLITE_ROW) {
-            l.truncate(0);
-            qsizetype k = 0; // where the digested columns begin
-            for (int i = 0; i < n; ++i) {
-                l += i == 0 ? u"" : u"|";
-                switch (sqlite3_column_type(s, i)) {
-                case SQLITE_NULL:
-                    l += u"NULL"_s;
-                    break;
-                case SQLITE_INTEGER:
-                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
-                    break;
-                case SQLITE_FLOAT:
-                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
-                    break;
-                default:
-                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
-                }
-                if (i + 1 == clave)
-                    k = l.size();
-            }
-            if (clave == 0) {
-                lineas << l;
-                continue;
-            }
-            if (filas == 0 || QStringView(l).left(k) != grupo) {
-                cerrar();
-                grupo = l.left(k);
-            }
-            digest.addData(QStringView(l).mid(k).toUtf8());
-            ++filas;
-        }
-        cerrar();
-        sqlite3_finalize(s);
-    }
-    return lineas;
-}
 
 struct Copia {
     db::Database pal;
@@ -358,11 +297,7 @@ void suelo(Plain& p, const QString& ruta) {
 
 // The race's rows each side wrote, in key order.
 QStringList escritas(const Copia& c) {
-    return volcado(c.file,
-                   {"SELECT * FROM concurso WHERE cocodigo = 'Z99'",
-                    "SELECT * FROM palclub WHERE pcccodigo = 'Z99' ORDER BY pcclub, rowid",
-                    "SELECT * FROM coldeta WHERE codigo = 'Z99' ORDER BY anilla, rowid",
-                    "SELECT * FROM cesta WHERE codigo = 'Z99' ORDER BY club, ncesta, rowid"});
+    return made::raceRows(c.file, u"Z99"_s);
 }
 
 benchkit::Pair importarCarrera() {
@@ -479,8 +414,8 @@ benchkit::Pair importarTodasLasCarreras() {
     auto c = copiaTodas();
     // Every race's rows, a line a race: its code, rows and their digest.
     const auto escritas = [c] {
-        return volcado(c->file, {"SELECT codigo, * FROM coldeta ORDER BY codigo, anilla, rowid"},
-                       1);
+        return made::queryRows(c->file,
+                               {"SELECT codigo, * FROM coldeta ORDER BY codigo, anilla, rowid"}, 1);
     };
     return {[c] { (*c->antes)(); },
             [c] { importarTodas(*c); },

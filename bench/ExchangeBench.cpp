@@ -15,6 +15,7 @@
 // SQLite and shown as the list shows them; the stored totals and the list's
 // rows are compared.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "exchange/export/ConcursoNacional.h"
 #include "exchange/export/ExportarConcurso.h"
@@ -26,7 +27,6 @@
 #include "platform/text/Cp1252.h"
 #include "races/racelist/TotalesConcurso.h"
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -122,34 +122,12 @@ QStringList lineasDe(const QString& ruta) {
     return l;
 }
 
-// What a side made, as the harness holds it through the rounds: a list of
-// more than 20,000 lines as one line per thousand (their numbers, the first
-// one's start and a digest of them all), since a list of a million texts
-// held through the rounds slows both sides' allocations.
-QStringList enBloques(const QStringList& lineas) {
-    constexpr qsizetype kBloque = 1000;
-    if (lineas.size() <= 20 * kBloque)
-        return lineas;
-    QStringList r;
-    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
-        QCryptographicHash d(QCryptographicHash::Sha1);
-        const qsizetype fin = std::min(lineas.size(), i + kBloque);
-        for (qsizetype k = i; k < fin; ++k) {
-            d.addData(lineas[k].toUtf8());
-            d.addData("\n");
-        }
-        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
-            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
-    }
-    return r;
-}
-
 // What a side made: its file's lines, then its closing messages.
 QStringList hechoDe(const Hecho& h) {
     QStringList l = lineasDe(h.ruta);
     for (const QString& m : h.mensajes)
         l << u"message: "_s + m;
-    return enBloques(l);
+    return made::inBlocks(l);
 }
 
 // A pigeon row as a message names it: its race, member's licence and ring.
@@ -246,25 +224,6 @@ private:
     int i_ = 0;
 };
 
-// A column's value as the files write it: a text as stored, a whole number
-// in its digits, a fraction with the regional decimal comma; none for NULL.
-QString texto(sqlite3_stmt* s, int i) {
-    switch (sqlite3_column_type(s, i)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(s, i));
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(s, i);
-        if (d == std::trunc(d) && std::abs(d) < 1e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 15).replace(u'.', u',');
-    }
-    default:
-        return benchkit::columnText(s, i);
-    }
-}
-
 // A number with two decimals and the regional comma; none for NULL.
 QString dosDecimales(sqlite3_stmt* s, int i) {
     if (sqlite3_column_type(s, i) == SQLITE_NULL)
@@ -360,16 +319,16 @@ QHash<QString, SocioNacional> sociosNacionales(Plain& p) {
     sqlite3_stmt* s =
         p.prepare("SELECT slicencia, licnac, snombre, standen, snotanden, liccon2 FROM socios");
     while (benchkit::step(s) == SQLITE_ROW) {
-        const QString k = texto(s, 0).trimmed().toUpper();
+        const QString k = benchkit::shownText(s, 0).trimmed().toUpper();
         if (r.contains(k))
             continue;
         SocioNacional m;
-        const QString notanden = texto(s, 4);
-        const bool tanden = texto(s, 3) == u"Si"_s && !notanden.trimmed().isEmpty();
-        m.nombre = (tanden ? notanden : texto(s, 2)).trimmed();
-        m.pareja = tanden ? texto(s, 5).trimmed() : QString();
+        const QString notanden = benchkit::shownText(s, 4);
+        const bool tanden = benchkit::shownText(s, 3) == u"Si"_s && !notanden.trimmed().isEmpty();
+        m.nombre = (tanden ? notanden : benchkit::shownText(s, 2)).trimmed();
+        m.pareja = tanden ? benchkit::shownText(s, 5).trimmed() : QString();
         m.conLicnac = sqlite3_column_type(s, 1) != SQLITE_NULL;
-        const QString licnac = texto(s, 1);
+        const QString licnac = benchkit::shownText(s, 1);
         if (m.conLicnac)
             m.numero = numeroInicial(licnac);
         if (licnac.trimmed().isEmpty())
@@ -385,9 +344,9 @@ QHash<QString, QString> federaciones(Plain& p) {
     QHash<QString, QString> r;
     sqlite3_stmt* s = p.prepare("SELECT ccodigo, ccodfed FROM club");
     while (benchkit::step(s) == SQLITE_ROW) {
-        const QString k = texto(s, 0).trimmed().toUpper();
+        const QString k = benchkit::shownText(s, 0).trimmed().toUpper();
         if (!r.contains(k))
-            r.insert(k, texto(s, 1));
+            r.insert(k, benchkit::shownText(s, 1));
     }
     sqlite3_finalize(s);
     return r;
@@ -460,13 +419,15 @@ void sueloNacional(Plain& p, const QString& carrera, const QString& ruta, QStrin
     while (benchkit::step(s) == SQLITE_ROW) {
         suelta = diaDe(s, 4);
         Campos c(l, kCarreraNacional, &recortes);
-        c << u" C"_s << texto(s, 0) << texto(s, 1) << texto(s, 2).trimmed() << fecha(s, 3)
-          << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
+        c << u" C"_s << benchkit::shownText(s, 0) << benchkit::shownText(s, 1)
+          << benchkit::shownText(s, 2).trimmed() << fecha(s, 3) << fecha(s, 4) << dosDecimales(s, 5)
+          << dosDecimales(s, 6);
         for (int i = 7; i <= 16; ++i)
-            c << texto(s, i);
+            c << benchkit::shownText(s, i);
         c.hasta(155);
         salida << l;
-        recortes.anotar(mensajes, [&] { return u"concurso "_s + texto(s, 0).trimmed(); });
+        recortes.anotar(mensajes,
+                        [&] { return u"concurso "_s + benchkit::shownText(s, 0).trimmed(); });
     }
     sqlite3_finalize(s);
     salida << titulos(kPalomaNacional);
@@ -477,18 +438,22 @@ void sueloNacional(Plain& p, const QString& carrera, const QString& ruta, QStrin
     benchkit::bindText(s, 1, carrera);
     qsizetype filas = 0;
     while (benchkit::step(s) == SQLITE_ROW) {
-        const auto m = socios.constFind(texto(s, 1).trimmed().toUpper());
+        const auto m = socios.constFind(benchkit::shownText(s, 1).trimmed().toUpper());
         const bool hay = m != socios.cend();
-        const auto f = clubes.constFind(texto(s, 2).trimmed().toUpper());
+        const auto f = clubes.constFind(benchkit::shownText(s, 2).trimmed().toUpper());
         Campos c(l, kPalomaNacional, &recortes);
-        c << u" D"_s << texto(s, 0) << (hay ? m->numero : QString())
+        c << u" D"_s << benchkit::shownText(s, 0) << (hay ? m->numero : QString())
           << (hay ? m->pareja : QString()) << (hay ? m->nombre : QString())
-          << (f != clubes.cend() ? *f : QString()) << texto(s, 3) << texto(s, 4) << texto(s, 5)
-          << texto(s, 6).left(8) << llegada(suelta, texto(s, 7)) << metros(s, 8);
+          << (f != clubes.cend() ? *f : QString()) << benchkit::shownText(s, 3)
+          << benchkit::shownText(s, 4) << benchkit::shownText(s, 5)
+          << benchkit::shownText(s, 6).left(8) << llegada(suelta, benchkit::shownText(s, 7))
+          << metros(s, 8);
         c.hasta(237);
         salida << l;
-        recortes.anotar(mensajes,
-                        [&] { return filaMensaje(texto(s, 0), texto(s, 1), texto(s, 4)); });
+        recortes.anotar(mensajes, [&] {
+            return filaMensaje(benchkit::shownText(s, 0), benchkit::shownText(s, 1),
+                               benchkit::shownText(s, 4));
+        });
         ++filas;
     }
     sqlite3_finalize(s);
@@ -517,14 +482,15 @@ void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacio
     while (benchkit::step(s) == SQLITE_ROW) {
         suelta = diaDe(s, 0);
         fechaSuelta = fecha(s, 0);
-        nombreSuelta = texto(s, 1);
+        nombreSuelta = benchkit::shownText(s, 1);
         // The coordinates always with a decimal point.
         ordenada = dosDecimales(s, 7).replace(u',', u'.');
         abcisa = dosDecimales(s, 8).replace(u',', u'.');
         Campos c(l, kSueltaResumen, &recortes);
         c << u"1"_s << fechaSuelta << nombreSuelta
-          << texto(s, 2).left(5).leftJustified(5) + u":00"_s << v.federacion << texto(s, 3)
-          << u"E"_s + texto(s, 4) << texto(s, 5) + u":00"_s << texto(s, 6) + u":00"_s
+          << benchkit::shownText(s, 2).left(5).leftJustified(5) + u":00"_s << v.federacion
+          << benchkit::shownText(s, 3) << u"E"_s + benchkit::shownText(s, 4)
+          << benchkit::shownText(s, 5) + u":00"_s << benchkit::shownText(s, 6) + u":00"_s
           << QString(v.codfed.trimmed() + codigo6 + u".Txt"_s).left(9);
         c.hasta(155);
         salida << l;
@@ -547,7 +513,7 @@ void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacio
     QString antes;
     qsizetype filas = 0;
     while (benchkit::step(s) == SQLITE_ROW) {
-        const QString socio = texto(s, 0);
+        const QString socio = benchkit::shownText(s, 0);
         const auto m = socios.constFind(socio.trimmed().toUpper());
         const bool hay = m != socios.cend();
         const QString numero = hay && m->conLicnac ? m->numero : QString();
@@ -555,19 +521,21 @@ void sueloResumen(Plain& p, const QString& carrera, const exportar::ValoresNacio
         if ((filas == 0 || socio != antes) && numero.size() > 8)
             recortes.nota(u"licnac", numero, 8);
         antes = socio;
-        const auto f = clubes.constFind(texto(s, 1).trimmed().toUpper());
+        const auto f = clubes.constFind(benchkit::shownText(s, 1).trimmed().toUpper());
         QString clu = f != clubes.cend() ? f->trimmed() : QString();
         if (clu.size() == 2)
             clu.prepend(u'0');
-        const QString dia = texto(s, 4);
+        const QString dia = benchkit::shownText(s, 4);
         Campos c(l, kPalomaResumen, &recortes);
-        c << u"3"_s << fechaSuelta << nombreSuelta << QString(u"20"_s + texto(s, 2)).left(12)
-          << numero << clu << (hay ? m->nombre : QString()) << u"+00:00"_s << llegada(suelta, dia)
-          << texto(s, 3).trimmed() << dia.trimmed() << metros(s, 5)
-          << numeroInicial(texto(s, 6).trimmed());
+        c << u"3"_s << fechaSuelta << nombreSuelta
+          << QString(u"20"_s + benchkit::shownText(s, 2)).left(12) << numero << clu
+          << (hay ? m->nombre : QString()) << u"+00:00"_s << llegada(suelta, dia)
+          << benchkit::shownText(s, 3).trimmed() << dia.trimmed() << metros(s, 5)
+          << numeroInicial(benchkit::shownText(s, 6).trimmed());
         c.hasta(235);
         salida << l;
-        recortes.anotar(mensajes, [&] { return filaMensaje(carrera, socio, texto(s, 2)); });
+        recortes.anotar(mensajes,
+                        [&] { return filaMensaje(carrera, socio, benchkit::shownText(s, 2)); });
         ++filas;
     }
     sqlite3_finalize(s);
@@ -724,16 +692,20 @@ void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList
         "coadujov, mcampto, coef, nsector FROM concurso ORDER BY cocodigo COLLATE JET");
     while (benchkit::step(s) == SQLITE_ROW) {
         Campos c(l, kCarreraTir, &recortes);
-        const QString coef = texto(s, 17);
-        c << u" C"_s << texto(s, 0).trimmed() << texto(s, 1) << texto(s, 2).trimmed() << fecha(s, 3)
-          << fecha(s, 4) << dosDecimales(s, 5) << dosDecimales(s, 6);
+        const QString coef = benchkit::shownText(s, 17);
+        c << u" C"_s << benchkit::shownText(s, 0).trimmed() << benchkit::shownText(s, 1)
+          << benchkit::shownText(s, 2).trimmed() << fecha(s, 3) << fecha(s, 4) << dosDecimales(s, 5)
+          << dosDecimales(s, 6);
         for (int i = 7; i <= 12; ++i)
-            c << texto(s, i);
-        c << entero(s, 13) << texto(s, 14) << texto(s, 15) << texto(s, 16) << e.version << e.confano
-          << (coef.trimmed().isEmpty() ? u"1"_s : coef) << texto(s, 18) << e.comunidad.left(3);
+            c << benchkit::shownText(s, i);
+        c << entero(s, 13) << benchkit::shownText(s, 14) << benchkit::shownText(s, 15)
+          << benchkit::shownText(s, 16) << e.version << e.confano
+          << (coef.trimmed().isEmpty() ? u"1"_s : coef) << benchkit::shownText(s, 18)
+          << e.comunidad.left(3);
         c.hasta(154);
         salida << l;
-        recortes.anotar(mensajes, [&] { return u"concurso "_s + texto(s, 0).trimmed(); });
+        recortes.anotar(mensajes,
+                        [&] { return u"concurso "_s + benchkit::shownText(s, 0).trimmed(); });
     }
     sqlite3_finalize(s);
     mensajes << u"Cuncurso Grabado"_s;
@@ -745,12 +717,13 @@ void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList
     qsizetype clubes = 0;
     for (; benchkit::step(s) == SQLITE_ROW; ++clubes) {
         Campos c(l, kClubTir, &recortes);
-        c << u" P"_s << texto(s, 0).trimmed() << texto(s, 1).trimmed() << entero(s, 2)
-          << entero(s, 3) << texto(s, 4) << texto(s, 5);
+        c << u" P"_s << benchkit::shownText(s, 0).trimmed() << benchkit::shownText(s, 1).trimmed()
+          << entero(s, 2) << entero(s, 3) << benchkit::shownText(s, 4) << benchkit::shownText(s, 5);
         c.hasta(30);
         salida << l;
         recortes.anotar(mensajes, [&] {
-            return u"concurso "_s + texto(s, 0).trimmed() + u", club "_s + texto(s, 1).trimmed();
+            return u"concurso "_s + benchkit::shownText(s, 0).trimmed() + u", club "_s +
+                   benchkit::shownText(s, 1).trimmed();
         });
     }
     sqlite3_finalize(s);
@@ -761,13 +734,19 @@ void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList
     s = p.prepare("SELECT slicencia, sordenada, sabcisa, shuso, reloj, snreloj, snombre, licreg, "
                   "licnac, sdni, ZonaS, grupon, grupor, grupos FROM socios");
     while (benchkit::step(s) == SQLITE_ROW) {
-        const QString k = texto(s, 0).trimmed().toUpper();
+        const QString k = benchkit::shownText(s, 0).trimmed().toUpper();
         if (socios.contains(k))
             continue;
-        SocioTir m{dosDecimales(s, 1),    dosDecimales(s, 2),    texto(s, 3),
-                   texto(s, 4),           texto(s, 5),           texto(s, 6).trimmed(),
-                   texto(s, 7).toUpper(), texto(s, 8).toUpper(), texto(s, 9).trimmed(),
-                   texto(s, 10).trimmed()};
+        SocioTir m{dosDecimales(s, 1),
+                   dosDecimales(s, 2),
+                   benchkit::shownText(s, 3),
+                   benchkit::shownText(s, 4),
+                   benchkit::shownText(s, 5),
+                   benchkit::shownText(s, 6).trimmed(),
+                   benchkit::shownText(s, 7).toUpper(),
+                   benchkit::shownText(s, 8).toUpper(),
+                   benchkit::shownText(s, 9).trimmed(),
+                   benchkit::shownText(s, 10).trimmed()};
         for (int g = 0; g < 3; ++g)
             m.grupo[g] = sqlite3_column_type(s, 11 + g) != SQLITE_NULL;
         socios.insert(k, m);
@@ -776,9 +755,9 @@ void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList
     QHash<QString, QString> letras;
     s = p.prepare("SELECT ccodigo, letral FROM club");
     while (benchkit::step(s) == SQLITE_ROW) {
-        const QString k = texto(s, 0).trimmed().toUpper();
+        const QString k = benchkit::shownText(s, 0).trimmed().toUpper();
         if (!letras.contains(k))
-            letras.insert(k, texto(s, 1).trimmed());
+            letras.insert(k, benchkit::shownText(s, 1).trimmed());
     }
     sqlite3_finalize(s);
     salida << titulos(kPalomaTir);
@@ -795,7 +774,7 @@ void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList
     QString antes;
     qsizetype filas = 0;
     for (; benchkit::step(s) == SQLITE_ROW; ++filas) {
-        const QString escrita = texto(s, 1), socio = escrita.trimmed().toUpper();
+        const QString escrita = benchkit::shownText(s, 1), socio = escrita.trimmed().toUpper();
         const auto it = socios.constFind(socio);
         const bool hay = it != socios.cend();
         const SocioTir& m = hay ? *it : nadie;
@@ -807,26 +786,31 @@ void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList
                     recortes.nota(campo, *valor, 10);
         }
         antes = escrita;
-        const QString club = texto(s, 2);
+        const QString club = benchkit::shownText(s, 2);
         Campos c(l, kPalomaTir, &recortes);
-        c << u" D"_s << texto(s, 0).trimmed() << (hay ? socio.left(10) : QString()) << club
-          << texto(s, 3) << texto(s, 4) << texto(s, 5) << texto(s, 6) << texto(s, 7) << texto(s, 8)
-          << metros(s, 9) << dosDecimales(s, 10) << texto(s, 11) << entero(s, 12) << entero(s, 13);
+        c << u" D"_s << benchkit::shownText(s, 0).trimmed() << (hay ? socio.left(10) : QString())
+          << club << benchkit::shownText(s, 3) << benchkit::shownText(s, 4)
+          << benchkit::shownText(s, 5) << benchkit::shownText(s, 6) << benchkit::shownText(s, 7)
+          << benchkit::shownText(s, 8) << metros(s, 9) << dosDecimales(s, 10)
+          << benchkit::shownText(s, 11) << entero(s, 12) << entero(s, 13);
         for (int i = 14; i <= 18; ++i)
-            c << texto(s, i);
-        c << m.sordenada << m.sabcisa << m.shuso << texto(s, 19) << m.snombre << m.licreg
-          << m.licnac << texto(s, 20) << m.reloj << m.snreloj << u"__/__/__"_s << texto(s, 21)
-          << texto(s, 22);
+            c << benchkit::shownText(s, i);
+        c << m.sordenada << m.sabcisa << m.shuso << benchkit::shownText(s, 19) << m.snombre
+          << m.licreg << m.licnac << benchkit::shownText(s, 20) << m.reloj << m.snreloj
+          << u"__/__/__"_s << benchkit::shownText(s, 21) << benchkit::shownText(s, 22);
         // A group where both the row and its member have one.
         for (int g = 0; g < 3; ++g)
             c << (m.grupo[g] && sqlite3_column_type(s, 23 + g) != SQLITE_NULL
-                      ? texto(s, 23 + g).trimmed()
+                      ? benchkit::shownText(s, 23 + g).trimmed()
                       : QString());
-        c << texto(s, 26).trimmed() << m.sdni << letras.value(club.trimmed().toUpper()) << m.zonas
-          << u" "_s << texto(s, 27).left(1);
+        c << benchkit::shownText(s, 26).trimmed() << m.sdni
+          << letras.value(club.trimmed().toUpper()) << m.zonas << u" "_s
+          << benchkit::shownText(s, 27).left(1);
         c.hasta(252);
         salida << l;
-        recortes.anotar(mensajes, [&] { return filaMensaje(texto(s, 0), escrita, texto(s, 3)); });
+        recortes.anotar(mensajes, [&] {
+            return filaMensaje(benchkit::shownText(s, 0), escrita, benchkit::shownText(s, 3));
+        });
     }
     sqlite3_finalize(s);
     if (filas == 0)
@@ -847,13 +831,14 @@ void sueloTir(Plain& p, const QString& carrera, const QString& ruta, QStringList
     qsizetype cestas = 0;
     for (; benchkit::step(s) == SQLITE_ROW; ++cestas) {
         Campos c(l, kCestaTir, &recortes);
-        c << u" T"_s << texto(s, 0).trimmed();
+        c << u" T"_s << benchkit::shownText(s, 0).trimmed();
         for (int i = 1; i <= 6; ++i)
-            c << texto(s, i);
+            c << benchkit::shownText(s, i);
         c.hasta(82);
         salida << l;
         recortes.anotar(mensajes, [&] {
-            return u"concurso "_s + texto(s, 0).trimmed() + u", cesta "_s + texto(s, 2).trimmed();
+            return u"concurso "_s + benchkit::shownText(s, 0).trimmed() + u", cesta "_s +
+                   benchkit::shownText(s, 2).trimmed();
         });
     }
     sqlite3_finalize(s);
@@ -933,9 +918,9 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta, QStringL
     s = p.prepare("SELECT pcpaloma, pctice, pcrema FROM palclub WHERE pcccodigo = ?");
     benchkit::bindText(s, 1, carrera);
     if (benchkit::step(s) == SQLITE_ROW) {
-        ps = texto(s, 0);
-        tice = texto(s, 1);
-        trema = texto(s, 2);
+        ps = benchkit::shownText(s, 0);
+        tice = benchkit::shownText(s, 1);
+        trema = benchkit::shownText(s, 2);
     }
     sqlite3_finalize(s);
     QString l;
@@ -946,11 +931,11 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta, QStringL
     benchkit::bindText(s, 1, carrera);
     if (benchkit::step(s) == SQLITE_ROW) {
         Campos c(l, kCarreraSocio, &recortes);
-        c << texto(s, 0).trimmed() << texto(s, 1) << fecha(s, 2) << texto(s, 3)
-          << dosDecimales(s, 4) << dosDecimales(s, 5);
+        c << benchkit::shownText(s, 0).trimmed() << benchkit::shownText(s, 1) << fecha(s, 2)
+          << benchkit::shownText(s, 3) << dosDecimales(s, 4) << dosDecimales(s, 5);
         for (int i = 6; i <= 10; ++i)
-            c << texto(s, i);
-        c << ps << tice << trema << total << texto(s, 11);
+            c << benchkit::shownText(s, i);
+        c << ps << tice << trema << total << benchkit::shownText(s, 11);
         c.hasta(kLargoSocio);
         salida << l;
         recortes.anotar(mensajes, [&] { return u"concurso "_s + carrera.trimmed().toUpper(); });
@@ -961,19 +946,20 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta, QStringL
     QHash<QString, std::pair<QString, QString>> licencias;
     s = p.prepare("SELECT slicencia, licnac, licreg FROM socios");
     while (benchkit::step(s) == SQLITE_ROW)
-        licencias.emplace(texto(s, 0).trimmed().toUpper(), texto(s, 1), texto(s, 2));
+        licencias.emplace(benchkit::shownText(s, 0).trimmed().toUpper(), benchkit::shownText(s, 1),
+                          benchkit::shownText(s, 2));
     sqlite3_finalize(s);
     salida << titulos(kPalomaSocio);
     s = p.prepare("SELECT codigo, socio, anilla, comprobacion, dia, desviacion1, palenv, pais, "
                   "provi, veinte FROM coldeta WHERE codigo = ? ORDER BY tireal");
     benchkit::bindText(s, 1, carrera);
     for (int n = 1; benchkit::step(s) == SQLITE_ROW; ++n) {
-        const QString socio = texto(s, 1);
+        const QString socio = benchkit::shownText(s, 1);
         const auto m = licencias.constFind(socio.trimmed().toUpper());
         Campos c(l, kPalomaSocio, &recortes);
-        c << texto(s, 0).trimmed() << socio;
+        c << benchkit::shownText(s, 0).trimmed() << socio;
         for (int i = 2; i <= 9; ++i)
-            c << texto(s, i);
+            c << benchkit::shownText(s, i);
         c << QString::number(n);
         if (m != licencias.cend())
             c << m->first << m->second;
@@ -981,7 +967,9 @@ void sueloSocios(Plain& p, const QString& carrera, const QString& ruta, QStringL
             c << QString() << QString();
         c.hasta(kLargoSocio);
         salida << l;
-        recortes.anotar(mensajes, [&] { return filaMensaje(texto(s, 0), socio, texto(s, 2)); });
+        recortes.anotar(mensajes, [&] {
+            return filaMensaje(benchkit::shownText(s, 0), socio, benchkit::shownText(s, 2));
+        });
     }
     sqlite3_finalize(s);
     mensajes << u"Conc"_s + carrera.left(6).leftJustified(6) + u"Todos.Pal"_s;
@@ -1060,23 +1048,24 @@ QStringList sueloPlan(Plain& p) {
         "cofecha");
     while (benchkit::step(s) == SQLITE_ROW) {
         const auto utm = [&](int i) {
-            return sqlite3_column_type(s, i) == SQLITE_NULL ? u"0"_s : arrobas(texto(s, i), 9);
+            return sqlite3_column_type(s, i) == SQLITE_NULL ? u"0"_s
+                                                            : arrobas(benchkit::shownText(s, i), 9);
         };
-        const QString huso = texto(s, 9);
-        filas << QStringList{texto(s, 0).trimmed().toUpper(),
-                             texto(s, 1).trimmed().toUpper(),
+        const QString huso = benchkit::shownText(s, 9);
+        filas << QStringList{benchkit::shownText(s, 0).trimmed().toUpper(),
+                             benchkit::shownText(s, 1).trimmed().toUpper(),
                              fechaCorta(s, 2),
                              fechaCorta(s, 3),
-                             arrobas(texto(s, 4), 1),
-                             arrobas(texto(s, 5), 1),
-                             arrobas(texto(s, 6), 1),
+                             arrobas(benchkit::shownText(s, 4), 1),
+                             arrobas(benchkit::shownText(s, 5), 1),
+                             arrobas(benchkit::shownText(s, 6), 1),
                              utm(7),
                              utm(8),
                              huso.isEmpty() ? u"00"_s : arrobas(huso, 2),
-                             arrobas(texto(s, 10), 2),
-                             texto(s, 11),
-                             texto(s, 12),
-                             arrobas(texto(s, 13), 2)}
+                             arrobas(benchkit::shownText(s, 10), 2),
+                             benchkit::shownText(s, 11),
+                             benchkit::shownText(s, 12),
+                             arrobas(benchkit::shownText(s, 13), 2)}
                      .join(u'|');
     }
     sqlite3_finalize(s);
@@ -1091,7 +1080,9 @@ QStringList totales(const Copia& c, const QStringList& lista) {
     sqlite3_stmt* s = p.prepare("SELECT cocodigo, quote(copalomas), quote(consocios), "
                                 "quote(coclubreales) FROM concurso ORDER BY rowid");
     while (benchkit::step(s) == SQLITE_ROW)
-        l << QStringList{texto(s, 0), texto(s, 1), texto(s, 2), texto(s, 3)}.join(u'|');
+        l << QStringList{benchkit::shownText(s, 0), benchkit::shownText(s, 1),
+                         benchkit::shownText(s, 2), benchkit::shownText(s, 3)}
+                 .join(u'|');
     sqlite3_finalize(s);
     return l + lista;
 }

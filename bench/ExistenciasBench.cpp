@@ -6,12 +6,12 @@
 // in one transaction. The rows a round changes are put back before the next;
 // the pigeons both sides left are compared before the rounds.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "clocks/existencias/Existencias.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
@@ -38,63 +38,6 @@ struct Existencias {
 };
 
 constexpr int kPalomas = 1000;
-
-// What a side wrote, read back by a connection of its own: the rows each of
-// `consultas` selects (the touched tables' rows in key order), each a line of
-// its columns' types and values.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
-    Plain p(file);
-    QStringList lineas;
-    for (const std::string& sql : consultas) {
-        sqlite3_stmt* s = p.prepare(sql.c_str());
-        const int n = sqlite3_column_count(s);
-        QString l;
-        while (benchkit::step(s) == SQLITE_ROW) {
-            l.truncate(0);
-            for (int i = 0; i < n; ++i) {
-                l += i == 0 ? u"" : u"|";
-                switch (sqlite3_column_type(s, i)) {
-                case SQLITE_NULL:
-                    l += u"NULL"_s;
-                    break;
-                case SQLITE_INTEGER:
-                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
-                    break;
-                case SQLITE_FLOAT:
-                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
-                    break;
-                default:
-                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
-                }
-            }
-            lineas << l;
-        }
-        sqlite3_finalize(s);
-    }
-    return lineas;
-}
-
-// What a side made, as the harness holds it through the rounds: a list of
-// more than 20,000 lines as one line per thousand (their numbers, the first
-// one's start and a digest of them all), since a list of a million texts
-// held through the rounds slows both sides' allocations.
-QStringList enBloques(const QStringList& lineas) {
-    constexpr qsizetype kBloque = 1000;
-    if (lineas.size() <= 20 * kBloque)
-        return lineas;
-    QStringList r;
-    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
-        QCryptographicHash d(QCryptographicHash::Sha1);
-        const qsizetype fin = std::min(lineas.size(), i + kBloque);
-        for (qsizetype k = i; k < fin; ++k) {
-            d.addData(lineas[k].toUtf8());
-            d.addData("\n");
-        }
-        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
-            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
-    }
-    return r;
-}
 
 // The pigeons a side moves take back their owner and the ones it adds go,
 // before each side, by a connection of neither side.
@@ -169,7 +112,8 @@ void suelo(Existencias& e) {
 
 // Every pigeon each side left, in ring order.
 QStringList palomas(const Existencias& e) {
-    return enBloques(volcado(e.pal.path(), {"SELECT * FROM paloma ORDER BY panilla, rowid"}));
+    return made::inBlocks(
+        made::queryRows(e.pal.path(), {"SELECT * FROM paloma ORDER BY panilla, rowid"}));
 }
 
 benchkit::Pair existenciasReloj() {

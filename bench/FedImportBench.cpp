@@ -7,6 +7,7 @@
 // transaction. The rows both sides wrote (the census listing: the rows both
 // list) are compared before the rounds.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/ImportarConcurso.h"
@@ -17,7 +18,6 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -34,63 +34,6 @@ namespace {
 using benchkit::Plain;
 
 constexpr const char* Codigo = "Z99";
-
-// What a side wrote, read back by a connection of its own: the rows each of
-// `consultas` selects (the touched tables' rows in key order), each a line of
-// its columns' types and values.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
-    Plain p(file);
-    QStringList lineas;
-    for (const std::string& sql : consultas) {
-        sqlite3_stmt* s = p.prepare(sql.c_str());
-        const int n = sqlite3_column_count(s);
-        QString l;
-        while (benchkit::step(s) == SQLITE_ROW) {
-            l.truncate(0);
-            for (int i = 0; i < n; ++i) {
-                l += i == 0 ? u"" : u"|";
-                switch (sqlite3_column_type(s, i)) {
-                case SQLITE_NULL:
-                    l += u"NULL"_s;
-                    break;
-                case SQLITE_INTEGER:
-                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
-                    break;
-                case SQLITE_FLOAT:
-                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
-                    break;
-                default:
-                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
-                }
-            }
-            lineas << l;
-        }
-        sqlite3_finalize(s);
-    }
-    return lineas;
-}
-
-// What a side made, as the harness holds it through the rounds: a list of
-// more than 20,000 lines as one line per thousand (their numbers, the first
-// one's start and a digest of them all), since a list of a million texts
-// held through the rounds slows both sides' allocations.
-QStringList enBloques(const QStringList& lineas) {
-    constexpr qsizetype kBloque = 1000;
-    if (lineas.size() <= 20 * kBloque)
-        return lineas;
-    QStringList r;
-    for (qsizetype i = 0; i < lineas.size(); i += kBloque) {
-        QCryptographicHash d(QCryptographicHash::Sha1);
-        const qsizetype fin = std::min(lineas.size(), i + kBloque);
-        for (qsizetype k = i; k < fin; ++k) {
-            d.addData(lineas[k].toUtf8());
-            d.addData("\n");
-        }
-        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(fin).arg(
-            lineas[i].left(60), QString::fromLatin1(d.result().toHex()));
-    }
-    return r;
-}
 
 struct Copia {
     db::Database pal;
@@ -337,11 +280,7 @@ void suelo(Copia& c) {
 
 // The race's rows each side wrote, in key order.
 QStringList escritas(const Copia& c) {
-    return volcado(c.file,
-                   {"SELECT * FROM concurso WHERE cocodigo = 'Z99'",
-                    "SELECT * FROM palclub WHERE pcccodigo = 'Z99' ORDER BY pcclub, rowid",
-                    "SELECT * FROM coldeta WHERE codigo = 'Z99' ORDER BY anilla, rowid",
-                    "SELECT * FROM cesta WHERE codigo = 'Z99' ORDER BY club, ncesta, rowid"});
+    return made::raceRows(c.file, u"Z99"_s);
 }
 
 benchkit::Pair importarCarrera() {
@@ -470,14 +409,14 @@ benchkit::Pair listadoCenso() {
         QStringList l;
         for (int i = 0; programa->filas && i < programa->filas->rowCount(); ++i)
             l << programa->filas->leerLinea(i);
-        return enBloques(listadas(programa->repetidas, l));
+        return made::inBlocks(listadas(programa->repetidas, l));
     };
     par.floorMade = [c, suelo] {
         const QStringList todas = text::readLines(c->ruta);
         QStringList l;
         for (qsizetype n : suelo->lineas)
             l << todas.value(n - 1);
-        return enBloques(listadas(suelo->repetidas, l));
+        return made::inBlocks(listadas(suelo->repetidas, l));
     };
     return par;
 }
@@ -534,7 +473,8 @@ void grabarSuelo(Censo& c) {
 
 // Every pigeon each side left, in ring order.
 QStringList guardadas(const Censo& c) {
-    return enBloques(volcado(c.file, {"SELECT * FROM paloma ORDER BY panilla, rowid"}));
+    return made::inBlocks(
+        made::queryRows(c.file, {"SELECT * FROM paloma ORDER BY panilla, rowid"}));
 }
 
 benchkit::Pair grabacionCenso() {

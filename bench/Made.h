@@ -2,25 +2,29 @@
 
 // What a pass's sides made, read back untimed for the harness to compare
 // (benchkit::Pair::layerMade / floorMade): the rows a side wrote, one line
-// each. And, for a floor whose rows come from rules it does not repeat (a
-// flight time, a classification's places and designations), the program's
-// own values of those rows, taken once after the program's first run (before
-// the timed rounds), for the floor to write as it writes its rows.
+// each, every side's lines laid by the same functions here. And, for a floor whose rows come from
+// rules it does not repeat (a flight time, a classification's places and designations), the
+// program's own values of those rows, taken once after the program's first run (before the timed
+// rounds), for the floor to write as it writes its rows.
 
 #include "bench/harness/Harness.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <initializer_list>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace made {
 
-// A column's value as a dump line shows it: NULL, the number (a real with all
-// its digits) or the text between quotes, so that a value stored with
+// A column's value as a dump line shows it: NULL, the number after its
+// storage class's letter (i 3, r 2.5, a real with all its digits), the blob
+// in hex (x'..') or the text between quotes, so that a value stored with
 // another type is a difference.
 inline QString value(sqlite3_stmt* s, int c) {
     using namespace Qt::StringLiterals;
@@ -28,9 +32,9 @@ inline QString value(sqlite3_stmt* s, int c) {
     case SQLITE_NULL:
         return u"NULL"_s;
     case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(s, c));
+        return u'i' + QString::number(sqlite3_column_int64(s, c));
     case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(s, c), 'g', 17);
+        return u'r' + QString::number(sqlite3_column_double(s, c), 'g', 17);
     case SQLITE_BLOB:
         return u"x'"_s +
                QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
@@ -42,27 +46,146 @@ inline QString value(sqlite3_stmt* s, int c) {
     }
 }
 
-// The rows `sql` gives in `file` (its `?`s bound to `values` in turn), one
-// line each: the columns' values joined by " | ".
-inline QStringList rows(const QString& file, const char* sql, const QStringList& values = {}) {
+// Adds the rows of `s` to `lines`, each a line of `head` and its columns'
+// values, "|" between them. With `key`, for a table of a million rows, the
+// rows that share their first `key` columns are one line: that key, their
+// count and a digest of their lines (a list of a million lines held through
+// the rounds would slow both sides' allocations).
+inline void addRows(QStringList& lines, sqlite3_stmt* s, int key = 0, const QString& head = {}) {
     using namespace Qt::StringLiterals;
+    const int n = sqlite3_column_count(s);
+    QString l, group;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    qint64 grouped = 0;
+    const auto close = [&] {
+        if (grouped > 0)
+            lines << group + u" rows "_s + QString::number(grouped) + u' ' +
+                         QString::fromLatin1(digest.result().toHex());
+        digest.reset();
+        grouped = 0;
+    };
+    while (benchkit::step(s) == SQLITE_ROW) {
+        l = head;
+        qsizetype k = 0; // where the digested columns begin
+        for (int c = 0; c < n; ++c) {
+            if (c > 0 || !head.isEmpty())
+                l += u'|';
+            l += value(s, c);
+            if (c + 1 == key)
+                k = l.size();
+        }
+        if (key == 0) {
+            lines << l;
+            continue;
+        }
+        if (grouped == 0 || QStringView(l).left(k) != group) {
+            close();
+            group = l.left(k);
+        }
+        digest.addData(QStringView(l).mid(k).toUtf8());
+        ++grouped;
+    }
+    close();
+}
+
+// The rows `sql` gives in `file` (its `?`s bound to `values` in turn), read
+// by a connection of its own, one line each (as addRows lays them).
+inline QStringList rows(const QString& file, const char* sql, const QStringList& values = {}) {
     benchkit::Plain p(file);
     sqlite3_stmt* s = p.prepare(sql);
     for (int i = 0; i < values.size(); ++i) {
         benchkit::bindText(s, i + 1, values[i]);
     }
     QStringList lines;
-    const int n = sqlite3_column_count(s);
-    QStringList cells;
-    while (benchkit::step(s) == SQLITE_ROW) {
-        cells.clear();
-        for (int c = 0; c < n; ++c) {
-            cells << value(s, c);
-        }
-        lines << cells.join(u" | "_s);
-    }
+    addRows(lines, s);
     sqlite3_finalize(s);
     return lines;
+}
+
+// What a side wrote, read back by a connection of its own: the rows each of
+// `queries` selects (the touched tables' rows in key order), in turn, as
+// addRows lays them (with `key`, grouped on their first `key` columns).
+inline QStringList queryRows(const QString& file, std::initializer_list<std::string> queries,
+                             int key = 0) {
+    benchkit::Plain p(file);
+    QStringList lines;
+    for (const std::string& sql : queries) {
+        sqlite3_stmt* s = p.prepare(sql.c_str());
+        addRows(lines, s, key);
+        sqlite3_finalize(s);
+    }
+    return lines;
+}
+
+// The rows of race `code` in `file` (its race row, its clubs', its pigeons'
+// and its baskets'), in key order, as queryRows gives them.
+inline QStringList raceRows(const QString& file, const QString& code) {
+    const char* queries[] = {"SELECT * FROM concurso WHERE cocodigo = ?",
+                             "SELECT * FROM palclub WHERE pcccodigo = ? ORDER BY pcclub, rowid",
+                             "SELECT * FROM coldeta WHERE codigo = ? ORDER BY anilla, rowid",
+                             "SELECT * FROM cesta WHERE codigo = ? ORDER BY club, ncesta, rowid"};
+    QStringList lines;
+    for (const char* sql : queries) {
+        lines << rows(file, sql, {code});
+    }
+    return lines;
+}
+
+// What a pass wrote into a table of `file`: its rows as lines of the table's
+// name and their values (as addRows lays them), in the order of their values
+// (two sides may write the same rows in another order), read through a
+// connection of its own opened for the purpose, so neither side finds its
+// pages cached by the reading. `columns` names the columns to read (every
+// column when empty), `where` the rows (every row when empty).
+inline QStringList tableRows(const QString& file, const std::string& table,
+                             const std::string& columns, const std::string& where = {}) {
+    benchkit::Plain p(file);
+    const std::string from = "SELECT " + (columns.empty() ? std::string("*") : columns) + " FROM " +
+                             table + (where.empty() ? "" : " WHERE " + where);
+    sqlite3_stmt* s = p.prepare(from.c_str());
+    const int n = sqlite3_column_count(s);
+    sqlite3_finalize(s);
+    std::string order;
+    for (int i = 1; i <= n; ++i) {
+        order += (i > 1 ? ", " : " ORDER BY ") + std::to_string(i);
+    }
+    s = p.prepare((from + order).c_str());
+    QStringList lines;
+    addRows(lines, s, 0, QString::fromStdString(table));
+    sqlite3_finalize(s);
+    return lines;
+}
+
+// Every row of each of `tables`, in turn, as tableRows gives them.
+inline QStringList tableRows(const QString& file, const std::vector<std::string>& tables) {
+    QStringList lines;
+    for (const std::string& t : tables) {
+        lines << tableRows(file, t, {});
+    }
+    return lines;
+}
+
+// What a side made, as the harness holds it through the rounds: a list of
+// more than 20,000 lines as one line per thousand (their numbers, the first
+// one's start and a digest of them all), since a list of a million texts
+// held through the rounds slows both sides' allocations.
+inline QStringList inBlocks(const QStringList& lines) {
+    using namespace Qt::StringLiterals;
+    constexpr qsizetype kBlock = 1000;
+    if (lines.size() <= 20 * kBlock)
+        return lines;
+    QStringList r;
+    for (qsizetype i = 0; i < lines.size(); i += kBlock) {
+        QCryptographicHash d(QCryptographicHash::Sha1);
+        const qsizetype end = std::min(lines.size(), i + kBlock);
+        for (qsizetype k = i; k < end; ++k) {
+            d.addData(lines[k].toUtf8());
+            d.addData("\n");
+        }
+        r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(end).arg(
+            lines[i].left(60), QString::fromLatin1(d.result().toHex()));
+    }
+    return r;
 }
 
 // Some columns of some rows as a side left them, kept by rowid: a floor binds

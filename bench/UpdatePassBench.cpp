@@ -7,6 +7,7 @@
 // as the championship menu runs it on a season it passed before: unchanged,
 // and with one race changed.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
 #include "championships/actualizacion/ActualizarCamptos.h"
@@ -621,8 +622,8 @@ QStringList pasado(const QString& file, const QString& carrera = {}) {
         fila.append("codigo = '").append(codigo).append("'");
         concurso.append("cocodigo = '").append(codigo).append("'");
     }
-    return benchkit::tableRows(file, "coldeta", "codigo, rowid, " FILA_PASADA, fila) +
-           benchkit::tableRows(file, "concurso", "cocodigo, " CONCURSO_PASADO, concurso);
+    return made::tableRows(file, "coldeta", "codigo, rowid, " FILA_PASADA, fila) +
+           made::tableRows(file, "concurso", "cocodigo, " CONCURSO_PASADO, concurso);
 }
 
 // Every round passes the season as the copy held it: before each side the

@@ -5,6 +5,7 @@
 // prepared statement, in one transaction. The rows both sides wrote are
 // compared before the rounds.
 
+#include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "exchange/utilities/CopiaConcurso.h"
 #include "platform/db/Database.h"
@@ -22,41 +23,6 @@ using benchkit::bindText;
 using benchkit::Plain;
 
 const QString destino = u"COPIA"_s;
-
-// What a side wrote, read back by a connection of its own: the rows each of
-// `consultas` selects (the touched tables' rows in key order), each a line of
-// its columns' types and values.
-QStringList volcado(const QString& file, std::initializer_list<std::string> consultas) {
-    Plain p(file);
-    QStringList lineas;
-    for (const std::string& sql : consultas) {
-        sqlite3_stmt* s = p.prepare(sql.c_str());
-        const int n = sqlite3_column_count(s);
-        QString l;
-        while (benchkit::step(s) == SQLITE_ROW) {
-            l.truncate(0);
-            for (int i = 0; i < n; ++i) {
-                l += i == 0 ? u"" : u"|";
-                switch (sqlite3_column_type(s, i)) {
-                case SQLITE_NULL:
-                    l += u"NULL"_s;
-                    break;
-                case SQLITE_INTEGER:
-                    l += u"i"_s + QString::number(sqlite3_column_int64(s, i));
-                    break;
-                case SQLITE_FLOAT:
-                    l += u"r"_s + QString::number(sqlite3_column_double(s, i), 'g', 17);
-                    break;
-                default:
-                    l += u"'"_s + benchkit::columnText(s, i) + u"'"_s;
-                }
-            }
-            lineas << l;
-        }
-        sqlite3_finalize(s);
-    }
-    return lineas;
-}
 
 struct Copia {
     db::Database pal;
@@ -142,10 +108,10 @@ void suelo(Plain& p, const QString& origen) {
 
 // The destination's rows each side wrote, in key order.
 QStringList copiadas(const Copia& c) {
-    return volcado(c.pal.path(),
-                   {"SELECT * FROM concurso WHERE cocodigo = 'COPIA'",
-                    "SELECT * FROM palclub WHERE pcccodigo = 'COPIA' ORDER BY pcclub, rowid",
-                    "SELECT * FROM coldeta WHERE codigo = 'COPIA' ORDER BY anilla, rowid"});
+    return made::queryRows(
+        c.pal.path(), {"SELECT * FROM concurso WHERE cocodigo = 'COPIA'",
+                       "SELECT * FROM palclub WHERE pcccodigo = 'COPIA' ORDER BY pcclub, rowid",
+                       "SELECT * FROM coldeta WHERE codigo = 'COPIA' ORDER BY anilla, rowid"});
 }
 
 benchkit::Pair copiaConcurso() {

@@ -422,44 +422,6 @@ double checkMinutes(const QString& time) {
            leadingNumber(time.mid(6, 5)) / 60;
 }
 
-QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
-                      const std::string& where) {
-    Plain p(file);
-    const std::string from = "SELECT " + (columns.empty() ? std::string("*") : columns) + " FROM " +
-                             table + (where.empty() ? "" : " WHERE " + where);
-    sqlite3_stmt* s = p.prepare(from.c_str());
-    const int n = sqlite3_column_count(s);
-    sqlite3_finalize(s);
-    std::string order;
-    for (int i = 1; i <= n; ++i) {
-        order += (i > 1 ? ", " : " ORDER BY ") + std::to_string(i);
-    }
-    s = p.prepare((from + order).c_str());
-    QStringList lines;
-    const QString head = QString::fromStdString(table);
-    while (step(s) == SQLITE_ROW) {
-        QString line = head;
-        for (int i = 0; i < n; ++i) {
-            static const char kinds[] = "?irtbn"; // SQLITE_INTEGER is 1 ... SQLITE_NULL 5
-            line += u'|';
-            line += QLatin1Char(kinds[sqlite3_column_type(s, i)]);
-            line += u' ';
-            line += columnText(s, i);
-        }
-        lines << line;
-    }
-    sqlite3_finalize(s);
-    return lines;
-}
-
-QStringList tableRows(const QString& file, const std::vector<std::string>& tables) {
-    QStringList lines;
-    for (const std::string& t : tables) {
-        lines << tableRows(file, t, {});
-    }
-    return lines;
-}
-
 void refused(const QString& reason) {
     if (refusal().isEmpty()) {
         refusal() = reason.isEmpty() ? u"refused"_s : reason;
@@ -477,6 +439,23 @@ void bindText(sqlite3_stmt* stmt, int index, const QString& value) {
 QString columnText(sqlite3_stmt* stmt, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
                              sqlite3_column_bytes(stmt, column));
+}
+
+QString shownText(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(stmt, column);
+        if (d == std::trunc(d) && std::abs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15).replace(u'.', u',');
+    }
+    default:
+        return columnText(stmt, column);
+    }
 }
 
 namespace {

@@ -130,6 +130,10 @@ void refused(const QString& reason);
 int step(sqlite3_stmt* stmt);
 void bindText(sqlite3_stmt* stmt, int index, const QString& value);
 QString columnText(sqlite3_stmt* stmt, int column);
+// A column's text as the program's files and lists show it: a text as
+// stored, a whole number in its digits, a fraction with the regional decimal
+// comma (fifteen figures); none for NULL.
+QString shownText(sqlite3_stmt* stmt, int column);
 
 // A pass and its floor. `prepare` runs untimed before each side (fresh
 // files, rows put back); `layer` is the program's own work, `floor` the same
@@ -186,18 +190,6 @@ double rounded(double v, int decimals, bool halfEven = false);
 // seconds of the five from the seventh, each the number its text starts
 // with (blanks aside), nothing when none.
 double checkMinutes(const QString& time);
-
-// What a pass wrote into tables of `file`, for a pair's layerMade and
-// floorMade: each table's rows as lines ("<table>|<value>|<value>..."),
-// every value its storage class's letter before its text (i 3, r 2.5,
-// t text, b blob, n null), the rows in the order of their values (two sides
-// may write the same rows in another order), read through a connection of
-// its own opened for the purpose, so neither side finds its pages cached
-// by the reading. `columns` names the columns to read (every column when
-// empty), `where` the rows (every row when empty).
-QStringList tableRows(const QString& file, const std::vector<std::string>& tables);
-QStringList tableRows(const QString& file, const std::string& table, const std::string& columns,
-                      const std::string& where = {});
 
 // The first line where what the floor made differs from what the program
 // made, as a refusal's reason ("the floor's line 3 is \"…\", the program's
