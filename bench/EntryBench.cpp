@@ -143,7 +143,7 @@ benchkit::Pair listaSocio() {
     return {
         {},
         [c, ctx, hechas] {
-            db::Recordset rs = entrada::abrirPalomasSocio(c->pal, ctx);
+            db::Reader rs = entrada::leerPalomasSocio(c->pal, ctx);
             hechas->first.clear();
             for (const entrada::LineaPaloma& l : entrada::lineasPalomas(rs, ctx)) {
                 hechas->first << l.tag + u" | "_s +

@@ -106,7 +106,6 @@ public:
     db::Recordset rsConcursoEnceste;
     db::Recordset rsPalclub2;
     db::Recordset rsColdeta3;
-    db::Recordset rsColdetaSocio;
     db::Recordset rsColdetaConcurso;
 
     // ---- Paths and seasons.

@@ -103,7 +103,11 @@ bool Reader::hasField(const QString& name) const {
 
 int Reader::fieldIndex(const QString& name) const {
     if (d_) {
-        const auto it = d_->byName.constFind(name.toLower());
+        // Names are mostly given in small letters already: no lowered copy.
+        auto it = d_->byName.constFind(name);
+        if (it == d_->byName.cend()) {
+            it = d_->byName.constFind(name.toLower());
+        }
         if (it != d_->byName.cend()) {
             return *it;
         }

@@ -108,7 +108,15 @@ QString generalDate(const QDateTime& v, QChar sep) {
 QString render(const QDateTime& v, const QString& pattern, QChar sep) {
     const QDate d = v.date();
     const QTime t = v.time();
-    const QList<Piece> ps = pieces(pattern);
+    // A list formats row after row with the same pattern: its pieces are
+    // worked out once.
+    thread_local QString lastPattern;
+    thread_local QList<Piece> lastPieces;
+    if (pattern != lastPattern || lastPieces.isEmpty()) {
+        lastPieces = pieces(pattern);
+        lastPattern = pattern;
+    }
+    const QList<Piece> ps = lastPieces;
     const bool twelveHour =
         std::any_of(ps.begin(), ps.end(), [](const Piece& p) { return p.letter == u'a'; });
     QString out;
@@ -199,25 +207,58 @@ QString Format(const QDateTime& value, const QString& pattern, QChar dateSeparat
     // A time skipped by daylight saving is still shown as stored.
     if (!value.date().isValid() || !value.time().isValid())
         return QString();
-    const QString named = pattern.trimmed().toLower();
-    if (named.isEmpty() || named == u"general date")
+    // What the pattern is, worked out once for a run of values formatted
+    // with the same one.
+    enum class Kind {
+        General,
+        Short,
+        Long,
+        Medium,
+        LongTime,
+        MediumTime,
+        ShortTime,
+        Text,
+        Number,
+        Date
+    };
+    thread_local QString lastPattern;
+    thread_local Kind lastKind = Kind::General;
+    if (pattern != lastPattern || lastPattern.isNull()) {
+        const QString named = pattern.trimmed().toLower();
+        lastKind = named.isEmpty() || named == u"general date" ? Kind::General
+                   : named == u"short date"                    ? Kind::Short
+                   : named == u"long date"                     ? Kind::Long
+                   : named == u"medium date"                   ? Kind::Medium
+                   : named == u"long time"                     ? Kind::LongTime
+                   : named == u"medium time"                   ? Kind::MediumTime
+                   : named == u"short time"                    ? Kind::ShortTime
+                   : detail::isTextPattern(pattern)            ? Kind::Text
+                   : !detail::isDatePattern(pattern)           ? Kind::Number
+                                                               : Kind::Date;
+        lastPattern = pattern.isNull() ? QString(u""_s) : pattern;
+    }
+    switch (lastKind) {
+    case Kind::General:
         return generalDate(value, dateSeparator);
-    if (named == u"short date")
+    case Kind::Short:
         return shortDate(value, dateSeparator);
-    if (named == u"long date")
+    case Kind::Long:
         return longDate(value, dateSeparator);
-    if (named == u"medium date")
+    case Kind::Medium:
         return render(value, u"dd-mmm-yy"_s, dateSeparator);
-    if (named == u"long time")
+    case Kind::LongTime:
         return longTime(value, dateSeparator);
-    if (named == u"medium time")
+    case Kind::MediumTime:
         return render(value, u"hh:nn AM/PM"_s, dateSeparator);
-    if (named == u"short time")
+    case Kind::ShortTime:
         return render(value, u"hh:nn"_s, dateSeparator);
-    if (detail::isTextPattern(pattern))
+    case Kind::Text:
         return Format(generalDate(value, dateSeparator), pattern);
-    if (!detail::isDatePattern(pattern))
+    case Kind::Number:
         return Format(toSerial(value), pattern); // a number pattern shows the day number
+    case Kind::Date:
+        break;
+    }
     return render(value, pattern, dateSeparator);
 }
 

@@ -13,11 +13,15 @@ void prepararIndices(db::Database& pal) {
     pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
 }
 
-db::Recordset abrirPalomasSocio(db::Database& pal, const ContextoLista& c) {
-    const QString orden = c.orden == Orden::Introduccion ? u"Ord, anilla"_s : u"velocidad desc"_s;
-    return pal.openRecordset(u"select * from coldeta where codigo = ? and socio = ? order by "_s +
-                                 orden,
-                             {c.codigo.trimmed(), c.socio});
+db::Reader leerPalomasSocio(db::Database& pal, const ContextoLista& c) {
+    // Read once forward, only the columns the list shows, in the order
+    // lineasPalomas reads them.
+    return pal.read(
+        u"select Ord, pais, anilla, rosor, cesta, comprobacion, dia, desid, desigc, "
+        u"macom, Norva, tireal, velocidad from coldeta where codigo = ? and socio = ?"_s +
+            (c.orden == Orden::Introduccion ? u" order by Ord, anilla"_s
+                                            : u" order by velocidad desc"_s),
+        {c.codigo.trimmed(), c.socio});
 }
 
 QString horaLista(const QString& comprobacion) {
@@ -29,50 +33,63 @@ QString horaLista(const QString& comprobacion) {
 
 namespace {
 
-QString designacion(const db::Recordset& rs, const ContextoLista& c) {
+// The columns of leerPalomasSocio.
+enum Columna {
+    kOrd,
+    kPais,
+    kAnilla,
+    kRosor,
+    kCesta,
+    kComprobacion,
+    kDia,
+    kDesid,
+    kDesigc,
+    kMacom,
+    kNorva,
+    kTireal,
+    kVelocidad
+};
+
+QString designacion(const db::Reader& rs, const ContextoLista& c) {
     const bool brezalia = c.comunidad == u"Brezalia"_s;
     if (c.clase == u"Nacional"_s) {
-        return rs.text(u"desid"_s);
+        return rs.text(kDesid);
     }
     if (c.clase == u"Regional"_s) {
-        return rs.text(brezalia ? u"desigc"_s : u"desid"_s);
+        return rs.text(brezalia ? kDesigc : kDesid);
     }
     return {};
 }
 
 } // namespace
 
-QList<LineaPaloma> lineasPalomas(db::Recordset& rs, const ContextoLista& c) {
+QList<LineaPaloma> lineasPalomas(db::Reader& rs, const ContextoLista& c) {
     QList<LineaPaloma> lineas;
     const bool social = c.clase == u"Social"_s;
-    for (; !rs.eof(); rs.moveNext()) {
+    while (rs.next()) {
         LineaPaloma l;
-        l.tag = rs.text(u"Ord"_s);
-        const QString cesta = rs.text(u"cesta"_s);
+        l.tag = rs.text(kOrd);
+        const QString cesta = rs.text(kCesta);
         l.celdas = {l.tag,
-                    rs.text(u"pais"_s),
-                    rs.text(u"anilla"_s),
-                    rs.text(u"rosor"_s),
+                    rs.text(kPais),
+                    rs.text(kAnilla),
+                    rs.text(kRosor),
                     cesta.trimmed().isEmpty() ? u"0"_s : cesta,
-                    horaLista(rs.text(u"comprobacion"_s)),
-                    rs.text(u"dia"_s),
+                    horaLista(rs.text(kComprobacion)),
+                    rs.text(kDia),
                     designacion(rs, c),
-                    social ? rs.text(u"macom"_s) : QString(),
-                    social ? rs.text(u"Norva"_s) : QString(),
-                    vb::Format(rs.number(u"tireal"_s), u"0.00"_s),
-                    vb::Format(rs.number(u"velocidad"_s), u"0.0000"_s)};
+                    social ? rs.text(kMacom) : QString(),
+                    social ? rs.text(kNorva) : QString(),
+                    vb::Format(rs.number(kTireal), u"0.00"_s),
+                    vb::Format(rs.number(kVelocidad), u"0.0000"_s)};
         lineas << l;
     }
     return lineas;
 }
 
 QList<LineaPaloma> palsoc(ProgramState& state, const ContextoLista& c) {
-    state.rsColdetaSocio = abrirPalomasSocio(state.dbPal, c);
-    QList<LineaPaloma> lineas = lineasPalomas(state.rsColdetaSocio, c);
-    if (!lineas.isEmpty()) {
-        state.rsColdetaSocio.moveFirst();
-    }
-    return lineas;
+    db::Reader rs = leerPalomasSocio(state.dbPal, c);
+    return lineasPalomas(rs, c);
 }
 
 } // namespace entrada

@@ -36,13 +36,14 @@ struct ContextoLista {
 void prepararIndices(db::Database& pal);
 
 // The member's rows of the race in the list's order (Ord as text, then the
-// ring; or the fastest first).
-db::Recordset abrirPalomasSocio(db::Database& pal, const ContextoLista& c);
+// ring; or the fastest first), read once forward, only the columns the list
+// shows.
+db::Reader leerPalomasSocio(db::Database& pal, const ContextoLista& c);
 
-// The lines of every row of `rs`, from the first.
-QList<LineaPaloma> lineasPalomas(db::Recordset& rs, const ContextoLista& c);
+// The lines of the rows of `rs` (of leerPalomasSocio) still to read.
+QList<LineaPaloma> lineasPalomas(db::Reader& rs, const ContextoLista& c);
 
-// palsoc: reopens rsColdetaSocio on the member's rows and gives their lines.
+// palsoc: the lines of the member's rows, read afresh.
 QList<LineaPaloma> palsoc(ProgramState& state, const ContextoLista& c);
 
 // The "Hora" cell of a stored arrival: as stored when it has ":" third,

@@ -3,15 +3,16 @@
 #include "common/coordinates/Grados.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
+#include "platform/db/DeferredKeys.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 #include "races/racelist/TotalesConcurso.h"
 
 #include <functional>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -37,8 +38,9 @@ enum class Partes { Faltan, NoConvierten, Leidas };
 // Degrees, minutes and seconds of the release point and its hemisphere
 // letter: a part that is Null is missing; a part that is no number ("4x")
 // or a letter without a value does not convert, and leaves its cell empty.
-Partes partes(const db::Recordset& rs, std::initializer_list<QString> campos,
-              const QString& hemisferio, double (&r)[3]) {
+template <class Fila>
+Partes partes(const Fila& rs, std::initializer_list<QString> campos, const QString& hemisferio,
+              double (&r)[3]) {
     int i = 0;
     bool convierten = true;
     for (const QString& c : campos) {
@@ -64,7 +66,8 @@ Partes partes(const db::Recordset& rs, std::initializer_list<QString> campos,
 // hemisphere: with a part missing "0" in code order (else blank), with a
 // part or the hemisphere that does not read an empty cell, else `celda` of
 // the parts and the hemisphere.
-QString celdaCoordenada(const db::Recordset& rs, std::initializer_list<QString> campos,
+template <class Fila>
+QString celdaCoordenada(const Fila& rs, std::initializer_list<QString> campos,
                         const QString& hemisferio, Orden orden,
                         const std::function<QString(const double*, const QString&)>& celda) {
     double p[3];
@@ -93,7 +96,7 @@ void avisarTotales(const ProgramState& s, const QString& descripcion) {
 
 } // namespace
 
-QString celdaUtm(const db::Recordset& rs, const QString& campo, Orden orden) {
+template <class Fila> QString celdaUtm(const Fila& rs, const QString& campo, Orden orden) {
     const QVariant v = rs.value(campo);
     if (nulo(v)) {
         return u"0"_s;
@@ -101,7 +104,7 @@ QString celdaUtm(const db::Recordset& rs, const QString& campo, Orden orden) {
     return orden == Orden::Codigo ? vb::Format(v, u"0.00"_s) : arroba(vb::CStr(v.toDouble()), 9);
 }
 
-QString celdaLatitud(const db::Recordset& rs, Orden orden) {
+template <class Fila> QString celdaLatitud(const Fila& rs, Orden orden) {
     return celdaCoordenada(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, u"latcns"_s, orden,
                            [orden](const double* p, const QString& hemisferio) {
                                const QString t = coords::DmsADecimal(p[0], p[1], p[2], hemisferio);
@@ -109,16 +112,25 @@ QString celdaLatitud(const db::Recordset& rs, Orden orden) {
                            });
 }
 
-QString celdaLongitud(const db::Recordset& rs, Orden orden) {
+template <class Fila> QString celdaLongitud(const Fila& rs, Orden orden) {
     return celdaCoordenada(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, u"loncew"_s, orden,
                            [](const double* p, const QString& hemisferio) {
                                return vb::CStr(coords::DmsADecimalE(p[0], p[1], p[2], hemisferio));
                            });
 }
 
-QString celdaHuso(const db::Recordset& rs) {
+template <class Fila> QString celdaHuso(const Fila& rs) {
     return textoONulo(rs.value(u"cohuso"_s), u"00"_s, 2);
 }
+
+template QString celdaUtm(const db::Recordset&, const QString&, Orden);
+template QString celdaUtm(const db::Reader&, const QString&, Orden);
+template QString celdaLatitud(const db::Recordset&, Orden);
+template QString celdaLatitud(const db::Reader&, Orden);
+template QString celdaLongitud(const db::Recordset&, Orden);
+template QString celdaLongitud(const db::Reader&, Orden);
+template QString celdaHuso(const db::Recordset&);
+template QString celdaHuso(const db::Reader&);
 
 Disposicion disposicion(bool federacion, const QString& comunidad) {
     QList<Columna> c{
@@ -157,26 +169,26 @@ Contexto contexto(const ProgramState& s) {
 }
 
 QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c) {
-    s.rsConcurso = s.dbPal.openRecordset(orden == Orden::Codigo
-                                             ? u"select * from concurso order by cocodigo"_s
-                                             : u"select * from concurso order by cofecha"_s);
-    QList<FilaConcurso> filas;
-    if (s.rsConcurso.eof()) {
-        return filas;
-    }
-    indicesTotales(s.dbPal);
-    const TotalesTemporada resumen(s.dbPal, false);
+    const QString por = orden == Orden::Codigo ? u" order by cocodigo"_s : u" order by cofecha"_s;
     const bool coef = c.comunidad == u"Brezalia";
     const bool edi = !coef && c.federacion && c.comunidad == u"Kordia";
-    db::Recordset& rs = s.rsConcurso;
-    // A past season stores nothing: no transaction is opened for it.
-    std::optional<db::Transaction> t;
-    if (c.guardar) {
-        t.emplace(s.dbPal);
-    }
-    QString fallo;
+    // The list reads once forward only the columns it shows; rsConcurso is
+    // reopened on every race once their totals are stored.
+    QString columnas = u"rowid as rid, cocodigo, conombre, cofecha, conasofe, coadujov, cociento"_s;
+    columnas += c.utm ? u", coordenada, coabcisa, cohuso"_s
+                      : u", latcg, latcm, latcs, latcns, longcg, loncm, loncs, loncew"_s;
+    columnas += coef ? u", coef"_s : edi ? u", edi"_s : QString();
+    QList<FilaConcurso> filas;
+    std::vector<std::pair<qint64, Totales>> totalesFilas;
     {
-        for (; !rs.eof(); rs.moveNext()) {
+        db::Reader rs = s.dbPal.read(u"select "_s + columnas + u" from concurso"_s + por);
+        if (!rs.next()) {
+            s.rsConcurso = s.dbPal.openRecordset(u"select * from concurso"_s + por);
+            return filas;
+        }
+        indicesTotales(s.dbPal);
+        const TotalesTemporada resumen(s.dbPal, false);
+        do {
             const QVariant codigo = rs.value(u"cocodigo"_s);
             const Totales totales = resumen.de(codigo);
             FilaConcurso f;
@@ -198,28 +210,28 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
             } else if (edi) {
                 f.columnas << textoONulo(rs.value(u"edi"_s), u"Si"_s, 2);
             }
-            // Last of the row: the row the recordset holds is read again
-            // from the file once it has been written.
-            if (t) {
-                try {
-                    guardarTotales(rs, totales, false);
-                } catch (const db::Error& e) {
-                    // Nothing of the season is stored then; the list still
-                    // shows the totals counted.
-                    rs.cancelUpdate();
-                    t.reset();
-                    fallo = e.description();
-                }
-            }
+            totalesFilas.emplace_back(static_cast<qint64>(rs.number(0)), totales);
             filas << f;
+        } while (rs.next());
+    }
+    // A past season stores nothing. When a race cannot be stored none is;
+    // the list still shows the totals counted.
+    if (c.guardar) {
+        try {
+            db::Transaction t(s.dbPal);
+            EscrituraTotales w(s.dbPal, false);
+            for (const auto& [clave, totales] : totalesFilas) {
+                w.guardar(clave, totales);
+            }
+            t.commit();
+        } catch (const db::Error& e) {
+            avisarTotales(s, e.description());
         }
     }
-    if (t) {
-        t->commit();
-    }
-    if (!fallo.isEmpty()) {
-        avisarTotales(s, fallo);
-    }
+    // Kept open for the windows that look a race up in it: its keys are
+    // read when it is first used.
+    const db::DeferredKeys diferidas;
+    s.rsConcurso = s.dbPal.openRecordset(u"select * from concurso"_s + por);
     return filas;
 }
 

@@ -50,25 +50,26 @@ struct FilaConcurso {
 
 enum class Orden { Codigo, Fecha };
 
-// Reopens rsConcurso in the order (code as text, or release date) and builds
-// one row per race, storing each race's consocios, copalomas and coclubreales
-// from its palclub rows in one transaction (unless the season is past). An
-// empty season gives no rows and writes nothing. rsConcurso is left on every
-// race in that order. When a race cannot be stored, none is: the failure is
-// shown once and the rows are built all the same.
+// Builds one row per race in the order (code as text, or release date),
+// storing each race's consocios, copalomas and coclubreales from its palclub
+// rows in one transaction (unless the season is past), and reopens
+// rsConcurso on every race in that order. An empty season gives no rows and
+// writes nothing. When a race cannot be stored, none is: the failure is shown
+// once and the rows are built all the same.
 QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c);
 
-// The cells of a race's release point, the current row of rs, as the race
+// The cells of a race's release point, the current row of rs (a recordset
+// or a reader on concurso), as the race
 // lists show them. UTM: the northing or easting with two decimals in code
 // order, its text in nine places in date order, "0" without a value; the
 // zone in two places, "00" when it is empty. Geographic: the latitude and
 // longitude in decimal degrees (the longitude positive in both
 // hemispheres), "0" in code order and empty in date order when a degree,
 // minute or second has no value.
-QString celdaUtm(const db::Recordset& rs, const QString& campo, Orden orden);
-QString celdaHuso(const db::Recordset& rs);
-QString celdaLatitud(const db::Recordset& rs, Orden orden);
-QString celdaLongitud(const db::Recordset& rs, Orden orden);
+template <class Fila> QString celdaUtm(const Fila& rs, const QString& campo, Orden orden);
+template <class Fila> QString celdaHuso(const Fila& rs);
+template <class Fila> QString celdaLatitud(const Fila& rs, Orden orden);
+template <class Fila> QString celdaLongitud(const Fila& rs, Orden orden);
 
 // The season's recount (recontarConcursos on dbPal); a failure stores nothing
 // and is shown once. False then: the fill that follows is given guardar false,

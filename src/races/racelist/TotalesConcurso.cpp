@@ -86,6 +86,19 @@ void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas) {
     rs.update();
 }
 
+EscrituraTotales::EscrituraTotales(db::Database& pal, bool conGrabadas)
+    : w_(pal.writer(conGrabadas ? u"update concurso set copalomas = ?, consocios = ?, "
+                                  u"coclubreales = ?, copalreales = ? where rowid = ?"_s
+                                : u"update concurso set copalomas = ?, consocios = ?, "
+                                  u"coclubreales = ? where rowid = ?"_s)),
+      conGrabadas_(conGrabadas) {}
+
+void EscrituraTotales::guardar(qint64 clave, const Totales& t) {
+    w_.bindAll(conGrabadas_ ? db::Params{t.palomas, t.socios, t.clubes, t.palomasGrabadas, clave}
+                            : db::Params{t.palomas, t.socios, t.clubes, clave});
+    w_.run();
+}
+
 int recontarConcursos(db::Database& pal, bool conGrabadas) {
     indicesTotales(pal);
     const TotalesTemporada totales(pal, conGrabadas);
@@ -99,16 +112,9 @@ int recontarConcursos(db::Database& pal, bool conGrabadas) {
             carreras.emplace_back(static_cast<qint64>(r.number(0)), r.value(1));
     }
     // Each race written once by its key, through one statement.
-    db::Writer w = pal.writer(
-        conGrabadas ? u"update concurso set copalomas = ?, consocios = ?, coclubreales = ?, "
-                      u"copalreales = ? where rowid = ?"_s
-                    : u"update concurso set copalomas = ?, consocios = ?, coclubreales = ? "
-                      u"where rowid = ?"_s);
+    EscrituraTotales w(pal, conGrabadas);
     for (const auto& [clave, codigo] : carreras) {
-        const Totales t = totales.de(codigo);
-        w.bindAll(conGrabadas ? db::Params{t.palomas, t.socios, t.clubes, t.palomasGrabadas, clave}
-                              : db::Params{t.palomas, t.socios, t.clubes, clave});
-        w.run();
+        w.guardar(clave, totales.de(codigo));
     }
     tr.commit();
     return static_cast<int>(carreras.size());

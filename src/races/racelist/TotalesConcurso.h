@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Fwd.h"
+#include "platform/db/Writer.h"
 
 #include <QString>
 #include <QVariant>
@@ -41,6 +42,18 @@ private:
 // Stores consocios, copalomas and coclubreales (and copalreales when asked)
 // into the current row of `rs`, a recordset on concurso.
 void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas);
+
+// Stores races' consocios, copalomas and coclubreales (and copalreales when
+// asked) by their rowid in concurso, race after race through one statement.
+class EscrituraTotales {
+public:
+    EscrituraTotales(db::Database& pal, bool conGrabadas);
+    void guardar(qint64 clave, const Totales& t);
+
+private:
+    db::Writer w_;
+    bool conGrabadas_;
+};
 
 // The totals of every race of the season stored in one transaction:
 // consocios, copalomas, coclubreales and, when `conGrabadas`, copalreales.

@@ -57,7 +57,7 @@ TEST_F(ListaSocio, ListsTheMembersRowsInEntryOrOrderOfArrival) {
     EXPECT_EQ(columna(ls, 0), (QStringList{u"1"_s, u"10"_s, u"10"_s, u"2"_s}));
     EXPECT_EQ(columna(ls, 2), (QStringList{u"21-9"_s, u"21-6"_s, u"21-7"_s, u"21-5"_s}));
     EXPECT_EQ(ls[0].tag, u"1"_s);
-    EXPECT_EQ(state().rsColdetaSocio.recordCount(), 4);
+    EXPECT_EQ(ls.size(), 4);
 
     ls = entrada::palsoc(state(), ctx(Orden::Llegada));
     EXPECT_EQ(columna(ls, 2), (QStringList{u"21-7"_s, u"21-5"_s, u"21-6"_s, u"21-9"_s}));
