@@ -30,7 +30,8 @@ bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool(
 // action puts it, whether the button was clicked, pressed with Space or by its
 // shortcut: an action that hides or disables its own button enters no other
 // control on the way. An action that puts the focus nowhere leaves it on the
-// button, or, the button gone, on the control Tab reaches from it.
+// button, or, the button gone, on the control Tab reaches from it, without
+// entering that control (isOwnFocusChange is false for it).
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action);
 
 // A box entered or left by a move inside the window (isOwnFocusChange):
