@@ -1,5 +1,6 @@
 #include "exchange/census/Idatosex.h"
 #include "exchange/census/Idatosexc.h"
+#include "exchange/timeshift/AnadirT.h"
 
 #include "platform/db/Database.h"
 #include "platform/text/TextFile.h"
@@ -37,10 +38,10 @@ struct VentanaGrabar {
     const char* nombre;
     std::function<std::unique_ptr<QWidget>(const Entorno&)> preparar;
     QString boton;
-    QString cierre;   // the closing words of its status box Text1
-    int filas;        // rows left in ListView1
-    QString cuenta;   // what Text4 shows (empty: not checked)
-    QString enfocado; // the control left with the focus (empty: any usable control)
+    QList<std::pair<QString, QString>> cajas; // boxes and what they show after the store
+    int filas;                                // rows left in ListView1
+    QString grabadas;                         // counts the rows stored (above none)
+    QString enfocado;                         // the control left with the focus (empty: any)
 };
 
 template <class T = QLineEdit> T* c(QWidget* w, const QString& nombre) {
@@ -106,20 +107,59 @@ std::unique_ptr<QWidget> libro(const Entorno& t) {
     return w;
 }
 
+// Race C1 of two days, one arrival of club 0001 listed an hour later.
+std::unique_ptr<QWidget> horas(const Entorno& t) {
+    t.state.dbPal.execute(u"insert into concurso (cocodigo, conombre, cosuelta, coamanecer, "
+                          u"coatardecer, codias) values ('C1', 'VUELTA', '07:00', '07:30', "
+                          u"'21:00', 2)"_s);
+    t.state.dbPal.execute(u"insert into palclub (pcccodigo, pcclub, pctice, pcrema) values "
+                          u"('C1', '0001', '10:00', '48:00')"_s);
+    t.state.dbPal.execute(u"insert into club (ccodigo, cnombre) values ('0001', 'CLUB UNO')"_s);
+    t.state.dbPal.execute(
+        u"insert into coldeta (codigo, club, socio, anilla, comprobacion, dia, distancia, "
+        u"nreloj, desviacion1, desviacion2) values ('C1', '0001', '4711', '24-1', '10:15:30', "
+        u"'1', 210000, '1', 0, 0)"_s);
+    t.state.SeparadorDecimal = u","_s;
+    auto w = std::make_unique<timeshift::AnadirT>(t.state);
+    mostrar(w.get());
+    for (const auto& [caja, texto] :
+         {std::pair{u"Text5"_s, u"C1"_s}, {u"Text3"_s, u"0001"_s}, {u"Text7"_s, u"010000"_s}}) {
+        QLineEdit* e = c(w.get(), caja);
+        e->setFocus();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    c<QPushButton>(w.get(), u"Command1"_s)->click();
+    QCoreApplication::processEvents();
+    return w;
+}
+
+const QString kPalomas = u"select count(*) from paloma where psocio = '4711'"_s;
+
 const VentanaGrabar kVentanas[] = {
     {.nombre = "Idatosex",
      .preparar = impreso,
      .boton = u"Command3"_s,
-     .cierre = u"Proceso Terminado; sin anilla, no se ha grabado la l\u00ednea 18 de censo3.prn"_s,
+     .cajas =
+         {{u"Text1"_s,
+           u"Proceso Terminado; sin anilla, no se ha grabado la l\u00ednea 18 de censo3.prn"_s},
+          {u"Text4"_s, u"2"_s}},
      .filas = 2,
-     .cuenta = u"2"_s,
+     .grabadas = kPalomas,
      .enfocado = u"ListView1"_s},
     {.nombre = "Idatosexc",
      .preparar = libro,
      .boton = u"Command3"_s,
-     .cierre = u"Censo Grabado; 2 Palomas"_s,
+     .cajas = {{u"Text1"_s, u"Censo Grabado; 2 Palomas"_s}},
      .filas = 2,
-     .cuenta = {},
+     .grabadas = kPalomas,
+     .enfocado = {}},
+    {.nombre = "AnadirT",
+     .preparar = horas,
+     .boton = u"Command3"_s,
+     .cajas = {{u"Text8"_s, u"Proceso Terminado"_s}},
+     .filas = 1,
+     .grabadas = u"select count(*) from coldeta where comprobacion = '11:15:30'"_s,
      .enfocado = {}},
 };
 
@@ -144,17 +184,21 @@ TEST_P(PulsarGrabar, EveryWayOfPressingTheStoreLeavesTheSameWindow) {
     SCOPED_TRACE(std::string(v.nombre) + " pressed by " + testenv::nombrePulsacion(como));
     std::unique_ptr<QWidget> w = v.preparar({state(), dialogs(), datos()});
     ASSERT_TRUE(w);
-    testenv::pulsar(c<QPushButton>(w.get(), v.boton), como);
+    QPushButton* boton = c<QPushButton>(w.get(), v.boton);
+    if (como == Pulsacion::Atajo && QKeySequence::mnemonic(boton->text()).isEmpty())
+        GTEST_SKIP() << "the button has no shortcut";
+    testenv::pulsar(boton, como);
 
-    EXPECT_EQ(c(w.get(), u"Text1"_s)->text(), v.cierre);
-    EXPECT_TRUE(c(w.get(), u"Text1"_s)->isVisible());
-    EXPECT_EQ(c<ui::ListView>(w.get(), u"ListView1"_s)->rowCount(), v.filas);
-    if (!v.cuenta.isEmpty()) {
-        EXPECT_EQ(c(w.get(), u"Text4"_s)->text(), v.cuenta);
+    for (const auto& [caja, texto] : v.cajas) {
+        EXPECT_EQ(c(w.get(), caja)->text(), texto) << caja.toStdString();
+        EXPECT_TRUE(c(w.get(), caja)->isVisible()) << caja.toStdString();
     }
-    db::Reader r = state().dbPal.read(u"select count(*) from paloma where psocio = '4711'"_s);
+    EXPECT_EQ(c<ui::ListView>(w.get(), u"ListView1"_s)->rowCount(), v.filas);
+    db::Reader r = state().dbPal.read(v.grabadas);
     ASSERT_TRUE(r.next());
-    EXPECT_GT(r.value(0).toInt(), 0) << "the pigeons are stored";
+    EXPECT_GT(r.value(0).toInt(), 0) << "the store is done";
+    if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty())
+        w->grab().save(png + u"/%1-grabado.png"_s.arg(QLatin1String(v.nombre)));
     QWidget* foco = QApplication::focusWidget();
     ASSERT_TRUE(foco && foco->window() == w.get()) << "the focus is lost";
     EXPECT_TRUE(foco->isVisible() && foco->isEnabled()) << foco->objectName().toStdString();
