@@ -6,7 +6,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/exchange/census/ImpresoCenso.h"
-#include "tests/exchange/otherimport/Libros.h"
+#include "tests/exchange/census/LibroCenso.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Pulsar.h"
 #include "tests/support/Temporada.h"
@@ -80,20 +80,7 @@ std::unique_ptr<QWidget> libro(const Entorno& t) {
     auto w = std::make_unique<census::Idatosexc>(t.state);
     mostrar(w.get());
     const QString ruta = t.datos + u"censo.xlsx"_s;
-    libros::escribirLibro(ruta,
-                          {{u"J16"_s, 2024.0},
-                           {u"D17"_s, u"ANA"_s},
-                           {u"K17"_s, u"4711"_s},
-                           {u"F24"_s, 2.0},
-                           {u"B26"_s, 1.0},
-                           {u"C26"_s, u"Espa\u00f1a"_s},
-                           {u"D26"_s, 81507.0},
-                           {u"E26"_s, 2024.0},
-                           {u"F26"_s, u"M"_s},
-                           {u"B27"_s, 2.0},
-                           {u"D27"_s, 81508.0},
-                           {u"E27"_s, 24.0}},
-                          u"CENSO"_s);
+    libros::escribirLibro(ruta, libros::censo(u"4711"_s), u"CENSO"_s);
     t.dialogs.expectOpenFile(u"Abrir"_s, ruta);
     c<QPushButton>(w.get(), u"Command4"_s)->click();
     auto* ficheros = c<QListWidget>(w.get(), u"List1"_s);
