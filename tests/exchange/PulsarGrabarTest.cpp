@@ -1,6 +1,7 @@
 #include "exchange/census/Idatosex.h"
 #include "exchange/census/Idatosexc.h"
 #include "exchange/timeshift/AnadirT.h"
+#include "exchange/utilities/csocvuelo.h"
 
 #include "platform/db/Database.h"
 #include "platform/text/TextFile.h"
@@ -39,7 +40,7 @@ struct VentanaGrabar {
     std::function<std::unique_ptr<QWidget>(const Entorno&)> preparar;
     QString boton;
     QList<std::pair<QString, QString>> cajas; // boxes and what they show after the store
-    int filas;                                // rows left in ListView1
+    int filas;                                // rows left in ListView1 (-1: no list)
     QString grabadas;                         // counts the rows stored (above none)
     QString enfocado;                         // the control left with the focus (empty: any)
 };
@@ -121,6 +122,24 @@ std::unique_ptr<QWidget> horas(const Entorno& t) {
     return w;
 }
 
+// The census pigeon of member 4711 passed to member B2.
+std::unique_ptr<QWidget> paso(const Entorno& t) {
+    t.state.dbPal.execute(u"insert into socios (slicencia, snombre, sclub) values "
+                          u"('B2', 'LUIS', '0002')"_s);
+    t.state.dbPal.execute(u"insert into paloma (panilla, psocio, pclub) values "
+                          u"('26-1', '4711', '0012')"_s);
+    t.state.BotonPulsado = u"Command23"_s;
+    auto w = std::make_unique<utilities::csocvuelo>(t.state);
+    mostrar(w.get());
+    for (const auto& [caja, texto] : {std::pair{u"Text1"_s, u"4711"_s}, {u"Text3"_s, u"B2"_s}}) {
+        QLineEdit* e = c(w.get(), caja);
+        e->setFocus();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    return w;
+}
+
 const QString kPalomas = u"select count(*) from paloma where psocio = '4711'"_s;
 
 const VentanaGrabar kVentanas[] = {
@@ -147,6 +166,13 @@ const VentanaGrabar kVentanas[] = {
      .cajas = {{u"Text8"_s, u"Proceso Terminado"_s}},
      .filas = 1,
      .grabadas = u"select count(*) from coldeta where comprobacion = '11:15:30'"_s,
+     .enfocado = {}},
+    {.nombre = "csocvuelo",
+     .preparar = paso,
+     .boton = u"Command1"_s,
+     .cajas = {{u"Text5"_s, u"Proceso Terminado"_s}, {u"Text4"_s, u"LUIS"_s}},
+     .filas = -1,
+     .grabadas = u"select count(*) from paloma where psocio = 'B2'"_s,
      .enfocado = {}},
 };
 
@@ -180,7 +206,9 @@ TEST_P(PulsarGrabar, EveryWayOfPressingTheStoreLeavesTheSameWindow) {
         EXPECT_EQ(c(w.get(), caja)->text(), texto) << caja.toStdString();
         EXPECT_TRUE(c(w.get(), caja)->isVisible()) << caja.toStdString();
     }
-    EXPECT_EQ(c<ui::ListView>(w.get(), u"ListView1"_s)->rowCount(), v.filas);
+    if (v.filas >= 0) {
+        EXPECT_EQ(c<ui::ListView>(w.get(), u"ListView1"_s)->rowCount(), v.filas);
+    }
     db::Reader r = state().dbPal.read(v.grabadas);
     ASSERT_TRUE(r.next());
     EXPECT_GT(r.value(0).toInt(), 0) << "the store is done";
