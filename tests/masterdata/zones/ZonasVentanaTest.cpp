@@ -173,6 +173,9 @@ TEST_F(Zonas, LeavingTheNameBoxByTabOrAClickStoresTheZone) {
         ASSERT_TRUE(caja(w, u"Text2"_s)->hasFocus());
         QTest::keyClicks(caja(w, u"Text2"_s), u"Sur"_s);
         salir(w);
+        if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty())
+            w.grab().save(png +
+                          u"/czona-%1.png"_s.arg(QString::fromLatin1(como).replace(u' ', u'_')));
         EXPECT_EQ(tabla(), (QStringList{u"A=Norte"_s, u"B=Sur"_s}));
         EXPECT_TRUE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
         EXPECT_TRUE(caja(w, u"Text1"_s)->hasFocus());
