@@ -194,7 +194,6 @@ protected:
 TEST_P(PulsarGrabar, EveryWayOfPressingTheStoreLeavesTheSameWindow) {
     const auto [indice, como] = GetParam();
     const VentanaGrabar& v = kVentanas[indice];
-    SCOPED_TRACE(std::string(v.nombre) + " pressed by " + testenv::nombrePulsacion(como));
     std::unique_ptr<QWidget> w = v.preparar({state(), dialogs(), datos()});
     ASSERT_TRUE(w);
     QPushButton* boton = c<QPushButton>(w.get(), v.boton);

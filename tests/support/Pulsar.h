@@ -19,18 +19,6 @@ enum class Pulsacion { Raton, TabEspacio, Atajo };
 inline constexpr Pulsacion kPulsaciones[] = {Pulsacion::Raton, Pulsacion::TabEspacio,
                                              Pulsacion::Atajo};
 
-inline const char* nombrePulsacion(Pulsacion p) {
-    switch (p) {
-    case Pulsacion::Raton:
-        return "a click";
-    case Pulsacion::TabEspacio:
-        return "Tab and Space";
-    case Pulsacion::Atajo:
-        return "its shortcut";
-    }
-    return "";
-}
-
 // Presses `boton` the way `como` says and waits for its click. Tab starts where the focus stands
 // and goes on until it reaches the button; each control passed is entered and left on the way, as
 // the keyboard does.
@@ -64,9 +52,11 @@ inline void pulsar(QAbstractButton* boton, Pulsacion como) {
         break;
     }
     }
-    // A shortcut presses the button for a moment before it clicks.
+    // A shortcut presses the button for a moment before it clicks; the
+    // wait ends with the click, its bound only for a click that never comes.
+    constexpr int kSinClic = 60000;
     if (pulsado.isEmpty()) {
-        ASSERT_TRUE(pulsado.wait()) << "the button is never clicked";
+        ASSERT_TRUE(pulsado.wait(kSinClic)) << "the button is never clicked";
     }
     QCoreApplication::processEvents();
 }
