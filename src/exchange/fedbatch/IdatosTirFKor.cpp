@@ -74,12 +74,8 @@ IdatosTirFKor::IdatosTirFKor(ProgramState& state, QWidget* parent) : QDialog(par
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
     // Each line of the report (a file stored or left out, a reason, a count)
-    // reads whole: a long one wraps inside the list instead of running past
-    // its edge.
-    List1->setWordWrap(true);
-    List1->setTextElideMode(Qt::ElideNone);
-    List1->setResizeMode(QListView::Adjust);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // reads whole.
+    ui::wrapLines(List1);
     Label2 = ui::label(this, u"Informe de la Grabacion"_s, u"Label2"_s);
     Label2->setBuddy(List1);
     informe->addWidget(Label2);

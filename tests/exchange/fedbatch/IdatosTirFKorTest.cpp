@@ -155,6 +155,11 @@ TEST_F(VentanaLote, EveryLineOfTheReportReadsWhole) {
     c(u"Command7"_s)->click();
     auto* l = c<QListWidget>(u"List1"_s);
     ASSERT_GT(l->count(), 4);
+    // The reason for a mail folder deeper than this test's: a path wider
+    // than the list, with no blank to break it at.
+    l->addItem(u"No se ha importado nada del fichero C:\\Federacion\\Correo_de_las_"
+               u"sociedades_colombofilas_de_la_region\\EConcT00033C001.Tir: el fichero "
+               u"termina en la l\u00ednea 2 sin la l\u00ednea final"_s);
     QCoreApplication::processEvents();
     if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty())
         w_->grab().save(png + u"/IdatosTirFKor-informe.png"_s);
@@ -169,7 +174,7 @@ TEST_F(VentanaLote, EveryLineOfTheReportReadsWhole) {
         const QRect escrito = l->fontMetrics().boundingRect(
             QRect(0, 0, r.width() - 2 * l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2,
                   0),
-            Qt::TextWordWrap, texto);
+            Qt::TextWordWrap | Qt::TextWrapAnywhere, texto);
         EXPECT_LE(escrito.height(), r.height());
     }
     EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
