@@ -52,7 +52,7 @@ template <class T = QLineEdit> T* c(QWidget* w, const QString& nombre) {
 void mostrar(QWidget* w) {
     w->show();
     QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testenv::kEsperaMaxima));
 }
 
 // The census printout of two pigeons, the second line empty, read for a

@@ -19,13 +19,17 @@ enum class Pulsacion { Raton, TabEspacio, Atajo };
 inline constexpr Pulsacion kPulsaciones[] = {Pulsacion::Raton, Pulsacion::TabEspacio,
                                              Pulsacion::Atajo};
 
-// Presses `boton` the way `como` says and waits for its click. Tab starts where the focus stands
-// and goes on until it reaches the button; each control passed is entered and left on the way, as
-// the keyboard does.
+// The bound of a wait that ends with its event: reached only when the event
+// never comes, however busy the machine.
+inline constexpr int kEsperaMaxima = 60000;
+
+// Presses `boton` the way `como` says and waits for its click. Tab starts
+// where the focus stands and goes on until it reaches the button; each
+// control passed is entered and left on the way, as the keyboard does.
 inline void pulsar(QAbstractButton* boton, Pulsacion como) {
     QWidget* ventana = boton->window();
     QApplication::setActiveWindow(ventana);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana, kEsperaMaxima));
     ASSERT_TRUE(boton->isVisible() && boton->isEnabled()) << boton->objectName().toStdString();
     // The window's own handlers run before the spy hears the click.
     QSignalSpy pulsado(boton, &QAbstractButton::clicked);
@@ -52,11 +56,9 @@ inline void pulsar(QAbstractButton* boton, Pulsacion como) {
         break;
     }
     }
-    // A shortcut presses the button for a moment before it clicks; the
-    // wait ends with the click, its bound only for a click that never comes.
-    constexpr int kSinClic = 60000;
+    // A shortcut presses the button for a moment before it clicks.
     if (pulsado.isEmpty()) {
-        ASSERT_TRUE(pulsado.wait(kSinClic)) << "the button is never clicked";
+        ASSERT_TRUE(pulsado.wait(kEsperaMaxima)) << "the button is never clicked";
     }
     QCoreApplication::processEvents();
 }
