@@ -165,6 +165,17 @@ protected:
                     << e->text().toStdString() << '"';
             }
         }
+        for (QListWidget* l : w->findChildren<QListWidget*>()) {
+            // Each line a list names (a file, a line left out, a count) reads whole.
+            if (!l->isVisible()) {
+                continue;
+            }
+            for (int i = 0; i < l->count(); ++i) {
+                EXPECT_LE(l->visualItemRect(l->item(i)).right(), l->viewport()->width())
+                    << "line cut: " << l->objectName().toStdString() << " \""
+                    << l->item(i)->text().toStdString() << '"';
+            }
+        }
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
             // A box for a long text keeps room for a good part of it.
             if (e->isVisible() && e->maxLength() >= 30 && e->maxLength() < 32767) {
@@ -706,13 +717,18 @@ TEST_F(Pantallas, TheRegistryAndLicenceImportsShowTheirListsInsideTheScreen) {
 }
 
 // The census printout import with a member's thirty pigeons read
-// (Idatosex.png).
+// (Idatosex.png), and stored with fourteen lines left out for want of a ring:
+// the closing words that name them read whole (Idatosex-grabado.png).
 TEST_F(Pantallas, TheCensusPrintoutImportShowsThePrintoutsPigeons) {
     QList<impreso::Paloma> palomas;
     for (int i = 0; i < 30; ++i)
         palomas.append(
             {u"ESP"_s, u"%1"_s.arg(1234500 + i), u"24"_s, u"M"_s, u"PIZARRA INTENSO MUY"_s});
     impreso::escribir(datos() + u"censo.prn"_s, palomas, u"77"_s, u"78"_s);
+    QStringList lineas = text::readText(datos() + u"censo.prn"_s).lines;
+    for (int i = 20; i < 34; ++i)
+        lineas[i].clear();
+    text::writeLines(datos() + u"censo.prn"_s, lineas);
     auto* w = crear(census::Idatosex::Nombre);
     w->show();
     QApplication::setActiveWindow(w);
@@ -726,6 +742,11 @@ TEST_F(Pantallas, TheCensusPrintoutImportShowsThePrintoutsPigeons) {
     QApplication::processEvents();
     revisar(w, u"Idatosex.png"_s);
     sinNombresDeDiseno(w);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"Command3"_s), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(
+        w->findChild<QLineEdit*>(u"Text1"_s)->text().endsWith(u"y 4 m\u00e1s de censo.prn"_s));
+    revisar(w, u"Idatosex-grabado.png"_s);
 }
 
 // The census import with a workbook's census read, its holder found and

@@ -229,8 +229,9 @@ void lamutm::cerrarPregunta() {
     Command4->setEnabled(true);
     Command2->setEnabled(true);
     // Hiding the focused frame would pass the focus on round to Text1, whose
-    // entry clears the boxes.
-    if (Frame3->isAncestorOf(focusWidget())) {
+    // entry clears the boxes. Unless a control outside the question holds
+    // the focus, it goes to "Actualizar Socios".
+    if (QWidget* f = focusWidget(); !f || f == this || Frame3->isAncestorOf(f)) {
         Command4->setFocus(Qt::OtherFocusReason);
     }
     Frame3->hide();

@@ -73,6 +73,9 @@ IdatosTirFKor::IdatosTirFKor(ProgramState& state, QWidget* parent) : QDialog(par
     arriba->addLayout(informe, 3);
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_s);
+    // Each line of the report (a file stored or left out, a reason, a count)
+    // reads whole.
+    ui::wrapLines(List1);
     Label2 = ui::label(this, u"Informe de la Grabacion"_s, u"Label2"_s);
     Label2->setBuddy(List1);
     informe->addWidget(Label2);

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +128,8 @@ void czona::empezarModificacion() {
 }
 
 void czona::aceptar() {
+    // Its own moves of the focus leave the name box without storing twice.
+    const QScopedValueRollback enCurso(guardando_, true);
     if (s.AyudaClubCargada) {
         s.ModoEdicion = false;
     }
@@ -174,9 +177,10 @@ void czona::comprobarCodigo() {
         return;
     }
     if (ocupado) {
-        avisando_ = true;
+        // Back to the code box without the name box, passed on the way,
+        // storing the zone just refused.
+        const QScopedValueRollback enAviso(avisando_, true);
         s.services.dialogs->aviso(u"Zona Existente "_s);
-        avisando_ = false;
         Text1->setFocus();
         Text1->selectAll();
     }
@@ -229,6 +233,13 @@ bool czona::filtrar(QObject* o, QEvent* e) {
         if (ui::isOwnFocusChange(e) && Frame2->isVisible() && !avisando_) {
             comprobarCodigo();
         }
+    }
+    // The name box left, by Tab, a click or whatever else moved the focus,
+    // stores what was typed; an empty entry stores nothing.
+    if (o == Text2 && e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) &&
+        Frame2->isVisible() && !guardando_ && !avisando_ &&
+        !(Text1->text().trimmed().isEmpty() && Text2->text().isEmpty())) {
+        aceptar();
     }
     if (o == Text2 && e->type() == QEvent::KeyPress &&
         (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||

@@ -41,6 +41,7 @@ private:
     QLineEdit* Text2 = nullptr;
     QString codigoModificado_; // the zone being modified
     bool avisando_ = false;
+    bool guardando_ = false;
 };
 
 } // namespace zonas

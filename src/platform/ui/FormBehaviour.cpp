@@ -57,6 +57,37 @@ QMargins frameOf(const QWidget* window) {
     return {4, title, 4, 4};
 }
 
+} // namespace
+
+void fitOnScreen(QWidget* window) {
+    // Before it is shown the window still takes its size from its layout;
+    // a window inside another has no title bar.
+    if (!window->isWindow() || !window->isVisible() || !window->screen()) {
+        return;
+    }
+    const QRect area = window->screen()->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    QSize size = window->size();
+    const int title =
+        std::min({titleBarWidth(window->windowTitle()), window->maximumWidth(), room.width()});
+    size.setWidth(qMax(size.width(), title));
+    size = size.boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size()) {
+        window->resize(size);
+    }
+    const QSize whole = window->size().grownBy(frame);
+    QPoint at = window->pos(); // the frame's top left corner
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - whole.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - whole.height())));
+    if (at != window->pos()) {
+        window->move(at);
+    }
+}
+
+namespace {
+
 // Keeps its window, once shown, inside the screen and wide enough for its title.
 class ScreenRoom : public QObject {
 public:
@@ -77,32 +108,7 @@ protected:
     }
 
 private:
-    void fit() {
-        // Before it is shown the window still takes its size from its layout;
-        // a window inside another has no title bar.
-        if (!window_->isWindow() || !window_->isVisible() || !window_->screen()) {
-            return;
-        }
-        const QRect area = window_->screen()->availableGeometry();
-        const QMargins frame = frameOf(window_);
-        const QSize room(area.width() - frame.left() - frame.right(),
-                         area.height() - frame.top() - frame.bottom());
-        QSize size = window_->size();
-        const int title = std::min(
-            {titleBarWidth(window_->windowTitle()), window_->maximumWidth(), room.width()});
-        size.setWidth(qMax(size.width(), title));
-        size = size.boundedTo(room).expandedTo(window_->minimumSize());
-        if (size != window_->size()) {
-            window_->resize(size);
-        }
-        const QSize whole = window_->size().grownBy(frame);
-        QPoint at = window_->pos(); // the frame's top left corner
-        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - whole.width())));
-        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - whole.height())));
-        if (at != window_->pos()) {
-            window_->move(at);
-        }
-    }
+    void fit() { fitOnScreen(window_); }
 
     QWidget* window_;
     bool fitting_ = false;

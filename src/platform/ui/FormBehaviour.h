@@ -35,6 +35,9 @@ int titleBarWidth(const QString& title);
 // to elide. Once per window; FormBehaviour and the window openers do it for
 // theirs.
 void keepOnScreen(QWidget* window);
+// What keepOnScreen does as the window shows, done now for a shown `window`
+// whose size has changed.
+void fitOnScreen(QWidget* window);
 
 // A part of `window` that scrolls inside it when the window, kept inside a
 // small screen, is smaller than the part: lay the part out on the area's

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -95,9 +96,55 @@ bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool(
     return tomado;
 }
 
+namespace {
+
+// The control Tab reaches from `from` in its window, or nullptr.
+QWidget* nextByTab(QWidget* from) {
+    QWidget* window = from->window();
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() == window && w != window && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && w->isEnabled() && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// A button clicked or pressed with Space holds the focus. An action that
+// hides or disables its own button would have Qt pass the focus on to the
+// next control, whose entering would run in the middle of the action (a box
+// that empties the window as it is entered). The window holds the focus while
+// the action runs, so the focus goes where the action puts it, as it does for
+// the button's shortcut.
+void runClicked(QAbstractButton* button, Dialogs* dialogs, const std::function<void()>& action) {
+    const QPointer<QWidget> window = button->window();
+    const QPointer<QAbstractButton> pressed = button;
+    const bool hadFocus = button->hasFocus();
+    if (hadFocus) {
+        window->setFocus(Qt::OtherFocusReason);
+    }
+    guard(dialogs, action);
+    if (!hadFocus || !pressed || !window || !window->isVisible() ||
+        window->focusWidget() != window) {
+        return;
+    }
+    // The action put the focus nowhere: back to the button, or, gone, on the
+    // control Tab reaches from it. That control is not entered (the focus
+    // comes back to it as to a window made active again), so nothing it does
+    // on entry undoes the action.
+    if (pressed->isEnabled() && pressed->isVisible()) {
+        pressed->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* next = nextByTab(pressed)) {
+        next->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+} // namespace
+
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action) {
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [dialogs, action = std::move(action)] { guard(dialogs, action); });
+    QObject::connect(
+        button, &QAbstractButton::clicked, button,
+        [button, dialogs, action = std::move(action)] { runClicked(button, dialogs, action); });
 }
 
 void onOwnFocus(QWidget* box, Dialogs* dialogs, std::function<void()> entering,

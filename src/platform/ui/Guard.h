@@ -26,7 +26,12 @@ bool guard(Dialogs* dialogs, const std::function<void()>& action, const QString&
 // taken (it did its part) and any other event goes on as if not filtered.
 bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool()>& filter);
 
-// A button's click runs `action` under the guard.
+// A button's click runs `action` under the guard. The focus goes where the
+// action puts it, whether the button was clicked, pressed with Space or by its
+// shortcut: an action that hides or disables its own button enters no other
+// control on the way. An action that puts the focus nowhere leaves it on the
+// button, or, the button gone, on the control Tab reaches from it, without
+// entering that control (isOwnFocusChange is false for it).
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action);
 
 // A box entered or left by a move inside the window (isOwnFocusChange):

@@ -1,5 +1,8 @@
 #include "platform/ui/StatusBox.h"
 
+#include "platform/ui/FormBehaviour.h"
+
+#include <QLayout>
 #include <algorithm>
 
 namespace ui {
@@ -11,7 +14,33 @@ StatusBox::StatusBox(QWidget* parent) : QLineEdit(parent) {
         setCursorPosition(0);
         setToolTip(text);
         updateGeometry();
+        makeRoom();
     });
+}
+
+void StatusBox::makeRoom() {
+    // A shown window widens for the whole text, as far as its screen allows;
+    // the boxes beside this one may take part of each widening.
+    QWidget* w = window();
+    if (w == this || !w->isVisible()) {
+        return;
+    }
+    constexpr int kTimes = 4;
+    for (int i = 0; i < kTimes; ++i) {
+        if (QLayout* l = w->layout()) {
+            l->activate(); // the box as wide as the window now lets it be
+        }
+        const int missing = sizeHint().width() - width();
+        const int before = w->width();
+        if (missing <= 0) {
+            return;
+        }
+        w->resize(before + missing, w->height());
+        fitOnScreen(w);
+        if (w->width() <= before) {
+            return; // the screen is full
+        }
+    }
 }
 
 QSize StatusBox::sizeHint() const {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPalette>
 #include <QProgressBar>
@@ -18,7 +19,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 #include <memory>
 
@@ -215,6 +219,72 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 
 WrappingButton* wrappingButton(QWidget* parent, const QString& caption, const QString& name) {
     return named(new WrappingButton(caption, parent), name);
+}
+
+namespace {
+
+// A list's line laid out `width` wide, broken at its words, or inside a word
+// wider than the width; its height.
+int layOut(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return qCeil(y);
+}
+
+// Each line as wide as the list and as tall as its text laid out there.
+class WholeLines : public QStyledItemDelegate {
+public:
+    explicit WholeLines(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const int width = list_->viewport()->width();
+        QTextLayout layout(o.text, o.font);
+        return {width, layOut(layout, width - 2 * margin()) + 2};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear(); // the background, selection and focus as the style draws them
+        list_->style()->drawControl(QStyle::CE_ItemViewItem, &o, painter, list_);
+        QTextLayout layout(text, o.font);
+        layOut(layout, o.rect.width() - 2 * margin());
+        const QPalette::ColorGroup group = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (o.state & QStyle::State_Active) ? QPalette::Normal
+                                                                              : QPalette::Inactive;
+        painter->save();
+        painter->setPen(o.palette.color(
+            group, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, QPointF(o.rect.left() + margin(), o.rect.top() + 1));
+        painter->restore();
+    }
+
+private:
+    // The room the style leaves each side of an item's text.
+    int margin() const { return list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1; }
+
+    QListWidget* list_;
+};
+
+} // namespace
+
+void wrapLines(QListWidget* list) {
+    list->setItemDelegate(new WholeLines(list));
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void keepRoom(QWidget* part) {

@@ -102,6 +102,11 @@ private:
 };
 WrappingButton* wrappingButton(QWidget* parent, const QString& caption, const QString& name);
 
+// Each line of `list` reads whole in the list's width: broken at its words,
+// and inside a word (a long path) wider than the list; nothing runs past the
+// list's edge, so it never scrolls sideways.
+void wrapLines(QListWidget* list);
+
 // `part` keeps its room in the window's layout while hidden, so showing or
 // hiding it never resizes the window nor leaves blank bands behind.
 void keepRoom(QWidget* part);

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -435,6 +436,12 @@ void DatosConcur::CargarPalomaModificar() {
     ponerDesignacion(false);
     LineaPaloma l;
     QTreeWidgetItem* f = ListView1->row(i);
+    // The frame shown takes its room from the list at once: the row being
+    // changed stays whole in what is left of it.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(dPaloma)}) {
+        w->layout()->activate();
+    }
+    ListView1->scrollToItem(f, QAbstractItemView::EnsureVisible);
     l.tag = ui::ListView::key(f);
     for (int c = 0; c < 12; ++c) {
         l.celdas[static_cast<size_t>(c)] = f->text(c);

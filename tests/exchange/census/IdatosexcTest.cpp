@@ -6,7 +6,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "tests/clocks/registro/Reloj.h"
-#include "tests/exchange/otherimport/Libros.h"
+#include "tests/exchange/census/LibroCenso.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 
@@ -71,15 +71,7 @@ protected:
     std::unique_ptr<census::Idatosexc> w_;
 };
 
-libros::Celdas censo(const QString& k17, const QString& k18 = {}) {
-    libros::Celdas c{{u"J16"_s, 2024.0},  {u"D17"_s, u"ANA"_s}, {u"K17"_s, k17},
-                     {u"F24"_s, 2.0},     {u"B26"_s, 1.0},      {u"C26"_s, u"España"_s},
-                     {u"D26"_s, 81507.0}, {u"E26"_s, 2024.0},   {u"F26"_s, u"M"_s},
-                     {u"B27"_s, 2.0},     {u"D27"_s, 81508.0},  {u"E27"_s, 24.0}};
-    if (!k18.isEmpty())
-        c += libros::Celdas{{u"D18"_s, u"LUIS"_s}, {u"K18"_s, k18}};
-    return c;
-}
+using libros::censo;
 
 TEST_F(VentanaIdatosexc, OpensReadsFindsTheHolderAndStores) {
     abrir();

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -141,6 +143,41 @@ TEST_F(VentanaLote, ATruncatedRaceFileStoresNothingAndTheNextIsImported) {
               (QStringList{u"RConcT00035C001.Tir Grabado"_s, kSinFilas}));
     EXPECT_EQ(lista(u"select pcccodigo from palclub"_s), QStringList{u"T00035"_s});
     EXPECT_TRUE(lista(u"select cocodigo from concurso where cocodigo = 'T00033'"_s).isEmpty());
+}
+
+// Every line of the report reads whole in the window as it opens on the
+// users' screen: a reason longer than the list wraps inside it.
+TEST_F(VentanaLote, EveryLineOfTheReportReadsWhole) {
+    escribe(u"EConcT00033C001.Tir"_s, {u"*"_s, u"C"_s});
+    buzon();
+    abrir();
+    c(u"Command11"_s)->click();
+    c(u"Command7"_s)->click();
+    auto* l = c<QListWidget>(u"List1"_s);
+    ASSERT_GT(l->count(), 4);
+    // The reason for a mail folder deeper than this test's: a path wider
+    // than the list, with no blank to break it at.
+    l->addItem(u"No se ha importado nada del fichero C:\\Federacion\\Correo_de_las_"
+               u"sociedades_colombofilas_de_la_region\\EConcT00033C001.Tir: el fichero "
+               u"termina en la l\u00ednea 2 sin la l\u00ednea final"_s);
+    QCoreApplication::processEvents();
+    if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty())
+        w_->grab().save(png + u"/IdatosTirFKor-informe.png"_s);
+    const int ancho = l->viewport()->width();
+    for (int i = 0; i < l->count(); ++i) {
+        const QString texto = l->item(i)->text();
+        SCOPED_TRACE(texto.toStdString());
+        const QRect r = l->visualItemRect(l->item(i));
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), ancho);
+        // The text as the list lays it out, in the item's width less its margins.
+        const QRect escrito = l->fontMetrics().boundingRect(
+            QRect(0, 0, r.width() - 2 * l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2,
+                  0),
+            Qt::TextWordWrap | Qt::TextWrapAnywhere, texto);
+        EXPECT_LE(escrito.height(), r.height());
+    }
+    EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(VentanaLote, KeyboardOnlyTheSpaceUnticksAnEntry) {

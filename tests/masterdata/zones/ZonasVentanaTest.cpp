@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using testenv::findControl;
@@ -146,19 +147,66 @@ TEST_F(Zonas, WithoutTheZonesDatabaseOnlyExitIsOffered) {
     EXPECT_FALSE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
 }
 
-TEST_F(Zonas, NothingIsStoredUntilAceptar) {
+// However the name box is left, what was typed is stored: added, the entry
+// waits for the next zone in the code box; modified, it closes on the list.
+TEST_F(Zonas, LeavingTheNameBoxByTabOrAClickStoresTheZone) {
+    const std::pair<const char*, std::function<void(zonas::czona&)>> salidas[] = {
+        {"Tab", [](zonas::czona& w) { QTest::keyClick(caja(w, u"Text2"_s), Qt::Key_Tab); }},
+        {"Shift+Tab",
+         [](zonas::czona& w) {
+             QTest::keyClick(caja(w, u"Text2"_s), Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+        {"a click on the list",
+         [](zonas::czona& w) { QTest::mouseClick(w.lista()->viewport(), Qt::LeftButton); }},
+    };
+    for (const auto& [como, salir] : salidas) {
+        SCOPED_TRACE(como);
+        db().execute(u"delete from zona"_s);
+        zona(u"A"_s, u"Norte"_s);
+        zonas::czona w(state());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.boton(2)->trigger();
+        QTest::keyClicks(caja(w, u"Text1"_s), u"b"_s);
+        QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Tab);
+        ASSERT_TRUE(caja(w, u"Text2"_s)->hasFocus());
+        QTest::keyClicks(caja(w, u"Text2"_s), u"Sur"_s);
+        salir(w);
+        if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty())
+            w.grab().save(png +
+                          u"/czona-%1.png"_s.arg(QString::fromLatin1(como).replace(u' ', u'_')));
+        EXPECT_EQ(tabla(), (QStringList{u"A=Norte"_s, u"B=Sur"_s}));
+        EXPECT_TRUE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
+        EXPECT_TRUE(caja(w, u"Text1"_s)->hasFocus());
+        EXPECT_TRUE(caja(w, u"Text1"_s)->text().isEmpty());
+
+        // An empty entry left stores nothing.
+        QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Tab);
+        ASSERT_TRUE(caja(w, u"Text2"_s)->hasFocus());
+        salir(w);
+        EXPECT_EQ(tabla().size(), 2);
+
+        // A zone being modified is stored as its name is left.
+        QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Escape);
+        w.lista()->selectRow(w.lista()->row(1));
+        w.boton(4)->trigger();
+        QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Tab);
+        ASSERT_TRUE(caja(w, u"Text2"_s)->hasFocus());
+        caja(w, u"Text2"_s)->setText(u"Sureste"_s);
+        salir(w);
+        EXPECT_EQ(tabla(), (QStringList{u"A=Norte"_s, u"B=Sureste"_s}));
+        EXPECT_FALSE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
+    }
+}
+
+TEST_F(Zonas, EscapeInTheCodeBoxEndsTheEntryWithoutStoringIt) {
     zonas::czona w(state());
     w.show();
     QApplication::setActiveWindow(&w);
     w.boton(2)->trigger();
+    ASSERT_TRUE(caja(w, u"Text1"_s)->hasFocus());
     escribir(w, u"b"_s, u"Sur"_s);
-    // Leaving the name box stores nothing; leaving the code box puts it in capitals.
-    caja(w, u"Text2"_s)->setFocus();
-    caja(w, u"Text1"_s)->setFocus();
-    QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Tab);
-    EXPECT_EQ(caja(w, u"Text1"_s)->text(), u"B"_s);
-    EXPECT_TRUE(tabla().isEmpty());
-    // Escape in the code box ends the entry without storing it.
     QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Escape);
     EXPECT_FALSE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
     EXPECT_TRUE(tabla().isEmpty());

@@ -422,6 +422,45 @@ TEST_F(VentanaDatos, DeleteSearchAndModifyFromTheList) {
     ventana_->close();
 }
 
+// The list shrinks under the entry frame as a pigeon is modified: the row
+// being changed stays whole in sight, the lowest one shown as much as any.
+TEST_F(VentanaDatos, TheRowBeingModifiedShowsWhole) {
+    for (int i = 1; i <= 30; ++i)
+        filaR1({{u"Ord"_s, QString::number(i)}, {u"anilla"_s, u"21-%1"_s.arg(i)}});
+    abrir();
+    elegir();
+    ui::ListView* l = ventana_->lista();
+    auto asentar = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    };
+    asentar();
+    // The lowest row wholly shown before the entry frame opens.
+    int abajo = 0;
+    while (abajo + 1 < l->rowCount() &&
+           l->viewport()->rect().contains(l->visualItemRect(l->row(abajo + 1))))
+        ++abajo;
+    ASSERT_GT(abajo, 2);
+    for (const int i : {abajo, l->rowCount() - 1}) {
+        SCOPED_TRACE(i);
+        l->scrollToItem(l->row(i));
+        l->selectRow(l->row(i));
+        asentar();
+        ventana_->ejecutar(u"col5"_s);
+        asentar();
+        ASSERT_TRUE(ventana_->estado().wmodif);
+        EXPECT_EQ(texto(u"Text21"_s), l->row(i)->text(2));
+        if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty())
+            ventana_->grab().save(png + u"/DatosConcurFila%1.png"_s.arg(i));
+        EXPECT_TRUE(l->viewport()->rect().contains(l->visualItemRect(l->row(i))))
+            << "the row " << l->visualItemRect(l->row(i)).bottom() << " in a list of "
+            << l->viewport()->height();
+        findControl<QPushButton>(ventana_.get(), u"cancelar"_s)->click();
+        asentar();
+    }
+    ventana_->close();
+}
+
 TEST_F(VentanaDatos, UnknownRaceAndTheClockHandOver) {
     abrir();
     dialogs().expectMessage(u"ATENCIÓN:El Concurso de codigo Nª 9999 no existe"_s);
