@@ -151,13 +151,18 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             const auto regla = [&](const QString& l) {
                 return intercambio::formaLicencia(l, FormaLicencia::Numerica, o.instalacion, tipo);
             };
+            const std::optional<QString> alta = fi::licenciaDeAlta(leida, o.instalacion, tipo);
+            if (!alta) {
+                omitir(r, fi::sinLicenciaDeAlta(d.lineNumber(), leida));
+                return;
+            }
             // The member as the file writes him, then by the letter rule; a
             // stored member keeps the licence he is stored under.
             const std::optional<fi::SocioFila> socio =
                 fi::socioDeFila(pal, leida, o.instalacion, tipo);
             const std::optional<qint64> guardado =
                 socio ? std::optional(socio->fila) : std::nullopt;
-            const QString licencia = socio ? socio->licencia : regla(leida);
+            const QString licencia = socio ? socio->licencia : *alta;
 
             fi::Fila f;
             f.linea = d.lineNumber();

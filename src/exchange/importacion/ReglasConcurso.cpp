@@ -152,14 +152,18 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
                                          const QString* club) {
     if (licencia.isEmpty())
         return std::nullopt;
-    // The stored form is tried first through the index; a licence stored
-    // with blanks around it only then.
-    for (const QString& campo : {u"slicencia"_s, u"Trim(slicencia)"_s}) {
+    // The stored form is tried first; a licence stored with blanks before it
+    // only then. Both through the index.
+    for (const bool recortada : {false, true}) {
         const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, "
-                            u"sabcisa, rowid from socios where %1 = ?"_s.arg(campo) +
+                            u"sabcisa, rowid from socios where "_s +
+                            (recortada ? igualLicencia(u"slicencia"_s) : u"slicencia = ?"_s) +
                             (club ? u" and sclub = ?"_s : QString()) +
                             u" order by slicencia, rowid limit 1"_s;
-        db::Reader r = club ? pal.read(sql, {licencia, *club}) : pal.read(sql, {licencia});
+        db::Params p = recortada ? valoresLicencia(licencia) : db::Params{licencia};
+        if (club)
+            p << *club;
+        db::Reader r = pal.read(sql, p);
         if (r.next())
             return SocioFila{
                 r.text(0).trimmed(),    r.text(1).trimmed(),
@@ -171,6 +175,31 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
 }
 
 } // namespace
+
+std::optional<QString> licenciaDeAlta(const QString& escrita, core::Instalacion instalacion,
+                                      const QString& tipoClub) {
+    const QString l = escrita.trimmed().toUpper();
+    const QString alta =
+        intercambio::formaLicencia(l, intercambio::FormaLicencia::Numerica, instalacion, tipoClub);
+    if (l.isEmpty() || (intercambio::licenciaSinLetra(instalacion, tipoClub) && alta == u"0"_s))
+        return std::nullopt;
+    return alta;
+}
+
+QString sinLicenciaDeAlta(qsizetype linea, const QString& escrita) {
+    return u"L\u00ednea %1: la licencia \"%2\" no da n\u00famero de socio, no se guarda"_s
+        .arg(linea)
+        .arg(escrita.trimmed());
+}
+
+QString igualLicencia(const QString& campo) {
+    return u"(%1 = ? or (%1 < '0' and Trim(%1) = ?))"_s.arg(campo);
+}
+
+db::Params valoresLicencia(const QString& licencia) {
+    const QString l = licencia.trimmed();
+    return {l, l};
+}
 
 QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instalacion,
                                 const QString& tipoClub) {
