@@ -275,6 +275,22 @@ TEST_F(LoteCenso, EveryLicenceFormAddsItsMemberOnceAndNoneForALineWithoutANumber
     }
 }
 
+// A member stored with blanks around his licence, or in small letters, is
+// the member a line of his licence rewrites: none is added.
+TEST_F(LoteCenso, AStoredLicenceIsFoundWhateverBlanksOrCaseItIsStoredWith) {
+    for (const char16_t* guardada : {u"  4711", u"4712  ", u" 4713 ", u"b-x9"})
+        pal().execute(u"insert into socios (slicencia, sclub) values (?, ?)"_s,
+                      {QString::fromUtf16(guardada), guardada[0] == u'b' ? u"0012"_s : u"0034"_s});
+    const QString cuenta = uno(u"select count(*) from socios"_s);
+    const fedbatch::ResultadoLote r =
+        socios({socioCsv(u"4711"_s, u"0034"_s, u"N"_s), socioCsv(u"A4712"_s, u"0034"_s, u"N"_s),
+                socioCsv(u"B-4713"_s, u"0034"_s, u"N"_s), socioCsv(u"B-X9"_s, u"0012"_s, u"N"_s)});
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabadas, 4);
+    EXPECT_EQ(uno(u"select count(*) from socios"_s), cuenta);
+    EXPECT_EQ(uno(u"select count(*) from socios where trim(stelefono) = '600111222'"_s), u"4"_s);
+}
+
 TEST_F(LoteCenso, AMemberFileOfOnlyItsCaptionStoresNothing) {
     EXPECT_FALSE(socios({}).ok());
 }
