@@ -13,6 +13,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
+#include "platform/text/TextFile.h"
 
 #include <QDir>
 
@@ -34,7 +35,8 @@ using intercambio::FormaLicencia;
 std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCenso clase,
                                           formatos::LineasFichero& lineas, const QString& que,
                                           qsizetype* cortas = nullptr) {
-    formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
+    formatos::LecturaCenso l =
+        formatos::leerCenso(ruta, clase, formatos::LineasDeControl::SeApartan);
     if (!l.ok())
         return l.rechazo;
     if (cortas)
@@ -62,7 +64,8 @@ using GuardarLinea = std::function<void(const QString& linea, qsizetype numero, 
 
 // Stores the lines after the caption, each by `guardar`, in one
 // transaction, the progress moved by lines. A line with a value that does
-// not read or does not fit its column (text::RecordError) is left out
+// not read or does not fit its column (text::RecordError), or that holds a
+// control character (a NUL, which no census line holds), is left out
 // alone, named with its line, field and why; the others are stored. Each
 // line is stored by one statement, and a statement refused undoes itself.
 // A database or disk error (db::Error, text::FileError) stores nothing of
@@ -77,6 +80,11 @@ ResultadoLote porLineas(db::Database& pal, const formatos::LineasFichero& lineas
         if (avance)
             avance(i, maximo);
         const QString linea = lineas[i];
+        if (text::hasControlCharacter(linea)) {
+            omitir(r,
+                   u"L\u00ednea %1: tiene un car\u00e1cter de control, no se guarda"_s.arg(i + 1));
+            continue;
+        }
         try {
             guardar(linea, i + 1, r);
         } catch (const text::RecordError& e) {

@@ -405,6 +405,82 @@ TEST_F(LoteCenso, ACensusFileMixingEncodingsIsStoredAsWritten) {
                            u"25-13|ÁNGEL OÑA|Hembra|25/03/25|ESP"_s}));
 }
 
+// A census line holding a NUL, as a disc leaves a damaged block, is left
+// out alone and named, in each census file the batch stores; a file of
+// such lines is no text and stores nothing.
+TEST_F(LoteCenso, ALineHoldingANulIsLeftOutAloneAndAFileOfThemRefused) {
+    const text::RecordWriter fijas(formatos::ficheroPalomas());
+    const auto palomaTir = [&](const QString& anilla) {
+        text::Record p(formatos::ficheroPalomas());
+        p.set(u"panilla"_s, anilla);
+        p.set(u"psocio"_s, u"407"_s);
+        p.set(u"pclub"_s, u"0034"_s);
+        return fijas.line(p);
+    };
+    const struct {
+        const char* que;
+        QString nombre;
+        QStringList lineas; // the caption, three records and what closes the file
+        QString guardados;
+    } casos[] = {
+        {"member CSV",
+         u"SOCIOS25C001.csv"_s,
+         {cabeceraSociosCsv(), socioCsv(u"A801"_s, u"0034"_s, u"N"_s),
+          socioCsv(u"A802"_s, u"0034"_s, u"N"_s), socioCsv(u"A803"_s, u"0034"_s, u"N"_s)},
+         u"select slicencia from socios where slicencia like '80?' order by 1"_s},
+        {"pigeon CSV",
+         u"CENSOS25C001.csv"_s,
+         {kCabeceraPalomasCsv, lineaPalomaCsv(u"25-801"_s, u"E"_s, u"407"_s, u"0034"_s),
+          lineaPalomaCsv(u"25-802"_s, u"E"_s, u"407"_s, u"0034"_s),
+          lineaPalomaCsv(u"25-803"_s, u"E"_s, u"407"_s, u"0034"_s), u"*****"_s},
+         u"select panilla from paloma order by 1"_s},
+        {"fixed-column pigeon file",
+         u"PALOMAS25C001.TIR"_s,
+         {fijas.captionLine(), palomaTir(u"25-801"_s), palomaTir(u"25-802"_s),
+          palomaTir(u"25-803"_s)},
+         u"select panilla from paloma order by 1"_s},
+    };
+    const auto importar = [&](const QString& nombre, const QString& ruta) {
+        if (nombre.startsWith(u'S'))
+            return fedbatch::ImportarSociosCsv(pal(), o, ruta);
+        if (nombre.startsWith(u'C'))
+            return fedbatch::ImportarPalomasCsv(pal(), ruta);
+        return fedbatch::ImportarPalomasTir(pal(), ruta);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const auto escribeDanadas = [&](QList<int> danadas) {
+            QByteArray bytes;
+            for (qsizetype i = 0; i < c.lineas.size(); ++i) {
+                QByteArray l = c.lineas[i].toLatin1();
+                if (danadas.contains(i + 1))
+                    l[20] = '\0';
+                bytes += l + "\r\n";
+            }
+            QFile f(ruta(c.nombre));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            return ruta(c.nombre);
+        };
+        pal().execute(u"delete from paloma"_s);
+        const fedbatch::ResultadoLote todas = importar(c.nombre, escribeDanadas({2, 3, 4}));
+        EXPECT_FALSE(todas.ok());
+        EXPECT_TRUE(todas.rechazo.contains(u"la l\u00ednea 2 tiene un car\u00e1cter de control"_s))
+            << todas.rechazo.toStdString();
+        EXPECT_EQ(lista(c.guardados), QStringList());
+        const fedbatch::ResultadoLote r = importar(c.nombre, escribeDanadas({3}));
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.grabadas, 2);
+        EXPECT_EQ(r.omitidas, 1);
+        EXPECT_EQ(r.avisos,
+                  QStringList{u"L\u00ednea 3: tiene un car\u00e1cter de control, no se guarda"_s});
+        const QStringList guardados = lista(c.guardados);
+        EXPECT_EQ(guardados.size(), 2);
+        EXPECT_TRUE(guardados.value(0).endsWith(u"801"_s) && guardados.value(1).endsWith(u"803"_s))
+            << guardados.join(u' ').toStdString();
+    }
+}
+
 // ---- The club file
 
 TEST_F(LoteCenso, TheClubFileAddsOnlyClubsTheSeasonLacks) {
