@@ -118,11 +118,10 @@ QString numero(const QString& t) {
     return anillas::ValorNumerico(t);
 }
 
-// Whether the stored name of member `fila` holds `nombre` whole, blanks
-// aside: the same name, or a longer one of which it is a part.
-bool nombreGuardadoLoContiene(db::Database& pal, qint64 fila, const QString& nombre) {
-    db::Reader r = pal.read(u"select snombre from socios where rowid = ?"_s, {fila});
-    return r.next() && r.text(0).simplified().contains(nombre.simplified());
+// Whether a stored name holds `nombre` whole, blanks aside: the same name,
+// or a longer one of which it is a part.
+bool nombreLoContiene(const QString& guardado, const QString& nombre) {
+    return guardado.simplified().contains(nombre.simplified());
 }
 
 } // namespace
@@ -184,7 +183,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             // a name keeps it too). The name's column holds 50.
             const QString completo = socios::nombreCompleto(
                 o.ordenNombre, campo(u"nombre"), campo(u"apellidos"), campo(u"apellidos2"));
-            if (!guardado || !nombreGuardadoLoContiene(pal, *guardado, completo))
+            if (!socio || !nombreLoContiene(socio->nombre, completo))
                 f.poner(u"snombre"_s, completo.left(50));
             comoLeido(u"nombre");
             comoLeido(u"apellidos");
@@ -237,7 +236,10 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
                 for (const char16_t* c : {u"grupos", u"gruposF", u"gruposGF"})
                     f.poner(QString::fromUtf16(c), u"0"_s);
             }
-            fi::escribirFila(pal, u"socios"_s, f, guardado);
+            if (guardado)
+                fi::escribirFila(pal, u"socios"_s, f, guardado);
+            else
+                fi::anadirFila(pal, u"socios"_s, f);
             ++r.grabadas;
         });
 }
@@ -256,7 +258,7 @@ QString paisCenso(const QString& pais) {
 void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
     if (fi::anillaEnCenso(pal, f.clave))
         return;
-    fi::escribirFila(pal, u"paloma"_s, f, std::nullopt);
+    fi::anadirFila(pal, u"paloma"_s, f);
     ++r.grabadas;
 }
 
@@ -368,7 +370,7 @@ ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
             f.linea = nlinea;
             for (const text::Field& c : l.fields())
                 f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
-            fi::escribirFila(pal, u"club"_s, f, std::nullopt);
+            fi::anadirFila(pal, u"club"_s, f);
             ++r.grabadas;
         });
 }

@@ -152,25 +152,21 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
                                          const QString* club) {
     if (licencia.isEmpty())
         return std::nullopt;
-    // The stored form is tried first; a licence stored with blanks before it
-    // only then. Both through the index.
-    for (const bool recortada : {false, true}) {
-        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, "
-                            u"sabcisa, rowid from socios where "_s +
-                            (recortada ? igualLicencia(u"slicencia"_s) : u"slicencia = ?"_s) +
-                            (club ? u" and sclub = ?"_s : QString()) +
-                            u" order by slicencia, rowid limit 1"_s;
-        db::Params p = recortada ? valoresLicencia(licencia) : db::Params{licencia};
-        if (club)
-            p << *club;
-        db::Reader r = pal.read(sql, p);
-        if (r.next())
-            return SocioFila{
-                r.text(0).trimmed(),    r.text(1).trimmed(),
-                r.text(2).trimmed(),    r.text(3).trimmed(),
-                r.text(4).trimmed(),    {coordenada(r.value(5)), coordenada(r.value(6))},
-                r.value(7).toLongLong()};
-    }
+    // In one statement through the index: the licence as stored first, one
+    // stored with blanks before it only then.
+    const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa, "
+                        u"rowid, snombre from socios where "_s +
+                        igualLicencia(u"slicencia"_s) + (club ? u" and sclub = ?"_s : QString()) +
+                        u" order by LTrim(slicencia) <> slicencia, slicencia, rowid limit 1"_s;
+    db::Params p = valoresLicencia(licencia);
+    if (club)
+        p << *club;
+    db::Reader r = pal.read(sql, p);
+    if (r.next())
+        return SocioFila{r.text(0).trimmed(),     r.text(1).trimmed(),
+                         r.text(2).trimmed(),     r.text(3).trimmed(),
+                         r.text(4).trimmed(),     {coordenada(r.value(5)), coordenada(r.value(6))},
+                         r.value(7).toLongLong(), r.text(8)};
     return std::nullopt;
 }
 

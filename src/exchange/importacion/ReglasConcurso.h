@@ -110,11 +110,12 @@ struct Punto {
 };
 
 // A member as a race row finds it: its licence as stored (trimmed), club,
-// zone, licences, stored loft and its row in `socios`.
+// zone, licences, stored loft, its row in `socios` and its name as stored.
 struct SocioFila {
     QString licencia, club, zona, licreg, licnac;
     Punto palomar;
     qint64 fila = 0;
+    QString nombre = {};
 };
 // The member of a row's licence: sought by licenciasDeBusqueda in turn, each
 // as stored, then with the stored licence's blanks aside (igualLicencia);

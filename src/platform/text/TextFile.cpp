@@ -260,18 +260,6 @@ QString longLineProblem(qsizetype line) {
     return u"la línea %1 es demasiado larga"_s.arg(line);
 }
 
-bool isControlCharacter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || u == 0x7F;
-}
-
-bool hasControlCharacter(QStringView line) {
-    for (const QChar c : line)
-        if (isControlCharacter(c))
-            return true;
-    return false;
-}
-
 qsizetype firstControlLine(const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QStringView line = lines[i];

@@ -57,11 +57,20 @@ QString controlLineProblem(qsizetype line);
 QString longLineProblem(qsizetype line);
 
 // A character no line of a text file holds: the controls but tab, and DEL
-// (line ends are split off before).
-bool isControlCharacter(QChar c);
+// (line ends are split off before). Inline: every reader asks it of every
+// character.
+inline bool isControlCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || u == 0x7F;
+}
 
 // Whether a line holds such a character.
-bool hasControlCharacter(QStringView line);
+inline bool hasControlCharacter(QStringView line) {
+    for (const QChar c : line)
+        if (isControlCharacter(c))
+            return true;
+    return false;
+}
 
 // The line (from 1) of the first control character in `lines`, a Ctrl-Z
 // ending the last line aside; 0 when there is none.
