@@ -13,15 +13,15 @@
 #include "exchange/fedbatch/Lote.h"
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/LecturaCenso.h"
-#include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
 #include <vector>
@@ -37,11 +37,6 @@ text::WriteOptions csv() {
     w.style = text::RecordStyle::Csv;
     w.separatorAfterLast = false;
     return w;
-}
-
-// A licence as the engine compares it, blanks after it aside.
-QByteArray clave(const QString& licencia) {
-    return db::collation::key(licencia.trimmed());
 }
 
 // ---- The member census CSV: a line for every member of the season under
@@ -180,11 +175,10 @@ void tomarValores(Socios& c) {
     }
 }
 
-// The same store with plain SQLite: the clubs' kinds and the members'
-// licences read once, the file read once and each line cut at its
-// separators; its member found by his licence as written, else by its
-// number at a normal club, and rewritten, or added, with the program's
-// values.
+// The same store with plain SQLite: the clubs' kinds read once, the file
+// read once and each line cut at its separators; its member found through
+// the index by his licence as written, else by its number at a normal club,
+// and rewritten, or added, with the program's values.
 void sociosSuelo(Socios& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> tipos;
@@ -192,14 +186,18 @@ void sociosSuelo(Socios& c) {
     while (benchkit::step(s) == SQLITE_ROW)
         tipos.insert(benchkit::columnText(s, 0), benchkit::columnText(s, 1));
     sqlite3_finalize(s);
-    QHash<QByteArray, qint64> filas;
-    s = p.prepare("SELECT slicencia, rowid FROM socios ORDER BY slicencia, rowid");
-    while (benchkit::step(s) == SQLITE_ROW) {
-        const QByteArray k = clave(benchkit::columnText(s, 0));
-        if (!filas.contains(k))
-            filas.insert(k, sqlite3_column_int64(s, 1));
-    }
-    sqlite3_finalize(s);
+    // Each line's member looked up through the index on the licence, as the
+    // import finds him, the members it added among them.
+    sqlite3_stmt* buscar =
+        p.prepare("SELECT rowid FROM socios WHERE slicencia = ? ORDER BY slicencia, rowid LIMIT 1");
+    const auto fila = [&](const QString& licencia) -> std::optional<qint64> {
+        benchkit::bindText(buscar, 1, licencia);
+        std::optional<qint64> r;
+        if (benchkit::step(buscar) == SQLITE_ROW)
+            r = sqlite3_column_int64(buscar, 0);
+        sqlite3_reset(buscar);
+        return r;
+    };
     const qsizetype club = formatos::ficheroSociosCsv().indexOf(u"sclub"_s);
     QByteArray set;
     for (const char* n : kEditadas)
@@ -224,14 +222,14 @@ void sociosSuelo(Socios& c) {
             while (numero.size() > 1 && numero.front() == u'0')
                 numero.remove(0, 1);
         }
-        auto f = filas.constFind(clave(licencia));
-        if (f == filas.cend())
-            f = filas.constFind(clave(numero));
-        if (f != filas.cend()) {
-            const Valores& v = c.editadas.at(f.value());
+        std::optional<qint64> f = fila(licencia);
+        if (!f && numero != licencia)
+            f = fila(numero);
+        if (f) {
+            const Valores& v = c.editadas.at(*f);
             for (int k = 0; k < editadas; ++k)
                 sqlite3_bind_value(editar, k + 1, v.v[std::size_t(k)]);
-            sqlite3_bind_int64(editar, editadas + 1, f.value());
+            sqlite3_bind_int64(editar, editadas + 1, *f);
             benchkit::step(editar);
             sqlite3_reset(editar);
             continue;
@@ -241,8 +239,8 @@ void sociosSuelo(Socios& c) {
             sqlite3_bind_value(anadir, k + 1, v.v[std::size_t(k)]);
         benchkit::step(anadir);
         sqlite3_reset(anadir);
-        filas.insert(clave(numero), sqlite3_last_insert_rowid(p.handle()));
     }
+    sqlite3_finalize(buscar);
     sqlite3_finalize(editar);
     sqlite3_finalize(anadir);
     p.exec("COMMIT");
@@ -333,16 +331,42 @@ std::shared_ptr<Palomas> palomas() {
     return c;
 }
 
-// The same store with plain SQLite: the census's rings read once, the file
-// read once, each line cut at its separators and each ring the census lacks
+// The census forms of a ring: as written and, for a number that does not
+// begin with a zero, with the zeros the file rule may have put before it (up
+// to eight digits), since a census ring stored either way is found.
+QStringList formasCenso(const QString& anilla) {
+    QStringList formas{anilla};
+    const QString numero = anilla.mid(3);
+    if (anilla.size() < 4 || anilla[2] != u'-' || numero[0] == u'0' ||
+        !std::all_of(numero.begin(), numero.end(), [](QChar ch) { return ch.isDigit(); }))
+        return formas;
+    for (qsizetype ceros = 1; numero.size() + ceros <= 8; ++ceros)
+        formas << anilla.left(3) + QString(ceros, u'0') + numero;
+    return formas;
+}
+
+// The same store with plain SQLite: the file read once, each line cut at
+// its separators, its ring looked up in the census through the index by
+// the forms the census rule finds it in, and each ring the census lacks
 // inserted with the fields the import writes, in one transaction.
 void palomasSuelo(Palomas& c) {
     Plain& p = *c.plano;
-    QSet<QString> anillas;
-    sqlite3_stmt* s = p.prepare("SELECT panilla FROM paloma");
-    while (benchkit::step(s) == SQLITE_ROW)
-        anillas.insert(benchkit::columnText(s, 0));
-    sqlite3_finalize(s);
+    std::vector<sqlite3_stmt*> censos;
+    const auto enCenso = [&](const QString& anilla) {
+        const QStringList formas = formasCenso(anilla);
+        while (censos.size() < std::size_t(formas.size())) {
+            const QByteArray sql = "SELECT 1 FROM paloma WHERE panilla IN (?" +
+                                   QByteArray(", ?").repeated(qsizetype(censos.size())) + ")";
+            censos.push_back(p.prepare(sql.constData()));
+        }
+        sqlite3_stmt* censo = censos[std::size_t(formas.size()) - 1];
+        for (qsizetype i = 0; i < formas.size(); ++i)
+            benchkit::bindText(censo, int(i + 1), formas[i]);
+        const bool hay = benchkit::step(censo) == SQLITE_ROW;
+        sqlite3_reset(censo);
+        return hay;
+    };
+    sqlite3_stmt* s = nullptr;
     p.exec("BEGIN");
     s = p.prepare("INSERT INTO paloma (panilla, psnombre, pais, pclub, psexo, pcolor, psocio, "
                   "ppadre, pmadre, pobserv, chip, pfechanac, plicreg, plicnac, psocio2) VALUES "
@@ -351,9 +375,8 @@ void palomasSuelo(Palomas& c) {
     for (qsizetype i = 1; i + 1 < lineas.size(); ++i) {
         const QStringList v = lineas[i].split(u';');
         const QString anilla = v.value(0).trimmed();
-        if (anillas.contains(anilla))
+        if (enCenso(anilla))
             continue;
-        anillas.insert(anilla);
         const QString licencia = v.value(2);
         const QString t[] = {anilla,     v.value(1).toUpper(),
                              v.value(3), v.value(4),
@@ -365,6 +388,8 @@ void palomasSuelo(Palomas& c) {
         sqlite3_reset(s);
     }
     sqlite3_finalize(s);
+    for (sqlite3_stmt* censo : censos)
+        sqlite3_finalize(censo);
     p.exec("COMMIT");
 }
 
