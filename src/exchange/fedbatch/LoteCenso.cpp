@@ -140,13 +140,13 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     QString tipo; // the kind of the club found last
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
-            const auto campo = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
-            const QString leida = campo(u"slicencia").trimmed().toUpper();
+            const auto campo = [&](const QString& c) { return d.text(c); };
+            const QString leida = campo(u"slicencia"_s).trimmed().toUpper();
             if (leida.isEmpty()) {
                 omitir(r, sinClave(d.lineNumber(), u"licencia"_s));
                 return;
             }
-            const QString club = campo(u"sclub");
+            const QString club = campo(u"sclub"_s);
             auto t = tipos.find(club);
             if (t == tipos.end()) {
                 db::Reader c =
@@ -173,68 +173,69 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
 
             fi::Fila f;
             f.linea = d.lineNumber();
-            const auto comoLeido = [&](const char16_t* c) {
-                f.poner(QString::fromUtf16(c), campo(c));
-            };
+            f.campos.reserve(56);
+            f.valores.reserve(56);
+            const auto comoLeido = [&](const QString& c) { f.poner(c, campo(c)); };
             if (!guardado)
                 f.poner(u"slicencia"_s, licencia);
             // The full name as the member file would carry it; a stored
             // name that already holds the file's whole stays (a file without
             // a name keeps it too). The name's column holds 50.
             const QString completo = socios::nombreCompleto(
-                o.ordenNombre, campo(u"nombre"), campo(u"apellidos"), campo(u"apellidos2"));
+                o.ordenNombre, campo(u"nombre"_s), campo(u"apellidos"_s), campo(u"apellidos2"_s));
             if (!socio || !nombreLoContiene(socio->nombre, completo))
                 f.poner(u"snombre"_s, completo.left(50));
-            comoLeido(u"nombre");
-            comoLeido(u"apellidos");
-            comoLeido(u"apellidos2");
+            comoLeido(u"nombre"_s);
+            comoLeido(u"apellidos"_s);
+            comoLeido(u"apellidos2"_s);
             f.poner(u"sclub"_s, club);
-            comoLeido(u"sdni");
-            const QString antiguedad = campo(u"santiguedad");
+            comoLeido(u"sdni"_s);
+            const QString antiguedad = campo(u"santiguedad"_s);
             f.poner(u"santiguedad"_s,
                     antiguedad.size() > 2 && antiguedad[2] == u'.' ? u"__/__/____"_s : antiguedad);
-            for (const char16_t* c : {u"sdomicilio", u"spoblacion", u"sprovincia", u"scodpostal"})
+            for (const QString& c :
+                 {u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s, u"scodpostal"_s})
                 comoLeido(c);
             // A coordinate that is no number is not written.
-            for (const char16_t* c : {u"sordenada", u"sabcisa"}) {
+            for (const QString& c : {u"sordenada"_s, u"sabcisa"_s}) {
                 if (const std::optional<double> v = text::leerNumero(campo(c)))
-                    f.poner(QString::fromUtf16(c), *v);
+                    f.poner(c, *v);
             }
-            for (const char16_t* c : {u"shuso", u"stelefono", u"scategoria", u"snreloj"})
+            for (const QString& c : {u"shuso"_s, u"stelefono"_s, u"scategoria"_s, u"snreloj"_s})
                 comoLeido(c);
-            f.poner(u"reloj"_s, campo(u"reloj").trimmed());
-            comoLeido(u"sexo");
+            f.poner(u"reloj"_s, campo(u"reloj"_s).trimmed());
+            comoLeido(u"sexo"_s);
             // A blank disability flag keeps what is stored.
-            const QString minusvalia = campo(u"minusvalia");
+            const QString minusvalia = campo(u"minusvalia"_s);
             if (!minusvalia.trimmed().isEmpty())
                 f.poner(u"minusvalia"_s, minusvalia == u"N"_s ? u"No"_s : u"Si"_s);
             else if (!guardado)
                 f.poner(u"minusvalia"_s, QString());
-            comoLeido(u"fnac");
-            f.poner(u"liccon2"_s, numero(regla(campo(u"liccon2").toUpper())));
-            comoLeido(u"snotanden");
-            for (const char16_t* c :
-                 {u"grupon", u"gruponF", u"gruponGF", u"grupor", u"gruporF", u"gruporGF"})
-                f.poner(QString::fromUtf16(c), numero(campo(c)));
-            comoLeido(u"zonas");
-            comoLeido(u"registro");
+            comoLeido(u"fnac"_s);
+            f.poner(u"liccon2"_s, numero(regla(campo(u"liccon2"_s).toUpper())));
+            comoLeido(u"snotanden"_s);
+            for (const QString& c : {u"grupon"_s, u"gruponF"_s, u"gruponGF"_s, u"grupor"_s,
+                                     u"gruporF"_s, u"gruporGF"_s})
+                f.poner(c, numero(campo(c)));
+            comoLeido(u"zonas"_s);
+            comoLeido(u"registro"_s);
             // The file's own licences; the member's licence where it leaves one blank.
-            for (const char16_t* c : {u"licreg", u"licnac"}) {
+            for (const QString& c : {u"licreg"_s, u"licnac"_s}) {
                 const QString propia = campo(c).trimmed().toUpper();
-                f.poner(QString::fromUtf16(c), propia.isEmpty() ? licencia : propia);
+                f.poner(c, propia.isEmpty() ? licencia : propia);
             }
             // What the file does not carry a new member starts without; a
             // stored member keeps it.
             if (!guardado) {
-                for (const char16_t* c :
-                     {u"stelefon1", u"stelefon2", u"sfax", u"scoelect", u"slicenreloj", u"scenso",
-                      u"stipo1", u"stipo2", u"stipo3", u"stipo4", u"modelo", u"slitanden"})
-                    f.poner(QString::fromUtf16(c), QString());
+                for (const QString& c : {u"stelefon1"_s, u"stelefon2"_s, u"sfax"_s, u"scoelect"_s,
+                                         u"slicenreloj"_s, u"scenso"_s, u"stipo1"_s, u"stipo2"_s,
+                                         u"stipo3"_s, u"stipo4"_s, u"modelo"_s, u"slitanden"_s})
+                    f.poner(c, QString());
                 f.poner(u"standen"_s, u"No"_s);
                 f.poner(u"sordenadl"_s, 0.0);
                 f.poner(u"sabcisl"_s, 0.0);
-                for (const char16_t* c : {u"grupos", u"gruposF", u"gruposGF"})
-                    f.poner(QString::fromUtf16(c), u"0"_s);
+                for (const QString& c : {u"grupos"_s, u"gruposF"_s, u"gruposGF"_s})
+                    f.poner(c, u"0"_s);
             }
             if (guardado)
                 fi::escribirFila(pal, u"socios"_s, f, guardado);
