@@ -17,6 +17,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,8 +40,14 @@ std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCe
         formatos::leerCenso(ruta, clase, formatos::LineasDeControl::SeApartan);
     if (!l.ok())
         return l.rechazo;
+    // A line left out for a control character is counted among the lines
+    // left out alone, not also among the short ones.
     if (cortas)
-        *cortas = l.cortas.size();
+        *cortas = l.deControl == 0
+                      ? l.cortas.size()
+                      : std::count_if(l.cortas.cbegin(), l.cortas.cend(), [&](qsizetype n) {
+                            return !text::hasControlCharacter(l.lineas[n - 1]);
+                        });
     lineas = std::move(l.lineas);
     if (lineas.size() < 2)
         return fi::rechazoFichero(ruta) + u"no tiene ning\u00fan "_s + que;
