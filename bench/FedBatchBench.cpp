@@ -8,6 +8,7 @@
 // gives its lines as the rows it grows with. The rows both sides left are
 // compared before the rounds.
 
+#include "bench/CensoPorFormas.h"
 #include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "exchange/fedbatch/Lote.h"
@@ -331,41 +332,13 @@ std::shared_ptr<Palomas> palomas() {
     return c;
 }
 
-// The census forms of a ring: as written and, for a number that does not
-// begin with a zero, with the zeros the file rule may have put before it (up
-// to eight digits), since a census ring stored either way is found.
-QStringList formasCenso(const QString& anilla) {
-    QStringList formas{anilla};
-    const QString numero = anilla.mid(3);
-    if (anilla.size() < 4 || anilla[2] != u'-' || numero[0] == u'0' ||
-        !std::all_of(numero.begin(), numero.end(), [](QChar ch) { return ch.isDigit(); }))
-        return formas;
-    for (qsizetype ceros = 1; numero.size() + ceros <= 8; ++ceros)
-        formas << anilla.left(3) + QString(ceros, u'0') + numero;
-    return formas;
-}
-
 // The same store with plain SQLite: the file read once, each line cut at
 // its separators, its ring looked up in the census through the index by
 // the forms the census rule finds it in, and each ring the census lacks
 // inserted with the fields the import writes, in one transaction.
 void palomasSuelo(Palomas& c) {
     Plain& p = *c.plano;
-    std::vector<sqlite3_stmt*> censos;
-    const auto enCenso = [&](const QString& anilla) {
-        const QStringList formas = formasCenso(anilla);
-        while (censos.size() < std::size_t(formas.size())) {
-            const QByteArray sql = "SELECT 1 FROM paloma WHERE panilla IN (?" +
-                                   QByteArray(", ?").repeated(qsizetype(censos.size())) + ")";
-            censos.push_back(p.prepare(sql.constData()));
-        }
-        sqlite3_stmt* censo = censos[std::size_t(formas.size()) - 1];
-        for (qsizetype i = 0; i < formas.size(); ++i)
-            benchkit::bindText(censo, int(i + 1), formas[i]);
-        const bool hay = benchkit::step(censo) == SQLITE_ROW;
-        sqlite3_reset(censo);
-        return hay;
-    };
+    formascenso::EnCenso enCenso(p);
     sqlite3_stmt* s = nullptr;
     p.exec("BEGIN");
     s = p.prepare("INSERT INTO paloma (panilla, psnombre, pais, pclub, psexo, pcolor, psocio, "
@@ -388,8 +361,6 @@ void palomasSuelo(Palomas& c) {
         sqlite3_reset(s);
     }
     sqlite3_finalize(s);
-    for (sqlite3_stmt* censo : censos)
-        sqlite3_finalize(censo);
     p.exec("COMMIT");
 }
 
