@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QVariant>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -68,20 +69,39 @@ QByteArray columnas(bool anadida) {
     return c.join(", ");
 }
 
-// A row's values as the program left them, each with its storage class.
-struct Valores {
-    std::vector<sqlite3_value*> v;
-    Valores() = default;
-    Valores(Valores&& o) noexcept : v(std::move(o.v)) {}
-    Valores& operator=(Valores&& o) noexcept {
-        std::swap(v, o.v);
-        return *this;
+// A row's values as the program left them, each with its storage class:
+// texts kept as texts, so that the floor binds them as any store of a file's
+// texts does.
+using Valores = std::vector<QVariant>;
+
+QVariant valor(sqlite3_stmt* s, int k) {
+    switch (sqlite3_column_type(s, k)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(s, k)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, k));
+    default:
+        return benchkit::columnText(s, k);
     }
-    ~Valores() {
-        for (sqlite3_value* x : v)
-            sqlite3_value_free(x);
+}
+
+void enlazar(sqlite3_stmt* s, int i, const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        sqlite3_bind_null(s, i);
+        break;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(s, i, v.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(s, i, v.toDouble());
+        break;
+    default:
+        benchkit::bindText(s, i, v.toString());
     }
-};
+}
 
 struct Socios {
     QString file, ruta;
@@ -166,7 +186,7 @@ void tomarValores(Socios& c) {
         while (benchkit::step(s) == SQLITE_ROW) {
             Valores v;
             for (int k = 1; k < sqlite3_column_count(s); ++k)
-                v.v.push_back(sqlite3_value_dup(sqlite3_column_value(s, k)));
+                v.push_back(valor(s, k));
             if (anadida)
                 c.anadidas.push_back(std::move(v));
             else
@@ -229,7 +249,7 @@ void sociosSuelo(Socios& c) {
         if (f) {
             const Valores& v = c.editadas.at(*f);
             for (int k = 0; k < editadas; ++k)
-                sqlite3_bind_value(editar, k + 1, v.v[std::size_t(k)]);
+                enlazar(editar, k + 1, v[std::size_t(k)]);
             sqlite3_bind_int64(editar, editadas + 1, *f);
             benchkit::step(editar);
             sqlite3_reset(editar);
@@ -237,7 +257,7 @@ void sociosSuelo(Socios& c) {
         }
         const Valores& v = c.anadidas.at(nuevas++);
         for (int k = 0; k < anadidas; ++k)
-            sqlite3_bind_value(anadir, k + 1, v.v[std::size_t(k)]);
+            enlazar(anadir, k + 1, v[std::size_t(k)]);
         benchkit::step(anadir);
         sqlite3_reset(anadir);
     }

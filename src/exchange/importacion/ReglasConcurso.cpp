@@ -152,21 +152,24 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
                                          const QString* club) {
     if (licencia.isEmpty())
         return std::nullopt;
-    // In one statement through the index: the licence as stored first, one
-    // stored with blanks before it only then.
-    const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa, "
-                        u"rowid, snombre from socios where "_s +
-                        igualLicencia(u"slicencia"_s) + (club ? u" and sclub = ?"_s : QString()) +
-                        u" order by LTrim(slicencia) <> slicencia, slicencia, rowid limit 1"_s;
-    db::Params p = valoresLicencia(licencia);
-    if (club)
-        p << *club;
-    db::Reader r = pal.read(sql, p);
-    if (r.next())
-        return SocioFila{r.text(0).trimmed(),     r.text(1).trimmed(),
-                         r.text(2).trimmed(),     r.text(3).trimmed(),
-                         r.text(4).trimmed(),     {coordenada(r.value(5)), coordenada(r.value(6))},
-                         r.value(7).toLongLong(), r.text(8)};
+    // The licence as stored first, then one stored with blanks before it;
+    // each through the index in its order, no rows sorted.
+    for (const QString& donde : {u"slicencia = ?"_s, blancosDelante(u"slicencia"_s)}) {
+        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa, "
+                            u"rowid, snombre from socios where "_s +
+                            donde + (club ? u" and sclub = ?"_s : QString()) +
+                            u" order by slicencia, rowid limit 1"_s;
+        db::Params p{licencia.trimmed()};
+        if (club)
+            p << *club;
+        db::Reader r = pal.read(sql, p);
+        if (r.next())
+            return SocioFila{
+                r.text(0).trimmed(),     r.text(1).trimmed(),
+                r.text(2).trimmed(),     r.text(3).trimmed(),
+                r.text(4).trimmed(),     {coordenada(r.value(5)), coordenada(r.value(6))},
+                r.value(7).toLongLong(), r.text(8)};
+    }
     return std::nullopt;
 }
 
@@ -188,8 +191,12 @@ QString sinLicenciaDeAlta(qsizetype linea, const QString& escrita) {
         .arg(escrita.trimmed());
 }
 
+QString blancosDelante(const QString& campo) {
+    return u"(%1 < '0' and Trim(%1) = ?)"_s.arg(campo);
+}
+
 QString igualLicencia(const QString& campo) {
-    return u"(%1 = ? or (%1 < '0' and Trim(%1) = ?))"_s.arg(campo);
+    return u"(%1 = ? or "_s.arg(campo) + blancosDelante(campo) + u')';
 }
 
 db::Params valoresLicencia(const QString& licencia) {

@@ -102,6 +102,9 @@ QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instal
 // so only those few are trimmed to be compared. Its two parameters are the
 // licence, trimmed, twice.
 QString igualLicencia(const QString& campo);
+// Its second part alone: `campo` holds the licence given (its parameter)
+// with blanks before it.
+QString blancosDelante(const QString& campo);
 db::Params valoresLicencia(const QString& licencia);
 
 // A northing and easting; a coordinate blank or no number is none.
