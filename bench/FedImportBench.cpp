@@ -7,6 +7,7 @@
 // transaction. The rows both sides wrote (the census listing: the rows both
 // list) are compared before the rounds.
 
+#include "bench/CensoPorFormas.h"
 #include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "exchange/clubimport/ImportarClub.h"
@@ -127,20 +128,6 @@ void bindNumero(sqlite3_stmt* s, int i, const QString& t) {
     sqlite3_bind_double(s, i, t.trimmed().toDouble());
 }
 
-// The census forms of a ring: as written and, for a number that does not
-// begin with a zero, with the zeros the file rule may have put before it (up
-// to eight digits), since a census ring stored either way is found.
-QStringList formasCenso(const QString& anilla) {
-    QStringList formas{anilla};
-    const QString numero = anilla.mid(3);
-    if (anilla.size() < 4 || anilla[2] != u'-' || numero[0] == u'0' ||
-        !std::all_of(numero.begin(), numero.end(), [](QChar ch) { return ch.isDigit(); }))
-        return formas;
-    for (qsizetype ceros = 1; numero.size() + ceros <= 8; ++ceros)
-        formas << anilla.left(3) + QString(ceros, u'0') + numero;
-    return formas;
-}
-
 // The same reads and writes with plain SQLite.
 void suelo(Copia& c) {
     Plain& p = *c.plano;
@@ -162,21 +149,7 @@ void suelo(Copia& c) {
             {benchkit::columnText(s, 1), benchkit::columnText(s, 2), benchkit::columnText(s, 3)});
     sqlite3_finalize(s);
     // One lookup of the census per ring, by its forms.
-    std::vector<sqlite3_stmt*> censos;
-    const auto enCenso = [&](const QString& anilla) {
-        const QStringList formas = formasCenso(anilla);
-        while (censos.size() < std::size_t(formas.size())) {
-            const QByteArray sql = "SELECT 1 FROM paloma WHERE panilla IN (?" +
-                                   QByteArray(", ?").repeated(qsizetype(censos.size())) + ")";
-            censos.push_back(p.prepare(sql.constData()));
-        }
-        sqlite3_stmt* censo = censos[formas.size() - 1];
-        for (qsizetype i = 0; i < formas.size(); ++i)
-            benchkit::bindText(censo, int(i + 1), formas[i]);
-        const bool hay = benchkit::step(censo) == SQLITE_ROW;
-        sqlite3_reset(censo);
-        return hay;
-    };
+    formascenso::EnCenso enCenso(p);
     QHash<QString, qint64> hay;
     s = p.prepare("SELECT rowid, anilla, rosor FROM coldeta WHERE codigo = 'Z99'");
     while (benchkit::step(s) == SQLITE_ROW)
@@ -270,8 +243,6 @@ void suelo(Copia& c) {
             sqlite3_reset(cesta);
         }
     }
-    for (sqlite3_stmt* censo : censos)
-        sqlite3_finalize(censo);
     sqlite3_finalize(pc);
     sqlite3_finalize(fila);
     sqlite3_finalize(cesta);

@@ -1,6 +1,7 @@
 #include "exchange/clubimport/ComprobarSocios.h"
 
 #include "exchange/formatos/LecturaConcurso.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
@@ -34,6 +35,7 @@ Vista comprobar(db::Database& pal, const QString& ruta, const OpcionesComprobaci
     const QString grupo = o.clase == u'N'   ? u"grupon"_s
                           : o.clase == u'A' ? u"grupor"_s
                                             : u"grupos"_s;
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
     // The first row after the caption is never listed.
     for (auto fila = ++leido.filas.begin(); fila != leido.filas.end(); ++fila) {
         const QString l = leido.texto(*fila);
@@ -44,14 +46,15 @@ Vista comprobar(db::Database& pal, const QString& ruta, const OpcionesComprobaci
         const QString anilla = tal(u"anilla"_s);
         const QString clave = licencia.toUpper();
         QString licnac = u" "_s, otro = u" "_s, otroClub = u" "_s;
+        const QString igual = importacion::igualLicencia(u"slicencia"_s);
         db::Reader r =
-            pal.read(u"select licnac from socios where trim(slicencia) = ? and sclub = ? limit 1"_s,
-                     {clave, club});
+            pal.read(u"select licnac from socios where "_s + igual + u" and sclub = ? limit 1"_s,
+                     importacion::valoresLicencia(clave) << club);
         if (r.next())
             licnac = r.text(0);
         db::Reader x =
-            pal.read(u"select sclub from socios where trim(slicencia) = ? and sclub <> ? limit 1"_s,
-                     {clave, club});
+            pal.read(u"select sclub from socios where "_s + igual + u" and sclub <> ? limit 1"_s,
+                     importacion::valoresLicencia(clave) << club);
         if (x.next()) {
             otro = u"*"_s;
             otroClub = x.text(0);

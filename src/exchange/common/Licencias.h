@@ -19,6 +19,11 @@ enum class FormaLicencia {
     ComoLeida,
 };
 
+// Whether a licence of a club of `tipoClub` is taken by the forms below at
+// this installation: at a federation, for a club whose kind begins with "N"
+// (a normal club).
+bool licenciaSinLetra(core::Instalacion instalacion, const QString& tipoClub);
+
 // The licence (blanks around it aside) in `forma` at a federation
 // installation for a member of a club whose kind begins with "N" (a normal
 // club); as read anywhere else, also when the club was not found (no kind).

@@ -13,9 +13,11 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
+#include "platform/text/TextFile.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,11 +36,18 @@ using intercambio::FormaLicencia;
 std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCenso clase,
                                           formatos::LineasFichero& lineas, const QString& que,
                                           qsizetype* cortas = nullptr) {
-    formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
+    formatos::LecturaCenso l =
+        formatos::leerCenso(ruta, clase, formatos::LineasDeControl::SeApartan);
     if (!l.ok())
         return l.rechazo;
+    // A line left out for a control character is counted among the lines
+    // left out alone, not also among the short ones.
     if (cortas)
-        *cortas = l.cortas.size();
+        *cortas = l.deControl == 0
+                      ? l.cortas.size()
+                      : std::count_if(l.cortas.cbegin(), l.cortas.cend(), [&](qsizetype n) {
+                            return !text::hasControlCharacter(l.lineas[n - 1]);
+                        });
     lineas = std::move(l.lineas);
     if (lineas.size() < 2)
         return fi::rechazoFichero(ruta) + u"no tiene ning\u00fan "_s + que;
@@ -62,7 +71,8 @@ using GuardarLinea = std::function<void(const QString& linea, qsizetype numero, 
 
 // Stores the lines after the caption, each by `guardar`, in one
 // transaction, the progress moved by lines. A line with a value that does
-// not read or does not fit its column (text::RecordError) is left out
+// not read or does not fit its column (text::RecordError), or that holds a
+// control character (a NUL, which no census line holds), is left out
 // alone, named with its line, field and why; the others are stored. Each
 // line is stored by one statement, and a statement refused undoes itself.
 // A database or disk error (db::Error, text::FileError) stores nothing of
@@ -77,6 +87,11 @@ ResultadoLote porLineas(db::Database& pal, const formatos::LineasFichero& lineas
         if (avance)
             avance(i, maximo);
         const QString linea = lineas[i];
+        if (text::hasControlCharacter(linea)) {
+            omitir(r,
+                   u"L\u00ednea %1: tiene un car\u00e1cter de control, no se guarda"_s.arg(i + 1));
+            continue;
+        }
         try {
             guardar(linea, i + 1, r);
         } catch (const text::RecordError& e) {
@@ -110,11 +125,10 @@ QString numero(const QString& t) {
     return anillas::ValorNumerico(t);
 }
 
-// Whether the stored name of member `fila` holds `nombre` whole, blanks
-// aside: the same name, or a longer one of which it is a part.
-bool nombreGuardadoLoContiene(db::Database& pal, qint64 fila, const QString& nombre) {
-    db::Reader r = pal.read(u"select snombre from socios where rowid = ?"_s, {fila});
-    return r.next() && r.text(0).simplified().contains(nombre.simplified());
+// Whether a stored name holds `nombre` whole, blanks aside: the same name,
+// or a longer one of which it is a part.
+bool nombreLoContiene(const QString& guardado, const QString& nombre) {
+    return guardado.simplified().contains(nombre.simplified());
 }
 
 } // namespace
@@ -133,13 +147,13 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     QString tipo; // the kind of the club found last
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
-            const auto campo = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
-            const QString leida = campo(u"slicencia").trimmed().toUpper();
+            const auto campo = [&](const QString& c) { return d.text(c); };
+            const QString leida = campo(u"slicencia"_s).trimmed().toUpper();
             if (leida.isEmpty()) {
                 omitir(r, sinClave(d.lineNumber(), u"licencia"_s));
                 return;
             }
-            const QString club = campo(u"sclub");
+            const QString club = campo(u"sclub"_s);
             auto t = tipos.find(club);
             if (t == tipos.end()) {
                 db::Reader c =
@@ -151,80 +165,89 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             const auto regla = [&](const QString& l) {
                 return intercambio::formaLicencia(l, FormaLicencia::Numerica, o.instalacion, tipo);
             };
+            const std::optional<QString> alta = fi::licenciaDeAlta(leida, o.instalacion, tipo);
+            if (!alta) {
+                omitir(r, fi::sinLicenciaDeAlta(d.lineNumber(), leida));
+                return;
+            }
             // The member as the file writes him, then by the letter rule; a
             // stored member keeps the licence he is stored under.
             const std::optional<fi::SocioFila> socio =
                 fi::socioDeFila(pal, leida, o.instalacion, tipo);
             const std::optional<qint64> guardado =
                 socio ? std::optional(socio->fila) : std::nullopt;
-            const QString licencia = socio ? socio->licencia : regla(leida);
+            const QString licencia = socio ? socio->licencia : *alta;
 
             fi::Fila f;
             f.linea = d.lineNumber();
-            const auto comoLeido = [&](const char16_t* c) {
-                f.poner(QString::fromUtf16(c), campo(c));
-            };
+            f.campos.reserve(56);
+            f.valores.reserve(56);
+            const auto comoLeido = [&](const QString& c) { f.poner(c, campo(c)); };
             if (!guardado)
                 f.poner(u"slicencia"_s, licencia);
             // The full name as the member file would carry it; a stored
             // name that already holds the file's whole stays (a file without
             // a name keeps it too). The name's column holds 50.
             const QString completo = socios::nombreCompleto(
-                o.ordenNombre, campo(u"nombre"), campo(u"apellidos"), campo(u"apellidos2"));
-            if (!guardado || !nombreGuardadoLoContiene(pal, *guardado, completo))
+                o.ordenNombre, campo(u"nombre"_s), campo(u"apellidos"_s), campo(u"apellidos2"_s));
+            if (!socio || !nombreLoContiene(socio->nombre, completo))
                 f.poner(u"snombre"_s, completo.left(50));
-            comoLeido(u"nombre");
-            comoLeido(u"apellidos");
-            comoLeido(u"apellidos2");
+            comoLeido(u"nombre"_s);
+            comoLeido(u"apellidos"_s);
+            comoLeido(u"apellidos2"_s);
             f.poner(u"sclub"_s, club);
-            comoLeido(u"sdni");
-            const QString antiguedad = campo(u"santiguedad");
+            comoLeido(u"sdni"_s);
+            const QString antiguedad = campo(u"santiguedad"_s);
             f.poner(u"santiguedad"_s,
                     antiguedad.size() > 2 && antiguedad[2] == u'.' ? u"__/__/____"_s : antiguedad);
-            for (const char16_t* c : {u"sdomicilio", u"spoblacion", u"sprovincia", u"scodpostal"})
+            for (const QString& c :
+                 {u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s, u"scodpostal"_s})
                 comoLeido(c);
             // A coordinate that is no number is not written.
-            for (const char16_t* c : {u"sordenada", u"sabcisa"}) {
+            for (const QString& c : {u"sordenada"_s, u"sabcisa"_s}) {
                 if (const std::optional<double> v = text::leerNumero(campo(c)))
-                    f.poner(QString::fromUtf16(c), *v);
+                    f.poner(c, *v);
             }
-            for (const char16_t* c : {u"shuso", u"stelefono", u"scategoria", u"snreloj"})
+            for (const QString& c : {u"shuso"_s, u"stelefono"_s, u"scategoria"_s, u"snreloj"_s})
                 comoLeido(c);
-            f.poner(u"reloj"_s, campo(u"reloj").trimmed());
-            comoLeido(u"sexo");
+            f.poner(u"reloj"_s, campo(u"reloj"_s).trimmed());
+            comoLeido(u"sexo"_s);
             // A blank disability flag keeps what is stored.
-            const QString minusvalia = campo(u"minusvalia");
+            const QString minusvalia = campo(u"minusvalia"_s);
             if (!minusvalia.trimmed().isEmpty())
                 f.poner(u"minusvalia"_s, minusvalia == u"N"_s ? u"No"_s : u"Si"_s);
             else if (!guardado)
                 f.poner(u"minusvalia"_s, QString());
-            comoLeido(u"fnac");
-            f.poner(u"liccon2"_s, numero(regla(campo(u"liccon2").toUpper())));
-            comoLeido(u"snotanden");
-            for (const char16_t* c :
-                 {u"grupon", u"gruponF", u"gruponGF", u"grupor", u"gruporF", u"gruporGF"})
-                f.poner(QString::fromUtf16(c), numero(campo(c)));
-            comoLeido(u"zonas");
-            comoLeido(u"registro");
+            comoLeido(u"fnac"_s);
+            f.poner(u"liccon2"_s, numero(regla(campo(u"liccon2"_s).toUpper())));
+            comoLeido(u"snotanden"_s);
+            for (const QString& c : {u"grupon"_s, u"gruponF"_s, u"gruponGF"_s, u"grupor"_s,
+                                     u"gruporF"_s, u"gruporGF"_s})
+                f.poner(c, numero(campo(c)));
+            comoLeido(u"zonas"_s);
+            comoLeido(u"registro"_s);
             // The file's own licences; the member's licence where it leaves one blank.
-            for (const char16_t* c : {u"licreg", u"licnac"}) {
+            for (const QString& c : {u"licreg"_s, u"licnac"_s}) {
                 const QString propia = campo(c).trimmed().toUpper();
-                f.poner(QString::fromUtf16(c), propia.isEmpty() ? licencia : propia);
+                f.poner(c, propia.isEmpty() ? licencia : propia);
             }
             // What the file does not carry a new member starts without; a
             // stored member keeps it.
             if (!guardado) {
-                for (const char16_t* c :
-                     {u"stelefon1", u"stelefon2", u"sfax", u"scoelect", u"slicenreloj", u"scenso",
-                      u"stipo1", u"stipo2", u"stipo3", u"stipo4", u"modelo", u"slitanden"})
-                    f.poner(QString::fromUtf16(c), QString());
+                for (const QString& c : {u"stelefon1"_s, u"stelefon2"_s, u"sfax"_s, u"scoelect"_s,
+                                         u"slicenreloj"_s, u"scenso"_s, u"stipo1"_s, u"stipo2"_s,
+                                         u"stipo3"_s, u"stipo4"_s, u"modelo"_s, u"slitanden"_s})
+                    f.poner(c, QString());
                 f.poner(u"standen"_s, u"No"_s);
                 f.poner(u"sordenadl"_s, 0.0);
                 f.poner(u"sabcisl"_s, 0.0);
-                for (const char16_t* c : {u"grupos", u"gruposF", u"gruposGF"})
-                    f.poner(QString::fromUtf16(c), u"0"_s);
+                for (const QString& c : {u"grupos"_s, u"gruposF"_s, u"gruposGF"_s})
+                    f.poner(c, u"0"_s);
             }
-            fi::escribirFila(pal, u"socios"_s, f, guardado);
+            if (guardado)
+                fi::escribirFila(pal, u"socios"_s, f, guardado);
+            else
+                fi::anadirFila(pal, u"socios"_s, f);
             ++r.grabadas;
         });
 }
@@ -243,7 +266,7 @@ QString paisCenso(const QString& pais) {
 void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
     if (fi::anillaEnCenso(pal, f.clave))
         return;
-    fi::escribirFila(pal, u"paloma"_s, f, std::nullopt);
+    fi::anadirFila(pal, u"paloma"_s, f);
     ++r.grabadas;
 }
 
@@ -355,7 +378,7 @@ ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
             f.linea = nlinea;
             for (const text::Field& c : l.fields())
                 f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
-            fi::escribirFila(pal, u"club"_s, f, std::nullopt);
+            fi::anadirFila(pal, u"club"_s, f);
             ++r.grabadas;
         });
 }

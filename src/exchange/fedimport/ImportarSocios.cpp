@@ -111,7 +111,7 @@ LineaSocio filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>&
     const QString club = columna(linea, u"sclub"_s);
     const QString tipo = tipoDe(tipos, club);
     s.tipo = tipo;
-    const bool normal = o.instalacion == core::Instalacion::Federacion && tipo.startsWith(u'N');
+    const bool normal = intercambio::licenciaSinLetra(o.instalacion, tipo);
     const auto numerica = [&](const QString& t) {
         return formaLicencia(t.toUpper(), FormaLicencia::Numerica, o.instalacion, tipo);
     };
@@ -119,7 +119,7 @@ LineaSocio filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>&
     if (licencia.isEmpty())
         return s;
     s.escrita = licencia;
-    f.clave = numerica(licencia);
+    f.clave = licenciaDeAlta(licencia, o.instalacion, tipo).value_or(QString());
     const auto comoLeido = [&](const QString& campo) { f.poner(campo, columna(linea, campo)); };
     const auto limpio = [&](const QString& campo) {
         return columna(linea, campo).trimmed().toUpper();
@@ -206,6 +206,10 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
                 const LineaSocio s = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
                 if (s.escrita.isEmpty()) {
                     r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
+                    continue;
+                }
+                if (s.fila.clave.isEmpty()) {
+                    r.avisos.append(sinLicenciaDeAlta(i + 1, s.escrita));
                     continue;
                 }
                 // The member as the file writes him, then by the letter rule; a

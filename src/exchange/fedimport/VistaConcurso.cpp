@@ -86,8 +86,9 @@ CoordenadasSocios coordenadasSocios(db::Database& pal, const QString& ruta, bool
         const QString& tipo = tipos(club);
         const QString licencia = licenciaDeFila(escrita, instalacion, tipo);
         db::Reader socio = pal.read(u"select snombre, sclub, standen, slitanden, sordenada "
-                                    u"from socios where Trim(slicencia) = ? and sclub = ?"_s,
-                                    {licencia, club});
+                                    u"from socios where "_s +
+                                        igualLicencia(u"slicencia"_s) + u" and sclub = ?"_s,
+                                    valoresLicencia(licencia) << club);
         const bool encontrado = socio.next();
         const std::optional<double> norte = coordenada(col(linea, u"sordenada")),
                                     este = coordenada(col(linea, u"sabcisa"));
@@ -137,6 +138,7 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios,
                                         const AvanceImportacion& avance) {
     ResultadoGrabar r;
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
     db::Transaction t(pal);
     qint64 hechas = 0;
     for (const CoordenadaSocio& c : socios) {
@@ -149,10 +151,10 @@ ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<Coordenad
         }
         // A blank zone keeps the member's.
         r.grabados += pal.execute(u"update socios set sordenada = ?, sabcisa = ?, "
-                                  u"sHuso = coalesce(nullif(?, ''), sHuso) "
-                                  u"where Trim(slicencia) = ? and sclub = ?"_s,
-                                  {*c.ordenada, *c.abcisa, c.huso.trimmed(), c.licencia.trimmed(),
-                                   c.club.trimmed()}) > 0;
+                                  u"sHuso = coalesce(nullif(?, ''), sHuso) where "_s +
+                                      igualLicencia(u"slicencia"_s) + u" and sclub = ?"_s,
+                                  db::Params{*c.ordenada, *c.abcisa, c.huso.trimmed()}
+                                      << valoresLicencia(c.licencia) << c.club.trimmed()) > 0;
     }
     t.commit();
     return r;

@@ -178,7 +178,7 @@ QString LineasFichero::operator[](qsizetype i) const {
     return indice_->line(i);
 }
 
-LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
+LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase, LineasDeControl control) {
     LecturaCenso r;
     std::shared_ptr<text::TextIndex> indice;
     Lectura l;
@@ -186,7 +186,8 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
         // Each record line read as the reading that gives it its length.
         indice = std::make_shared<text::TextIndex>(
             ruta, text::TextOptions{.pageBreaks = formatoCenso(clase).saltosPagina,
-                                    .recordLength = largoRegistro(clase)});
+                                    .recordLength = largoRegistro(clase),
+                                    .keepControlLines = control == LineasDeControl::SeApartan});
         l = leerSecciones(ruta, *indice, formatoCenso(clase));
     } catch (const text::FileError& e) {
         r.rechazo = ficheroIlegible(ruta, e);
@@ -204,6 +205,7 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
         return r;
     }
     r.cortas = l.cortas;
+    r.deControl = indice->controlLines();
     // The printout is every line; the other kinds are the caption line and
     // the records that follow it, one a line up to the last.
     const Numeros& registros = l.secciones.first().numeros;

@@ -76,17 +76,27 @@ struct LecturaCenso {
     // The records shorter than their length, by line number: an editor
     // dropped their trailing blanks.
     QList<qsizetype> cortas;
+    // The lines holding a control character, each left to the import to
+    // leave out (LineasDeControl::SeApartan).
+    qsizetype deControl = 0;
     bool ok() const { return estado == EstadoLectura::Leido; }
     // The records after the caption line.
     qsizetype registros() const { return lineas.isEmpty() ? 0 : lineas.size() - 1; }
 };
+
+// What a line holding a control character (a NUL...) does: it refuses the
+// file, or it is left to the import, which leaves that line out by itself
+// (text::hasControlCharacter); a file that is no text all the same, such as
+// a binary one, is still refused (text::TextOptions::keepControlLines).
+enum class LineasDeControl { Rechazan, SeApartan };
 
 // Reads the file at `ruta` as a file of `clase`: a file that cannot be read
 // or is no text, an empty one, one whose caption line is another kind's, and
 // a cut one (a last line without its line end, the pigeon CSV without its
 // end line) are refused. The CSV kinds are read by their separators: the
 // blanks that pad their fields and lines may be missing.
-LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase);
+LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase,
+                       LineasDeControl control = LineasDeControl::Rechazan);
 
 // Whether `cabecera` is a caption line of `clase`: the writer's caption,
 // trailing blanks aside; for the kinds of free caption, any line that is no

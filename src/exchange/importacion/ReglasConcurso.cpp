@@ -152,25 +152,57 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
                                          const QString* club) {
     if (licencia.isEmpty())
         return std::nullopt;
-    // The stored form is tried first through the index; a licence stored
-    // with blanks around it only then.
-    for (const QString& campo : {u"slicencia"_s, u"Trim(slicencia)"_s}) {
-        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, "
-                            u"sabcisa, rowid from socios where %1 = ?"_s.arg(campo) +
-                            (club ? u" and sclub = ?"_s : QString()) +
+    // The licence as stored first, then one stored with blanks before it;
+    // each through the index in its order, no rows sorted.
+    for (const QString& donde : {u"slicencia = ?"_s, blancosDelante(u"slicencia"_s)}) {
+        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa, "
+                            u"rowid, snombre from socios where "_s +
+                            donde + (club ? u" and sclub = ?"_s : QString()) +
                             u" order by slicencia, rowid limit 1"_s;
-        db::Reader r = club ? pal.read(sql, {licencia, *club}) : pal.read(sql, {licencia});
+        db::Params p{licencia.trimmed()};
+        if (club)
+            p << *club;
+        db::Reader r = pal.read(sql, p);
         if (r.next())
             return SocioFila{
-                r.text(0).trimmed(),    r.text(1).trimmed(),
-                r.text(2).trimmed(),    r.text(3).trimmed(),
-                r.text(4).trimmed(),    {coordenada(r.value(5)), coordenada(r.value(6))},
-                r.value(7).toLongLong()};
+                r.text(0).trimmed(),     r.text(1).trimmed(),
+                r.text(2).trimmed(),     r.text(3).trimmed(),
+                r.text(4).trimmed(),     {coordenada(r.value(5)), coordenada(r.value(6))},
+                r.value(7).toLongLong(), r.text(8)};
     }
     return std::nullopt;
 }
 
 } // namespace
+
+std::optional<QString> licenciaDeAlta(const QString& escrita, core::Instalacion instalacion,
+                                      const QString& tipoClub) {
+    const QString l = escrita.trimmed().toUpper();
+    const QString alta =
+        intercambio::formaLicencia(l, intercambio::FormaLicencia::Numerica, instalacion, tipoClub);
+    if (l.isEmpty() || (intercambio::licenciaSinLetra(instalacion, tipoClub) && alta == u"0"_s))
+        return std::nullopt;
+    return alta;
+}
+
+QString sinLicenciaDeAlta(qsizetype linea, const QString& escrita) {
+    return u"L\u00ednea %1: la licencia \"%2\" no da n\u00famero de socio, no se guarda"_s
+        .arg(linea)
+        .arg(escrita.trimmed());
+}
+
+QString blancosDelante(const QString& campo) {
+    return u"(%1 < '0' and Trim(%1) = ?)"_s.arg(campo);
+}
+
+QString igualLicencia(const QString& campo) {
+    return u"(%1 = ? or "_s.arg(campo) + blancosDelante(campo) + u')';
+}
+
+db::Params valoresLicencia(const QString& licencia) {
+    const QString l = licencia.trimmed();
+    return {l, l};
+}
 
 QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instalacion,
                                 const QString& tipoClub) {

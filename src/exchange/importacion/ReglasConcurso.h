@@ -77,11 +77,35 @@ double diasDeLlegada(double dias);
 QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
                        const QString& tipoClub);
 
+// The licence a member file's line adds its member under when the season
+// lacks him: at a federation a normal club's licence gives its number
+// (A-00987 and A00987 give 987), any other stays as written, trimmed and in
+// capitals. None when the line names no member one can be stored under: a
+// blank licence, or a normal club's whose number is 0 ("X", "30A0B1", "000"),
+// under which every such line, whoever it is for, would be one member "0".
+std::optional<QString> licenciaDeAlta(const QString& escrita, core::Instalacion instalacion,
+                                      const QString& tipoClub);
+// "Línea 7: la licencia "X" no da número de socio, no se guarda": a line
+// licenciaDeAlta gives no member for.
+QString sinLicenciaDeAlta(qsizetype linea, const QString& escrita);
+
 // The licences a row's member is sought by, in order: as the file writes it
 // (trimmed, in capitals), then licenciaDeFila's form of it when that differs
-// and is not "0" (A-12, then 12).
+// and is not "0" (A-12, then 12). The licence licenciaDeAlta adds a member
+// under is always one of them, so a line read again finds the member it added.
 QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instalacion,
                                 const QString& tipoClub);
+
+// "<campo> holds the licence given", blanks around either aside, as the index
+// on `campo` serves it: the engine's comparison leaves trailing blanks aside
+// and a licence stored with leading ones sorts before every digit and letter,
+// so only those few are trimmed to be compared. Its two parameters are the
+// licence, trimmed, twice.
+QString igualLicencia(const QString& campo);
+// Its second part alone: `campo` holds the licence given (its parameter)
+// with blanks before it.
+QString blancosDelante(const QString& campo);
+db::Params valoresLicencia(const QString& licencia);
 
 // A northing and easting; a coordinate blank or no number is none.
 struct Punto {
@@ -89,15 +113,17 @@ struct Punto {
 };
 
 // A member as a race row finds it: its licence as stored (trimmed), club,
-// zone, licences, stored loft and its row in `socios`.
+// zone, licences, stored loft, its row in `socios` and its name as stored.
 struct SocioFila {
     QString licencia, club, zona, licreg, licnac;
     Punto palomar;
     qint64 fila = 0;
+    QString nombre = {};
 };
 // The member of a row's licence: sought by licenciasDeBusqueda in turn, each
-// as stored, then with the stored licence's blanks aside; with `club`, only
-// that club's.
+// as stored, then with the stored licence's blanks aside (igualLicencia);
+// with `club`, only that club's. Every member import and race import finds
+// its members through it.
 std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club = nullptr);

@@ -337,6 +337,9 @@ Connection::~Connection() {
     for (const Cached& c : std::as_const(cache_)) {
         sqlite3_finalize(c.stmt);
     }
+    for (const Cached& c : std::as_const(idle_)) {
+        sqlite3_finalize(c.stmt);
+    }
     sqlite3_finalize(readScope_);
     if (db_) {
         sqlite3_close_v2(db_);
@@ -408,6 +411,31 @@ Connection::Query Connection::prepare(const QString& sql) {
         it = cache_.insert(sql, {prepareRaw(sql), generation_});
     }
     return Query(*this, it->stmt);
+}
+
+sqlite3_stmt* Connection::takeStatement(const QString& sql, qint64& generation) {
+    generation = generation_;
+    const auto it = idle_.find(sql);
+    if (it != idle_.end()) {
+        const Cached c = *it;
+        idle_.erase(it);
+        if (c.generation == generation_) {
+            return c.stmt;
+        }
+        sqlite3_finalize(c.stmt);
+    }
+    return prepareRaw(sql);
+}
+
+void Connection::giveBack(const QString& sql, qint64 generation, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    constexpr qsizetype kMostIdle = 256;
+    if (generation != generation_ || idle_.contains(sql) || idle_.size() >= kMostIdle) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    idle_.insert(sql, {stmt, generation});
 }
 
 qint64 Connection::run(const QString& sql, const Params& params) {

@@ -260,19 +260,13 @@ QString longLineProblem(qsizetype line) {
     return u"la línea %1 es demasiado larga"_s.arg(line);
 }
 
-bool isControlCharacter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || u == 0x7F;
-}
-
 qsizetype firstControlLine(const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QStringView line = lines[i];
         if (i + 1 == lines.size() && line.endsWith(QChar(0x1A)))
             line.chop(1); // the end mark old programs leave
-        for (const QChar c : line)
-            if (isControlCharacter(c))
-                return i + 1;
+        if (hasControlCharacter(line))
+            return i + 1;
     }
     return 0;
 }
@@ -438,7 +432,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     };
     qint64 lineStart = start;
     bool afterCr = false;
-    qsizetype line = 1, controlLine = 0;
+    qsizetype line = 1, controlLine = 0, lastControl = 0;
     for (qint64 at = start; at < size;) {
         const QByteArray piece = file_.read(std::min(kPiece, size - at));
         if (piece.isEmpty() || file_.error() != QFileDevice::NoError)
@@ -471,9 +465,13 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                 ++line;
             } else {
                 high = high || c >= 0x80;
-                if (controlLine == 0 && isControlCharacter(QChar(c)) &&
-                    !(options.pageBreaks && c == 0x0C))
-                    controlLine = line;
+                if (lastControl != line && isControlCharacter(QChar(c)) &&
+                    !(options.pageBreaks && c == 0x0C)) {
+                    if (controlLine == 0)
+                        controlLine = line;
+                    lastControl = line;
+                    ++controlLines_;
+                }
                 if (pos - lineStart >= kMaxLineBytes)
                     throw LineTooLongError(
                         path, u"No es un archivo de texto (%1)"_s.arg(longLineProblem(line)), line);
@@ -496,15 +494,17 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
         notText(path, u"UTF-8 no válido"_s);
     if (unit == 1 && !bom8)
         encoding_ = readings.encoding();
-    if (controlLine > 0)
-        notText(path, controlLineProblem(controlLine), controlLine);
     // A last line without its end still counts.
-    if (lineStart < end_) {
+    lastLineEnded_ = lineStart >= end_;
+    if (!lastLineEnded_) {
         if (count_ % kLinesPerMark == 0)
             marks_ << lineStart;
         ++count_;
     }
-    lastLineEnded_ = lineStart >= end_;
+    if (controlLine > 0 &&
+        (!options.keepControlLines || controlLine == 1 || controlLines_ * 2 > count_ ||
+         (!lastLineEnded_ && lastControl == count_)))
+        notText(path, controlLineProblem(controlLine), controlLine);
     lastLineCrLf_ = end_ == start;
     if (end_ - start >= 2 * unit) {
         const QByteArrayView tail = bytes(end_ - 2 * unit, end_);

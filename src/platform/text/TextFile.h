@@ -57,8 +57,20 @@ QString controlLineProblem(qsizetype line);
 QString longLineProblem(qsizetype line);
 
 // A character no line of a text file holds: the controls but tab, and DEL
-// (line ends are split off before).
-bool isControlCharacter(QChar c);
+// (line ends are split off before). Inline: every reader asks it of every
+// character.
+inline bool isControlCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || u == 0x7F;
+}
+
+// Whether a line holds such a character.
+inline bool hasControlCharacter(QStringView line) {
+    for (const QChar c : line)
+        if (isControlCharacter(c))
+            return true;
+    return false;
+}
 
 // The line (from 1) of the first control character in `lines`, a Ctrl-Z
 // ending the last line aside; 0 when there is none.
@@ -90,6 +102,13 @@ struct TextOptions {
     // a line of this many bytes is read as CP1252, the reading that gives
     // the record its length (decodeLine).
     int recordLength = 0;
+    // A line holding a control character is read as it stands and counted
+    // (TextIndex::controlLines) instead of making the file no text, for a
+    // reader that leaves each such line out by itself (hasControlCharacter):
+    // a file damaged in a few lines. A file is no text all the same when its
+    // first line holds one, or more than half of its lines, or its last line
+    // without a line end: what a binary file's lines do.
+    bool keepControlLines = false;
 };
 
 // One line of a file without a byte-order mark, its line end aside, read
@@ -156,12 +175,15 @@ public:
     bool lastLineEnded() const { return lastLineEnded_; }
     bool lastLineCrLf() const { return lastLineCrLf_; }
     Encoding encoding() const { return encoding_; }
+    // The lines holding a control character, kept by keepControlLines.
+    qsizetype controlLines() const { return controlLines_; }
 
 private:
     QString path_;
     mutable QFile file_;
     QList<qint64> marks_; // the first byte of lines 0, kLinesPerMark, 2 * kLinesPerMark...
     qsizetype count_ = 0;
+    qsizetype controlLines_ = 0;
     qint64 end_ = 0; // past the last line's end (a last Ctrl-Z left out)
     int unit_ = 1;   // bytes of a character unit: 2 in UTF-16
     Encoding encoding_ = Encoding::Cp1252;

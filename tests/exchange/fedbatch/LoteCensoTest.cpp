@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QFile>
 
+#include <random>
+#include <set>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -211,6 +213,82 @@ TEST_F(LoteCenso, AShortLineAndACoordinateThatIsNoNumber) {
     EXPECT_EQ(lista(u"select slicencia, sordenada, sabcisa, fnac, minusvalia, reloj from socios "
                     u"where slicencia in ('50', '51') order by slicencia"_s),
               (QStringList{u"50||512345,25|02/01/1970|No|TIPES"_s}));
+}
+
+// A normal club's licences as clubs type them, each for the member of its
+// number: a file of them imported twice adds each member once, under his
+// number, and none for a line whose licence gives no number ("XQ",
+// "3A0B": under the letter rule every such line would be one member "0").
+TEST_F(LoteCenso, EveryLicenceFormAddsItsMemberOnceAndNoneForALineWithoutANumber) {
+    // Each form is what goes before the member's number and after it; a
+    // form without a number names none.
+    const struct {
+        const char16_t *antes, *despues;
+        bool numero;
+    } formas[] = {
+        {u"00", u"", true},    // digits
+        {u"A", u"", true},     // a letter then digits
+        {u"B-", u"", true},    // a letter, a dash, digits
+        {u"XQ", u"", false},   // letters only
+        {u"X", u"", false},    // one letter
+        {u"C", u"D", true},    // letters amid digits
+        {u"3A0B", u"", false}, // letters amid digits, no number after the first
+        {u"  ", u" ", true},   // blanks around
+        {u"e-", u"", true},    // lower case
+    };
+    std::mt19937 azar(211);
+    QStringList lineas;
+    std::set<QString> numeros;
+    qint64 sinNumero = 0;
+    for (int i = 0; i < 80; ++i) {
+        const auto& f = formas[azar() % std::size(formas)];
+        const QString n = QString::number(1000 + azar() % 30);
+        const QString licencia = QString::fromUtf16(f.antes) + (f.numero ? n : QString()) +
+                                 QString::fromUtf16(f.despues);
+        lineas << lineaSocioCsv({{"slicencia", licencia},
+                                 {"nombre", u"JUAN"_s},
+                                 {"apellidos", u"PEREZ"_s},
+                                 {"sclub", u"0034"_s}});
+        if (f.numero)
+            numeros.insert(n);
+        else
+            ++sinNumero;
+    }
+    ASSERT_GT(sinNumero, 0);
+    // Each member once.
+    QStringList esperados;
+    for (const QString& n : numeros)
+        esperados << n + u"|1"_s;
+    const QString ultima = uno(u"select max(rowid) from socios"_s);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const fedbatch::ResultadoLote r = socios(lineas);
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.grabadas, lineas.size() - sinNumero);
+        EXPECT_EQ(r.omitidas, sinNumero);
+        ASSERT_EQ(r.avisos.size(), sinNumero);
+        EXPECT_TRUE(r.avisos[0].contains(u"no da n\u00famero de socio, no se guarda"_s))
+            << r.avisos[0].toStdString();
+        EXPECT_EQ(lista(u"select slicencia, count(*) from socios where rowid > "_s + ultima +
+                        u" group by slicencia order by slicencia"_s),
+                  esperados);
+    }
+}
+
+// A member stored with blanks around his licence, or in small letters, is
+// the member a line of his licence rewrites: none is added.
+TEST_F(LoteCenso, AStoredLicenceIsFoundWhateverBlanksOrCaseItIsStoredWith) {
+    for (const char16_t* guardada : {u"  4711", u"4712  ", u" 4713 ", u"b-x9"})
+        pal().execute(u"insert into socios (slicencia, sclub) values (?, ?)"_s,
+                      {QString::fromUtf16(guardada), guardada[0] == u'b' ? u"0012"_s : u"0034"_s});
+    const QString cuenta = uno(u"select count(*) from socios"_s);
+    const fedbatch::ResultadoLote r =
+        socios({socioCsv(u"4711"_s, u"0034"_s, u"N"_s), socioCsv(u"A4712"_s, u"0034"_s, u"N"_s),
+                socioCsv(u"B-4713"_s, u"0034"_s, u"N"_s), socioCsv(u"B-X9"_s, u"0012"_s, u"N"_s)});
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabadas, 4);
+    EXPECT_EQ(uno(u"select count(*) from socios"_s), cuenta);
+    EXPECT_EQ(uno(u"select count(*) from socios where trim(stelefono) = '600111222'"_s), u"4"_s);
 }
 
 TEST_F(LoteCenso, AMemberFileOfOnlyItsCaptionStoresNothing) {

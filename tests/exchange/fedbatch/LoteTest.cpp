@@ -301,6 +301,14 @@ TEST_F(Lote, ACensusLineThatCannotBeStoredIsLeftOutAloneAndNamed) {
         QStringList lineas; // the lines of the file, its caption and end line among them
         QString aviso;
     };
+    // In place of a CSV line's separator, which leaves it short of a cell:
+    // left out, it is not also counted short.
+    const auto conNul = [](QString linea) {
+        const qsizetype i = linea.indexOf(u';');
+        linea[i >= 0 ? i : 20] = QChar(0);
+        return linea;
+    };
+    const QString deControl = u"L\u00ednea 3: tiene un car\u00e1cter de control, no se guarda"_s;
     const auto miembrosCon = [&](const QString& mala) {
         return QStringList{cabeceraSociosCsv(), miembros[0], mala, miembros[1]};
     };
@@ -333,6 +341,14 @@ TEST_F(Lote, ACensusLineThatCannotBeStoredIsLeftOutAloneAndNamed) {
           palomaFija(u"25 - 2"_s), palomaFija(u"25-3"_s)},
          u"L\u00ednea 3, campo panilla: la anilla \"25 - 2\" no se lee entera como a\u00f1o, "
          u"separador y n\u00famero, no se guarda"_s},
+        // A NUL, as a disc leaves a damaged block, in a line of each kind.
+        {"member CSV, a NUL", sociosCsv, miembrosCon(conNul(socio(u"A72"_s))), deControl},
+        {"pigeon CSV, a NUL", censoCsv, censoCsvCon(conNul(palomaCsv(u"25-2"_s))), deControl},
+        {"fixed-column pigeon census, a NUL",
+         censoFijo,
+         {formatos::cabeceraDe(formatos::ClaseCenso::Palomas), palomaFija(u"25-1"_s),
+          conNul(palomaFija(u"25-2"_s)), palomaFija(u"25-3"_s)},
+         deControl},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -346,6 +362,26 @@ TEST_F(Lote, ACensusLineThatCannotBeStoredIsLeftOutAloneAndNamed) {
         EXPECT_EQ(lista(c.nombre == sociosCsv ? guardados : anillas),
                   c.nombre == sociosCsv ? setentaYUnoYTres : unaYTres);
     }
+}
+
+// A census file whose lines hold control characters (a binary file after
+// a census caption) is no text: refused whole, nothing of it stored.
+TEST_F(Lote, ACensusFileOfControlCharactersIsRefusedWhole) {
+    QStringList lineas{cabeceraSociosCsv()};
+    for (const char* licencia : {"A71", "A72", "A73"}) {
+        QString l =
+            lineaSocioCsv({{"slicencia", QString::fromLatin1(licencia)}, {"sclub", u"0034"_s}});
+        l[20] = QChar(1);
+        lineas << l;
+    }
+    escribe(u"SOCIOS25C001.csv"_s, lineas);
+    const QStringList antes = volcado();
+    const QStringList registro = paso(u"SOCIOS25C001.csv"_s).registro;
+    ASSERT_EQ(registro.size(), 2) << registro.join(u'\n').toStdString();
+    EXPECT_EQ(registro[0], u"SOCIOS25C001.csv No Grabado"_s);
+    EXPECT_TRUE(registro[1].contains(u"la l\u00ednea 2 tiene un car\u00e1cter de control"_s))
+        << registro[1].toStdString();
+    EXPECT_EQ(volcado(), antes);
 }
 
 // A store the database refuses for itself, not for a value of the line,

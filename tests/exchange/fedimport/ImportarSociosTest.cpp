@@ -151,13 +151,21 @@ TEST_F(ImportarSociosTest, LosSociosConLetraSeEncuentranYNoSeDoblan) {
             linea(u"A-3"_s, u"0034"_s, {{11, nombre}, {286, u"R500003"_s}, {296, u"n3"_s}}),
             linea(u"A-5"_s, u"0034"_s, {{11, u"CINCO"_s}, {286, u"R500005"_s}}),
             linea(u"A-9"_s, u"0034"_s, {{11, u"NUEVO"_s}}),
-            linea(u"a7"_s, u"0012"_s, {{11, u"SEDE"_s}, {286, u"R7"_s}})};
+            linea(u"a7"_s, u"0012"_s, {{11, u"SEDE"_s}, {286, u"R7"_s}}),
+            // A normal club's licence that gives no number is no member "0".
+            linea(u"X"_s, u"0034"_s, {{11, u"EQUIS"_s}}),
+            linea(u"3A0B"_s, u"0034"_s, {{11, u"OTRO"_s}})};
     };
     for (const QString& nombre : {u"GARC\u00cdA"_s, u"GARC\u00cdA L\u00d3PEZ"_s}) {
         const ResultadoSocios r = importar(fichero(nombre));
         ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
         EXPECT_EQ(r.grabados, 4);
         EXPECT_EQ(cuantos(), 4);
+        EXPECT_EQ(r.avisos.lineas(),
+                  (QStringList{
+                      u"L\u00ednea 6: la licencia \"X\" no da n\u00famero de socio, no se guarda"_s,
+                      u"L\u00ednea 7: la licencia \"3A0B\" no da n\u00famero de socio, no se "
+                      u"guarda"_s}));
         EXPECT_EQ(campo(u"A-3"_s, u"snombre"_s).trimmed(), nombre);
         EXPECT_EQ(campo(u"A-3"_s, u"licreg"_s), u"R500003"_s);
         EXPECT_EQ(campo(u"A-3"_s, u"licnac"_s), u"N3"_s);

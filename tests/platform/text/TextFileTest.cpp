@@ -502,6 +502,48 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
     }
 }
 
+// Kept, a line damaged by a control character is read as it stands and
+// counted, for the reader to leave it out; a file whose first line holds
+// one, or most lines, or its last without a line end, is still no text.
+TEST(TextIndex, KeepsAFewLinesHoldingControlCharactersButNoBinaryFile) {
+    const struct {
+        const char* que;
+        QByteArray bytes;
+        QList<qsizetype> deControl; // the lines kept that hold one
+        qsizetype rechazo;          // else the line the refusal names
+    } casos[] = {
+        {"one nul line", QByteArray("a\r\nb\0c\r\nd\r\n", 11), {2}, 0},
+        {"two of five", QByteArray("a\r\n\0\r\nc\r\n\x01\x02\r\ne\r\n", 16), {2, 4}, 0},
+        {"none", QByteArray("a\r\nb\r\n"), {}, 0},
+        {"the first line", QByteArray("\0a\r\nb\r\nc\r\n", 10), {}, 1},
+        {"most lines", QByteArray("a\r\n\0\r\n\x01\r\n", 9), {}, 2},
+        {"the last, cut", QByteArray("a\r\nb\r\nc\r\nd\0", 11), {}, 4},
+        {"no line end", QByteArray("PK\x03\x04\0\0\x14\0", 8), {}, 1},
+    };
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"f.txt"_s);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        try {
+            const text::TextIndex t(ruta, {.keepControlLines = true});
+            EXPECT_EQ(c.rechazo, 0);
+            EXPECT_EQ(t.controlLines(), c.deControl.size());
+            for (qsizetype i = 0; i < t.size(); ++i)
+                EXPECT_EQ(text::hasControlCharacter(t.line(i)), c.deControl.contains(i + 1)) << i;
+        } catch (const text::NotTextError& e) {
+            EXPECT_EQ(e.line(), c.rechazo) << e.problem().toStdString();
+        }
+        // Unless kept, any such line makes the file no text.
+        if (!c.deControl.isEmpty() || c.rechazo > 0) {
+            EXPECT_THROW(text::TextIndex{ruta}, text::NotTextError);
+        }
+    }
+}
+
 // A line no exchange file has refuses the file before it is read whole,
 // naming the line, by the index and by readText; one just under the bound
 // is read.
