@@ -87,33 +87,39 @@ struct TextOptions {
     // text, the line it stands in kept, instead of making the file no text.
     bool pageBreaks = false;
     // The length the file's fixed-column records are filled to (0: none):
-    // a line of this many bytes is read as CP1252, the reading that gives
-    // the record its length (decodeLine).
+    // of a line either encoding reads as text, and nothing else in the file
+    // tells, the reading as long as its record (decodeText).
     int recordLength = 0;
 };
 
 // One line of a file without a byte-order mark, its line end aside, read
-// as its bytes tell by the one rule every reader of text takes: plain ASCII
-// as it stands; bytes above 0x7F that form UTF-8 as UTF-8 where what they
-// read is text a person writes, every letter CP1252 lacks in a whole word of
-// its own script and case form ("ŁUKASZ", "Ștefan") and every accent mark
-// over the letter it belongs to; else CP1252. So a CP1252 line whose
-// accents happen to form UTF-8 ("JOS\xC9\xA0PEREZ", "É" and a no-break blank,
-// would read "JOSɠPEREZ") is CP1252, and a line an editor saved in the
-// other encoding is read as it was saved. A line of `recordLength` bytes
-// (a fixed-column record's length, when the reader knows it) is CP1252: in
-// UTF-8 it would be shorter than its record, every column after its
-// accents moved.
+// alone as its bytes tell by the one rule every reader of text takes (see
+// decodeText): plain ASCII as it stands; bytes above 0x7F that form UTF-8 as
+// UTF-8 where what they read is text a person writes, every letter CP1252
+// lacks one of an alphabet people write names in, in a whole word of its own
+// script and case form ("ŁUKASZ", "Ștefan") and every accent mark over the
+// letter it belongs to; else CP1252. So a CP1252 line whose accents happen to
+// form UTF-8 ("JOS\xC9\x85", "É" and "…", would read "JOSɅ") is CP1252, and
+// a line an editor saved in the other encoding is read as it was saved. A
+// line that reads as text either way, alone, is CP1252, unless its UTF-8
+// reading is as long as its record (`recordLength`, when the reader knows
+// it) and its bytes are not.
 QString decodeLine(QByteArrayView bytes, int recordLength = 0);
 
 // The text of a file an outside program or the other side wrote, by the one
 // rule every reader of text takes: a UTF-8 or UTF-16 byte-order mark read as
-// that; otherwise each line by itself, as decodeLine reads it (with
-// `options`' record length), so that no line's characters are misread and no
-// column after them moved. The encoding is Utf8 when every line above ASCII
-// was read as UTF-8, else Cp1252. A last Ctrl-Z is dropped. FileError when it
-// cannot be read or holds control characters (no text file); `path` names
-// the file in the error.
+// that; otherwise by all the file shows, since a file has nearly always one
+// author and one encoding. Each line is judged as decodeLine judges it: read
+// only as UTF-8 (a CP1252 reading would hold a byte the code page leaves
+// undefined, or read as UTF-8 read wrongly, "PEÃ‘A"), only as CP1252, or
+// either way. A line either way reads is read as the more of the file's
+// other lines are, where they are as many as its record's length tells
+// (`options`), else as CP1252, the exchange files' encoding; every other
+// line as its bytes show, so a file with lines of both is read line by line
+// and no column after their characters moves. The encoding is Utf8 when every
+// line above ASCII was read as UTF-8, else Cp1252. A last Ctrl-Z is dropped.
+// FileError when it cannot be read or holds control characters (no text
+// file); `path` names the file in the error.
 TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
 // The bytes as one text by that rule and nothing else checked (but a
 // broken UTF-8 or UTF-16 text, NotTextError), for a reader that takes the
@@ -168,6 +174,7 @@ private:
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
     bool markedUtf8_ = false; // a UTF-8 mark: every line UTF-8
+    int leaning_ = 0;         // how the lines either encoding reads are read
     TextOptions options_;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;
