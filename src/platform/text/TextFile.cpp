@@ -710,20 +710,52 @@ void TextIndex::findBlock(qsizetype block) const {
     block_ = block;
 }
 
-QString TextIndex::line(qsizetype i) const {
+QByteArrayView TextIndex::rawLine(qsizetype i) const {
     findBlock(i / kLinesPerMark);
-    const qint64 from = blockStarts_[i % kLinesPerMark];
-    const qint64 to = blockStarts_[i % kLinesPerMark + 1];
-    QByteArrayView b = bytes(from, to);
-    QString s;
-    switch (encoding_) {
-    case Encoding::Cp1252:
-    case Encoding::Utf8:
-        // Each line by itself but under a UTF-8 mark, its line end aside.
+    QByteArrayView b = bytes(blockStarts_[i % kLinesPerMark], blockStarts_[i % kLinesPerMark + 1]);
+    if (unit_ == 1) {
         if (b.endsWith('\n'))
             b.chop(1);
         if (b.endsWith('\r'))
             b.chop(1);
+    }
+    return b;
+}
+
+std::optional<TextIndex::OtherReading> TextIndex::otherReading(qsizetype i) const {
+    if (unit_ != 1 || markedUtf8_)
+        return std::nullopt;
+    const QByteArrayView b = rawLine(i);
+    OtherReading o;
+    switch (readOf(judgeLine(b, options_.recordLength), leaning_)) {
+    case Read::Ascii:
+        return std::nullopt;
+    case Read::Utf8:
+        o = {Encoding::Utf8, decodeAs(b, Read::Cp1252)};
+        break;
+    case Read::Cp1252:
+    case Read::Either:
+        if (lineBytes(b) == LineBytes::NotUtf8)
+            return std::nullopt;
+        o = {Encoding::Cp1252, QString::fromUtf8(b)};
+        break;
+    }
+    if (options_.pageBreaks)
+        o.text.remove(QChar(0x0C));
+    return o;
+}
+
+QString readInNote(Encoding e) {
+    return e == Encoding::Utf8 ? u" (línea leída como UTF-8)"_s : u" (línea leída como CP1252)"_s;
+}
+
+QString TextIndex::line(qsizetype i) const {
+    const QByteArrayView b = rawLine(i);
+    QString s;
+    switch (encoding_) {
+    case Encoding::Cp1252:
+    case Encoding::Utf8:
+        // Each line by itself but under a UTF-8 mark.
         if (markedUtf8_)
             s = QString::fromUtf8(b);
         else

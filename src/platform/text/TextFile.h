@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace fs {
@@ -135,6 +136,11 @@ TextLines readText(const QString& path, TextOptions options = {});
 // The lines of readText().
 QStringList readLines(const QString& path);
 
+// What a message that a field of a line does not read adds when the line
+// read in the other encoding would have read it: " (línea leída como
+// UTF-8)", so that a user sees the cause.
+QString readInNote(Encoding e);
+
 // A text file's lines found in one pass over its bytes by the rules of
 // decodeText (encoding, control characters, a last Ctrl-Z), the place of every
 // kLinesPerMark-th line kept instead of the texts: line(i) reads it from the
@@ -163,6 +169,17 @@ public:
     bool lastLineCrLf() const { return lastLineCrLf_; }
     Encoding encoding() const { return encoding_; }
 
+    // Line i as the other of UTF-8 and CP1252 reads it, beside the one it
+    // was read in: for the message of a field that does not read, where the
+    // other reading would (readInNote). None for a line of plain ASCII, one
+    // whose bytes form no UTF-8 read in CP1252, and a file with a byte-order
+    // mark.
+    struct OtherReading {
+        Encoding readIn = Encoding::Cp1252;
+        QString text;
+    };
+    std::optional<OtherReading> otherReading(qsizetype i) const;
+
 private:
     QString path_;
     mutable QFile file_;
@@ -184,6 +201,8 @@ private:
     mutable QList<qint64> blockStarts_;
 
     QByteArrayView bytes(qint64 from, qint64 to) const;
+    // Line i's bytes, without its line end in a file of one byte a unit.
+    QByteArrayView rawLine(qsizetype i) const;
     // Defined here so that the scans over every byte inline it.
     char16_t unitAt(QByteArrayView b, qsizetype i) const {
         if (unit_ == 1)
