@@ -745,8 +745,12 @@ std::optional<TextIndex::OtherReading> TextIndex::otherReading(qsizetype i) cons
     return o;
 }
 
-QString readInNote(Encoding e) {
-    return e == Encoding::Utf8 ? u" (línea leída como UTF-8)"_s : u" (línea leída como CP1252)"_s;
+QString readInNote(const std::optional<TextIndex::OtherReading>& other,
+                   const std::function<bool(const QString&)>& reads) {
+    if (!other || !reads(other->text))
+        return {};
+    return other->readIn == Encoding::Utf8 ? u" (línea leída como UTF-8)"_s
+                                           : u" (línea leída como CP1252)"_s;
 }
 
 QString TextIndex::line(qsizetype i) const {

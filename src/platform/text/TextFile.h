@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -136,11 +137,6 @@ TextLines readText(const QString& path, TextOptions options = {});
 // The lines of readText().
 QStringList readLines(const QString& path);
 
-// What a message that a field of a line does not read adds when the line
-// read in the other encoding would have read it: " (línea leída como
-// UTF-8)", so that a user sees the cause.
-QString readInNote(Encoding e);
-
 // A text file's lines found in one pass over its bytes by the rules of
 // decodeText (encoding, control characters, a last Ctrl-Z), the place of every
 // kLinesPerMark-th line kept instead of the texts: line(i) reads it from the
@@ -213,6 +209,13 @@ private:
     }
     void findBlock(qsizetype block) const;
 };
+
+// What the message that a field of a line does not read adds where the line
+// read in the other encoding (`other`, TextIndex::otherReading) would have
+// read it, as `reads` tells: the encoding it was read in, " (línea leída
+// como UTF-8)", so that a user sees the cause; empty otherwise.
+QString readInNote(const std::optional<TextIndex::OtherReading>& other,
+                   const std::function<bool(const QString&)>& reads);
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is
 // created or replaced only by close(), once every byte is on the disk, so a

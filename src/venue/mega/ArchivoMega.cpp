@@ -83,15 +83,10 @@ bool horaDeFila(const QString& hora) {
 // The encoding line i was read in, when the other would have read its ring
 // and time.
 QString leidaComo(const text::TextIndex& lineas, int i) {
-    const auto otra = lineas.otherReading(i);
-    if (!otra) {
-        return {};
-    }
-    const PalomaMega p = palomaMega(otra->text);
-    if (!anillaLegible(p) || !(p.hora.isEmpty() || horaDeFila(p.hora))) {
-        return {};
-    }
-    return text::readInNote(otra->readIn);
+    return text::readInNote(lineas.otherReading(i), [](const QString& otra) {
+        const PalomaMega p = palomaMega(otra);
+        return anillaLegible(p) && (p.hora.isEmpty() || horaDeFila(p.hora));
+    });
 }
 
 } // namespace
