@@ -327,6 +327,54 @@ TEST_F(LoteCenso, ACensusFileMixingEncodingsIsStoredAsWritten) {
                            u"25-13|ÁNGEL OÑA|Hembra|25/03/25|ESP"_s}));
 }
 
+// A census file in UTF-8 an editor trimmed of the two blanks that fill each
+// record to its length: a line with two letters of two bytes is then as long
+// as its record in bytes (with or without a "Í", whose UTF-8 holds 0x8D,
+// which CP1252 leaves undefined), yet stores the row the whole file stores,
+// every column after the name in place.
+TEST_F(LoteCenso, ATrimmedUtf8CensusFileStoresTheRowsOfTheWholeOne) {
+    const text::RecordWriter w(formatos::ficheroPalomas());
+    const auto linea = [&](const QString& anilla, const QString& nombre) {
+        text::Record p(formatos::ficheroPalomas());
+        p.set(u"panilla"_s, anilla);
+        p.set(u"psocio"_s, u"b407"_s);
+        p.set(u"nombre"_s, nombre);
+        p.set(u"pclub"_s, u"0034"_s);
+        p.set(u"psexo"_s, u"Hembra"_s);
+        p.set(u"pfechanac"_s, u"25/03/25"_s);
+        p.set(u"pais"_s, u"ES"_s);
+        p.set(u"letral"_s, u"L"_s);
+        return w.line(p);
+    };
+    const QStringList nombres{u"GARCÍA MUÑOZ"_s, u"JOSÉ PEÑA"_s, u"PEREZ GIL"_s, u"MUÑOZ LOPEZ"_s};
+    const QString fichero = ruta(u"PALOMAS25C001.TIR"_s);
+    QStringList guardadas[2];
+    for (const bool recortado : {false, true}) {
+        SCOPED_TRACE(recortado);
+        pal().execute(u"delete from paloma"_s);
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QStringList lineas{w.captionLine()};
+        for (qsizetype i = 0; i < nombres.size(); ++i)
+            lineas << linea(u"25-%1"_s.arg(11 + i), nombres[i]);
+        for (QString l : lineas) {
+            if (recortado)
+                while (l.endsWith(u' '))
+                    l.chop(1);
+            f.write(l.toUtf8() + "\r\n");
+        }
+        f.close();
+        ASSERT_TRUE(fedbatch::ImportarPalomasTir(pal(), fichero).ok());
+        guardadas[recortado] = lista(u"select panilla, psnombre, pclub, psexo, pfechanac, pais "
+                                     u"from paloma order by rowid"_s);
+    }
+    EXPECT_EQ(guardadas[1], guardadas[0]);
+    EXPECT_EQ(guardadas[1], (QStringList{u"25-11|GARCÍA MUÑOZ|0034|Hembra|25/03/25|ESP"_s,
+                                         u"25-12|JOSÉ PEÑA|0034|Hembra|25/03/25|ESP"_s,
+                                         u"25-13|PEREZ GIL|0034|Hembra|25/03/25|ESP"_s,
+                                         u"25-14|MUÑOZ LOPEZ|0034|Hembra|25/03/25|ESP"_s}));
+}
+
 // ---- The club file
 
 TEST_F(LoteCenso, TheClubFileAddsOnlyClubsTheSeasonLacks) {
