@@ -249,20 +249,30 @@ struct Judged {
     Read fills = Read::Ascii;
 };
 
-Judged judgeLine(QByteArrayView line, int recordLength) {
+// The line judged; its UTF-8 reading in *utf8 where that was made.
+Judged judgeLine(QByteArrayView line, int recordLength, QString* utf8 = nullptr) {
     const LineBytes kind = lineBytes(line);
     if (kind == LineBytes::Ascii)
         return {};
-    if (kind == LineBytes::NotUtf8 ||
-        (kind == LineBytes::Utf8 && !writtenText(QString::fromUtf8(line))))
+    if (kind == LineBytes::NotUtf8)
         return {Read::Cp1252};
-    if (!cp1252Text(line))
-        return {Read::Utf8};
-    Judged j{Read::Either};
-    if (recordLength > 0 && line.size() == recordLength)
-        j.fills = Read::Cp1252;
-    else if (recordLength > 0 && QString::fromUtf8(line).size() == recordLength)
-        j.fills = Read::Utf8;
+    QString text;
+    if (kind == LineBytes::Utf8) {
+        text = QString::fromUtf8(line);
+        if (!writtenText(text))
+            return {Read::Cp1252};
+    }
+    Judged j{Read::Utf8};
+    if (cp1252Text(line)) {
+        j.read = Read::Either;
+        if (recordLength > 0 && line.size() == recordLength)
+            j.fills = Read::Cp1252;
+        else if (recordLength > 0 &&
+                 (text.isNull() ? QString::fromUtf8(line) : text).size() == recordLength)
+            j.fills = Read::Utf8;
+    }
+    if (utf8)
+        *utf8 = std::move(text);
     return j;
 }
 
@@ -760,10 +770,13 @@ QString TextIndex::line(qsizetype i) const {
     case Encoding::Cp1252:
     case Encoding::Utf8:
         // Each line by itself but under a UTF-8 mark.
-        if (markedUtf8_)
+        if (markedUtf8_) {
             s = QString::fromUtf8(b);
-        else
-            s = decodeAs(b, readOf(judgeLine(b, options_.recordLength), leaning_));
+        } else {
+            QString utf8;
+            const Read read = readOf(judgeLine(b, options_.recordLength, &utf8), leaning_);
+            s = read == Read::Utf8 && !utf8.isNull() ? std::move(utf8) : decodeAs(b, read);
+        }
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
