@@ -298,18 +298,27 @@ TEST_F(LoteCenso, TheFixedColumnPigeonCensusFile) {
 // A census file an editor left with one line in CP1252 among UTF-8 ones:
 // each line is read by its own bytes, so no name is garbled and no column
 // after it moves.
+// A census line of a hen of member B407 of club 0034, born 25/03/25 in
+// Spain; `letral` fills the record's last column.
+QString lineaCenso(const text::RecordWriter& w, const QString& anilla, const QString& nombre,
+                   const QString& letral = {}) {
+    text::Record p(formatos::ficheroPalomas());
+    p.set(u"panilla"_s, anilla);
+    p.set(u"psocio"_s, u"b407"_s);
+    p.set(u"nombre"_s, nombre);
+    p.set(u"pclub"_s, u"0034"_s);
+    p.set(u"psexo"_s, u"Hembra"_s);
+    p.set(u"pfechanac"_s, u"25/03/25"_s);
+    p.set(u"pais"_s, u"ES"_s);
+    if (!letral.isEmpty())
+        p.set(u"letral"_s, letral);
+    return w.line(p);
+}
+
 TEST_F(LoteCenso, ACensusFileMixingEncodingsIsStoredAsWritten) {
     const text::RecordWriter w(formatos::ficheroPalomas());
     const auto linea = [&](const QString& anilla, const QString& nombre) {
-        text::Record p(formatos::ficheroPalomas());
-        p.set(u"panilla"_s, anilla);
-        p.set(u"psocio"_s, u"b407"_s);
-        p.set(u"nombre"_s, nombre);
-        p.set(u"pclub"_s, u"0034"_s);
-        p.set(u"psexo"_s, u"Hembra"_s);
-        p.set(u"pfechanac"_s, u"25/03/25"_s);
-        p.set(u"pais"_s, u"ES"_s);
-        return w.line(p);
+        return lineaCenso(w, anilla, nombre);
     };
     const QString fichero = ruta(u"PALOMAS25C001.TIR"_s);
     QFile f(fichero);
@@ -334,18 +343,6 @@ TEST_F(LoteCenso, ACensusFileMixingEncodingsIsStoredAsWritten) {
 // every column after the name in place.
 TEST_F(LoteCenso, ATrimmedUtf8CensusFileStoresTheRowsOfTheWholeOne) {
     const text::RecordWriter w(formatos::ficheroPalomas());
-    const auto linea = [&](const QString& anilla, const QString& nombre) {
-        text::Record p(formatos::ficheroPalomas());
-        p.set(u"panilla"_s, anilla);
-        p.set(u"psocio"_s, u"b407"_s);
-        p.set(u"nombre"_s, nombre);
-        p.set(u"pclub"_s, u"0034"_s);
-        p.set(u"psexo"_s, u"Hembra"_s);
-        p.set(u"pfechanac"_s, u"25/03/25"_s);
-        p.set(u"pais"_s, u"ES"_s);
-        p.set(u"letral"_s, u"L"_s);
-        return w.line(p);
-    };
     const QStringList nombres{u"GARCÍA MUÑOZ"_s, u"JOSÉ PEÑA"_s, u"PEREZ GIL"_s, u"MUÑOZ LOPEZ"_s};
     const QString fichero = ruta(u"PALOMAS25C001.TIR"_s);
     QStringList guardadas[2];
@@ -356,7 +353,7 @@ TEST_F(LoteCenso, ATrimmedUtf8CensusFileStoresTheRowsOfTheWholeOne) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QStringList lineas{w.captionLine()};
         for (qsizetype i = 0; i < nombres.size(); ++i)
-            lineas << linea(u"25-%1"_s.arg(11 + i), nombres[i]);
+            lineas << lineaCenso(w, u"25-%1"_s.arg(11 + i), nombres[i], u"L"_s);
         for (QString l : lineas) {
             if (recortado)
                 while (l.endsWith(u' '))
