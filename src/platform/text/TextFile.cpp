@@ -216,7 +216,8 @@ bool cp1252Letter(unsigned char b) {
 // none: 8D, 81), and each character UTF-8 makes of its bytes above ASCII, in
 // CP1252, a capital ending a word of capitals and a sign after it, as in
 // "JOSÉ…", "C/ Ó" and a no-break blank, "AGÜ·". Not "Ã" or "Â" and a sign,
-// which is how every Latin-1 letter in UTF-8 reads in CP1252 ("PEÃ‘A"),
+// which is how every Latin-1 letter in UTF-8 reads in CP1252 ("PEÃ‘A"), nor
+// "Ð" and one, how half the Cyrillic letters do ("в" is "Ð²"),
 // nor three or four bytes ("â€¦"), nor a sign between letters ("È˜TEFAN",
 // "ÄŒECH"), nor a capital after small letters ("JaÅ›").
 bool cp1252Text(QByteArrayView bytes) {
@@ -227,7 +228,7 @@ bool cp1252Text(QByteArrayView bytes) {
             continue;
         if (!cp1252Defines(p[i]) || i + 1 >= n || !cp1252Defines(p[i + 1]))
             return false;
-        if (p[i] < 0xC4 || p[i] > 0xDF || p[i] == 0xD7 || p[i + 1] > 0xBF ||
+        if (p[i] < 0xC4 || p[i] > 0xDF || p[i] == 0xD0 || p[i] == 0xD7 || p[i + 1] > 0xBF ||
             cp1252Letter(p[i + 1]) || (i + 2 < n && cp1252Letter(p[i + 2])))
             return false;
         for (qsizetype k = i - 1; k >= 0 && cp1252Letter(p[k]); --k)

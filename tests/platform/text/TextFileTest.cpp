@@ -296,6 +296,7 @@ TEST(TextFile, ALineIsReadInItsEncodingAndOneThatReadsEitherWayAsItsFile) {
         {u"“Peña” – 5 € …", Utf8},
         {u"JOSE\u0301 GARCI\u0301A", Utf8},
         {u"SÃO PAULO", Utf8},
+        {u"в 5", Utf8},
         {u"х 07", Utf8, true},
     };
     const auto bytesDe = [](const QString& l, Escrita e) {
