@@ -632,12 +632,11 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     // The last line, when it has no line end.
     if (high && judging() && lineStart < end_)
         judge(carry);
+    leaning_ = readings.leaning();
     if (badUtf8)
         notText(path, u"UTF-8 no válido"_s);
-    if (unit == 1 && !bom8) {
+    if (unit == 1 && !bom8)
         encoding_ = readings.encoding();
-        leaning_ = readings.leaning();
-    }
     if (controlLine > 0)
         notText(path, controlLineProblem(controlLine), controlLine);
     // A last line without its end still counts.

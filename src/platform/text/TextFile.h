@@ -115,10 +115,11 @@ QString decodeLine(QByteArrayView bytes, int recordLength = 0);
 // only as UTF-8 (a CP1252 reading would hold a byte the code page leaves
 // undefined, or read as UTF-8 read wrongly, "PEÃ‘A"), only as CP1252, or
 // either way. A line either way reads is read as the more of the file's
-// other lines are, where they are as many as its record's length tells
-// (`options`), else as CP1252, the exchange files' encoding; every other
-// line as its bytes show, so a file with lines of both is read line by line
-// and no column after their characters moves. The encoding is Utf8 when every
+// lines read one way only are; where they are as many each way, in the
+// encoding whose reading is as long as its record (`options`), else in
+// CP1252, the exchange files' encoding. Every other line is read as its
+// bytes show, so a file with lines of both is read line by line and no
+// column after their characters moves. The encoding is Utf8 when every
 // line above ASCII was read as UTF-8, else Cp1252. A last Ctrl-Z is dropped.
 // FileError when it cannot be read or holds control characters (no text
 // file); `path` names the file in the error.
