@@ -16,6 +16,7 @@
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/utilities/CodigoFichero.h"
 #include "platform/db/Reader.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/support/Temporada.h"
@@ -204,6 +205,36 @@ TEST_F(FicherosConcursoDanados, EveryImportStoresASoundFileAndNothingOfADamagedO
                     EXPECT_EQ(cuenta(t), 0) << t;
             }
         }
+    }
+}
+
+// A race line that reads as text either way ("Ñ…" is "х" in UTF-8), left
+// in CP1252 among races an editor saved in UTF-8, is read as they are, one
+// column short: the file is refused, and the refusal says which encoding the
+// line was read in, so the user sees why its year or number does not read.
+TEST_F(FicherosConcursoDanados, ARefusalNamesTheEncodingALineWasReadIn) {
+    FicheroCarrera f = sano();
+    f.concursos = {lineaC({.nombre = u"Ñ… GRAN PREMIO"_s}),
+                   lineaC({.codigo = u"B12"_s, .nombre = u"ŁÓDŹ"_s}),
+                   lineaC({.codigo = u"C12"_s, .nombre = u"ȘTEFAN BĂLAN"_s})};
+    QByteArray bytes;
+    for (const QString& x : lineasFichero(f))
+        bytes += (x.contains(u'…') ? text::encodeCp1252(x) : x.toUtf8()) + "\r\n";
+    const QString ruta = datos() + u"AConc000804T.TIR"_s;
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(bytes);
+    fichero.close();
+    clubimport::OpcionesConcurso o;
+    o.confano = u"2024"_s;
+    o.version = u"3.1.7"_s;
+    o.comunidad = u"Zir"_s;
+    const QString dichos[] = {clubimport::ImportarConcurso::run(pal(), ruta, o).aviso,
+                              fedimport::RaceFileImport::run(pal(), federacion(ruta, true))};
+    for (const QString& dicho : dichos) {
+        EXPECT_TRUE(dicho.endsWith(u" (l\u00ednea le\u00edda como UTF-8)"_s))
+            << dicho.toStdString();
+        EXPECT_EQ(cuenta("concurso"), 0);
     }
 }
 

@@ -333,12 +333,14 @@ protected:
         return r;
     }
 
+    // The whole exchange from the federation `fed`, there and back.
+    void idaYVuelta(db::Database& fed);
+
     QString federacion_;
     exportar::Entorno e;
 };
 
-TEST_F(IdaYVuelta, EveryRowArrivesAndComesBackAsItWent) {
-    db::Database fed = db::Database::open(federacion_);
+void IdaYVuelta::idaYVuelta(db::Database& fed) {
     ida(fed);
     db::Database& club = state().dbPal;
 
@@ -413,6 +415,42 @@ TEST_F(IdaYVuelta, EveryRowArrivesAndComesBackAsItWent) {
         }
         EXPECT_EQ(volcado(otra), una);
     }
+}
+
+TEST_F(IdaYVuelta, EveryRowArrivesAndComesBackAsItWent) {
+    db::Database fed = db::Database::open(federacion_);
+    idaYVuelta(fed);
+}
+
+// Races, release points, clubs and members named as secretaries type them,
+// in CP1252 accents that happen to form UTF-8 ("É…" would read the phonetic
+// "Ʌ", every field after it one column short), "Ñ…" one that reads as text
+// either way: every file of the exchange carries them there and back.
+TEST_F(IdaYVuelta, NamesWhoseAccentsFormUtf8GoThereAndBackAsWritten) {
+    const QStringList nombres{
+        u"SUELTA SAN JOSÉ…"_s, u"NOÉ…"_s,  u"C/ Ó\u00a0105"_s, u"AGÜ· GIL"_s, u"JOSÈ…"_s,
+        u"FRANÇ…"_s,           u"PEÑºA"_s, u"Ñ… GIL"_s};
+    db::Database fed = db::Database::open(federacion_);
+    const struct {
+        const char16_t *tabla, *clave, *nombre;
+    } columnas[] = {
+        {u"concurso", u"cocodigo", u"conombre"},
+        {u"club", u"ccodigo", u"cnombre"},
+        {u"socios", u"slicencia", u"snombre"},
+    };
+    for (const auto& c : columnas) {
+        const QString tabla = QString::fromUtf16(c.tabla), clave = QString::fromUtf16(c.clave);
+        QStringList claves;
+        db::Reader rd = fed.read(u"select "_s + clave + u" from "_s + tabla);
+        while (rd.next())
+            claves << rd.text(0);
+        ASSERT_FALSE(claves.isEmpty()) << tabla.toStdString();
+        for (qsizetype i = 0; i < claves.size(); ++i)
+            fed.execute(u"update "_s + tabla + u" set "_s + QString::fromUtf16(c.nombre) +
+                            u" = ? where "_s + clave + u" = ?"_s,
+                        {nombres[i % nombres.size()], claves[i]});
+    }
+    idaYVuelta(fed);
 }
 
 // The club's members go back to the federation as the club writes them,

@@ -504,7 +504,7 @@ private:
         Seccion s(avance_, concepto, total);
         std::optional<RecordError> diferido;
         recorrer([&](const formatos::Linea& x) {
-            const Record r = lector.read(l_.texto(x), x.numero);
+            const Record r = formatos::leerLinea(lector, *l_.indice, x.numero);
             if (diferido)
                 return;
             Fila f;
@@ -595,7 +595,11 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
     r.sello = formatos::campoLinea(primera, f.concursos, u"version"_s);
     if (const QString ano = formatos::campoLinea(primera, f.concursos, u"ano"_s);
         ano != o.confano.trimmed()) {
-        r.aviso = importacion::anoDistinto(ruta, ano, o.confano);
+        r.aviso =
+            importacion::anoDistinto(ruta, ano, o.confano) +
+            text::readInNote(l.concursos.first().otra, [&](const QString& otra) {
+                return formatos::campoLinea(otra, f.concursos, u"ano"_s) == o.confano.trimmed();
+            });
         return r;
     }
     if (!intercambio::sellosCoinciden(r.sello, o.version)) {
@@ -676,8 +680,8 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
     try {
         plan.concursos.forEach([&](qsizetype numero) {
             s.paso();
-            Fila f =
-                filaConcurso(lector.read(plan.texto(numero), numero), o.coma, separador, largo);
+            Fila f = filaConcurso(formatos::leerLinea(lector, *plan.indice, numero), o.coma,
+                                  separador, largo);
             f.valores[sector] = QVariant();
             const QString& codigo = f.clave[0];
             if (codigo.isEmpty())

@@ -79,8 +79,7 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
     x.codigo = o.codigo.trimmed();
     try {
         if (!l.concursos.isEmpty())
-            x.concurso = text::RecordReader(carrera).read(l.concursos.first().texto,
-                                                          l.concursos.first().numero);
+            x.concurso = formatos::leerLinea(text::RecordReader(carrera), l.concursos.first());
         if (filas) {
             x.palclub = formatos::leerRegistros(l.palclub, lineaPalclub());
             x.filas = filasFichero(l, *filas, o.filasNuevas);

@@ -176,7 +176,9 @@ LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& 
         // with their texts; the pigeon rows stay numbers.
         const auto listadas = [&t](const SeccionLeida& s) {
             QList<Linea> lineas;
-            s.numeros.forEach([&](qsizetype n) { lineas << Linea{n, t.line(n - 1)}; });
+            s.numeros.forEach([&](qsizetype n) {
+                lineas << Linea{n, t.line(n - 1), t.otherReading(n - 1)};
+            });
             return lineas;
         };
         r.concursos = listadas(l.secciones[0]);
@@ -218,7 +220,7 @@ void FilasFichero::const_iterator::leer() {
         return;
     }
     const qsizetype n = *n_;
-    registro_.emplace(f_->lector_->read(f_->indice_->line(n - 1), n));
+    registro_.emplace(leerLinea(*f_->lector_, *f_->indice_, n));
     if (f_->ajuste_)
         f_->ajuste_(*registro_);
 }

@@ -75,12 +75,48 @@ QString columna(const QString& linea, const text::RecordLayout& l, const QString
     return text::RecordReader::columnText(linea, l, i, lector);
 }
 
+namespace {
+
+// The record of a line's text; `otra` gives the line as the other encoding
+// reads it, asked only when a field does not read.
+template <class Otra>
+text::Record leerConOtra(const text::RecordReader& lector, const QString& texto, qsizetype numero,
+                         Otra otra) {
+    try {
+        return lector.read(texto, numero);
+    } catch (const text::RecordError& e) {
+        const QString nota = text::readInNote(otra(), [&](const QString& t) {
+            try {
+                lector.read(t, numero);
+                return true;
+            } catch (const text::RecordError&) {
+                return false;
+            }
+        });
+        if (nota.isEmpty())
+            throw;
+        throw text::RecordError(e.lineNumber(), e.fieldName(), e.problem() + nota);
+    }
+}
+
+} // namespace
+
+text::Record leerLinea(const text::RecordReader& lector, const Linea& l) {
+    return leerConOtra(lector, l.texto, l.numero, [&] { return l.otra; });
+}
+
+text::Record leerLinea(const text::RecordReader& lector, const text::TextIndex& texto,
+                       qsizetype numero) {
+    return leerConOtra(lector, texto.line(numero - 1), numero,
+                       [&] { return texto.otherReading(numero - 1); });
+}
+
 QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro) {
     const text::RecordReader lector(registro);
     QList<text::Record> r;
     r.reserve(lineas.size());
     for (const Linea& l : lineas)
-        r << lector.read(l.texto, l.numero);
+        r << leerLinea(lector, l);
     return r;
 }
 

@@ -16,6 +16,10 @@
 
 #include <functional>
 
+namespace text {
+class RecordReader;
+}
+
 namespace formatos {
 
 using PruebaLinea = std::function<bool(const QString& linea)>;
@@ -69,6 +73,9 @@ struct Formato {
 struct Linea {
     qsizetype numero = 0; // 1-based
     QString texto;
+    // The line as the other encoding reads it, where it does
+    // (text::TextIndex::otherReading).
+    std::optional<text::TextIndex::OtherReading> otra = {};
 };
 
 // Line numbers kept as runs of consecutive ones: a section's data lines
@@ -169,6 +176,15 @@ QString columna(const QString& linea, const text::RecordLayout& l, const QString
 // The records of lines a walk gave, read by `registro`, each with its line's
 // number; a value the record reader refuses raises text::RecordError.
 QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro);
+
+// Line `l`'s record by `lector`; where a field does not read and the line
+// read in the other encoding would, the refusal adds the encoding the line
+// was read in ("... no es un número entero (línea leída como UTF-8)"), so
+// that a user sees the cause.
+text::Record leerLinea(const text::RecordReader& lector, const Linea& l);
+// The same of line `numero` (from 1) of a file's index.
+text::Record leerLinea(const text::RecordReader& lector, const text::TextIndex& texto,
+                       qsizetype numero);
 
 // The file read as text, or the refusal naming it when it cannot be read or
 // is no text file.

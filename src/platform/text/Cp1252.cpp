@@ -11,6 +11,11 @@ constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Inlined in the loops over every byte of a file.
+inline char16_t unitOf(unsigned char b) {
+    return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
+}
+
 int encodeOne(char16_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
@@ -22,12 +27,15 @@ int encodeOne(char16_t u) {
 
 } // namespace
 
+char16_t decodeCp1252(unsigned char b) {
+    return unitOf(b);
+}
+
 QString decodeCp1252(const QByteArray& bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+        d[i] = QChar(unitOf(static_cast<unsigned char>(bytes[i])));
     }
     return out;
 }

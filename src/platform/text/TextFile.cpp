@@ -105,6 +105,51 @@ bool fitsCodePage(char32_t c) {
     return c <= 0xFFFF && fitsCp1252(QChar(char16_t(c)));
 }
 
+// The letters past the code page's of the alphabets people write names and
+// places in below U+0800, where every CP1252 capital and the sign after it
+// fall in UTF-8: the rest of Europe's Latin letters, Romanian's, Azeri's and
+// Vietnamese's, Greek, Cyrillic, Hebrew and Arabic. Not the phonetic
+// letters and rare extensions such a pair forms ("É…" is "Ʌ", "Ó" and a
+// no-break blank "Ӡ").
+constexpr std::pair<char32_t, char32_t> kNameLetters[] = {
+    {0x0100, 0x017F}, {0x018F, 0x018F}, {0x01A0, 0x01A1}, {0x01AF, 0x01B0},
+    {0x0218, 0x021B}, {0x0259, 0x0259}, {0x0386, 0x03CE}, {0x0400, 0x045F},
+    {0x0490, 0x0491}, {0x05D0, 0x05EA}, {0x0620, 0x064A},
+};
+
+// Above, the letters of every script but the rare extensions of these three
+// (Vietnamese's and Greek's own blocks aside).
+bool nameLetter(char32_t c) {
+    if (c < 0x0800) {
+        for (const auto& [from, to] : kNameLetters)
+            if (c >= from && c <= to)
+                return true;
+        return false;
+    }
+    if (c >= 0x1E00 && c <= 0x1FFF)
+        return true;
+    const QChar::Script script = QChar::script(c);
+    return script != QChar::Script_Latin && script != QChar::Script_Greek &&
+           script != QChar::Script_Cyrillic;
+}
+
+// Whether a mark of a script's own (a Hebrew point, a Devanagari vowel
+// sign) or one its letters take stands over a letter of that script, not
+// left over a Latin letter ("AGÜ·" would read "AG" and a Syriac mark).
+bool marksItsLetter(const QList<uint>& s, qsizetype i) {
+    qsizetype k = i - 1;
+    while (k >= 0 && QChar::isMark(s[k]))
+        --k;
+    if (k < 0 || !QChar::isLetter(s[k]) || !nameLetter(s[k]))
+        return false;
+    const QChar::Script letter = QChar::script(s[k]);
+    const QChar::Script mark = QChar::script(s[i]);
+    if (mark == QChar::Script_Inherited)
+        return letter != QChar::Script_Latin && letter != QChar::Script_Greek &&
+               letter != QChar::Script_Cyrillic && letter != QChar::Script_Common;
+    return mark == letter;
+}
+
 // Whether the word around letter i of `s` is one a person writes: its
 // letters of one script (the signs and marks every script shares aside) and
 // of one case form, all capitals, all small or a capital and small ones.
@@ -134,11 +179,13 @@ bool wholeWord(const QList<uint>& s, qsizetype i) {
 }
 
 // Whether a line's UTF-8 reading is text a person writes: every letter the
-// code page lacks stands in a whole word of its own script and case form
-// ("ŁUKASZ", "Ștefan", "Москва"), not amid letters of another script or
-// case ("JOSɠPEREZ", "PEѺA": the CP1252 "É" and a no-break blank, "Ñ" and
-// "º"); an accent mark is its letter's accent, composed with it ("E" and
-// U+0301 is "É"), never one left alone over another letter.
+// code page lacks is one of an alphabet names are written in (nameLetter),
+// standing in a whole word of its own script and case form ("ŁUKASZ",
+// "Ștefan", "Москва"), not amid letters of another script or case
+// ("JOSɠPEREZ", "PEѺA": the CP1252 "É" and a no-break blank, "Ñ" and "º");
+// an accent mark is its letter's accent, composed with it ("E" and U+0301
+// is "É"), a script's own mark over a letter of it, never one left alone
+// over another letter; and below U+0800 no sign the code page lacks.
 bool writtenText(const QString& text, bool composed = false) {
     const QList<uint> s = text.toUcs4();
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -147,78 +194,173 @@ bool writtenText(const QString& text, bool composed = false) {
             continue;
         if (isAccentMark(c))
             return !composed && writtenText(text.normalized(QString::NormalizationForm_C), true);
-        if (QChar::isLetter(c) && !wholeWord(s, i))
+        if (QChar::isMark(c)) {
+            if (!marksItsLetter(s, i))
+                return false;
+        } else if (QChar::isLetter(c)) {
+            if (!nameLetter(c) || !wholeWord(s, i))
+                return false;
+        } else if (c < 0x0800) {
             return false;
+        }
     }
     return true;
 }
 
-// How a line of a file without a byte-order mark is read.
-enum class Read { Ascii, Utf8, Cp1252 };
-
-// The one rule of such a line (see decodeLine), its text in *text when
-// asked for.
-Read readLine(QByteArrayView line, int recordLength, QString* text = nullptr) {
-    const LineBytes kind = lineBytes(line);
-    if (kind == LineBytes::Ascii) {
-        if (text)
-            *text = QString::fromLatin1(line);
-        return Read::Ascii;
-    }
-    // A line as long as its record in CP1252 is shorter in UTF-8.
-    if (kind != LineBytes::NotUtf8 && (recordLength <= 0 || line.size() != recordLength)) {
-        if (kind == LineBytes::Latin1) {
-            if (text)
-                *text = QString::fromUtf8(line);
-            return Read::Utf8;
-        }
-        QString utf8 = QString::fromUtf8(line);
-        if (writtenText(utf8)) {
-            if (text)
-                *text = std::move(utf8);
-            return Read::Utf8;
-        }
-    }
-    if (text)
-        *text = decodeCp1252(QByteArray::fromRawData(line.data(), line.size()));
-    return Read::Cp1252;
+bool cp1252Letter(unsigned char b) {
+    return QChar(decodeCp1252(b)).isLetter();
 }
 
-// How the lines above ASCII of a file without a byte-order mark were read:
-// the file is Utf8 when every one of them was read as UTF-8.
+// Whether a line that forms UTF-8 reads as text a person writes in CP1252
+// as well: every byte one the code page defines (a UTF-8 "Í" or "Á" holds
+// none: 8D, 81), and each character UTF-8 makes of its bytes above ASCII, in
+// CP1252, a capital ending a word of capitals and a sign after it, as in
+// "JOSÉ…", "C/ Ó" and a no-break blank, "AGÜ·". Not "Ã" or "Â" and a sign,
+// which is how every Latin-1 letter in UTF-8 reads in CP1252 ("PEÃ‘A"), nor
+// "Ð" and one, how half the Cyrillic letters do ("в" is "Ð²"),
+// nor three or four bytes ("â€¦"), nor a sign between letters ("È˜TEFAN",
+// "ÄŒECH"), nor a capital after small letters ("JaÅ›").
+bool cp1252Text(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] < 0x80)
+            continue;
+        if (!cp1252Defines(p[i]) || i + 1 >= n || !cp1252Defines(p[i + 1]))
+            return false;
+        if (p[i] < 0xC4 || p[i] > 0xDF || p[i] == 0xD0 || p[i] == 0xD7 || p[i + 1] > 0xBF ||
+            cp1252Letter(p[i + 1]) || (i + 2 < n && cp1252Letter(p[i + 2])))
+            return false;
+        for (qsizetype k = i - 1; k >= 0 && cp1252Letter(p[k]); --k)
+            if (QChar(decodeCp1252(p[k])).isLower())
+                return false;
+        ++i;
+    }
+    return true;
+}
+
+// How a line of a file without a byte-order mark may be read: plain ASCII;
+// only as UTF-8, only as CP1252, or either way (each reading text a person
+// writes). For either way, `fills` tells which reading is as long as the
+// line's fixed-column record, when one is.
+enum class Read { Ascii, Utf8, Cp1252, Either };
+
+struct Judged {
+    Read read = Read::Ascii;
+    Read fills = Read::Ascii;
+};
+
+// The line judged; its UTF-8 reading in *utf8 where that was made.
+Judged judgeLine(QByteArrayView line, int recordLength, QString* utf8 = nullptr) {
+    const LineBytes kind = lineBytes(line);
+    if (kind == LineBytes::Ascii)
+        return {};
+    if (kind == LineBytes::NotUtf8)
+        return {Read::Cp1252};
+    QString text;
+    if (kind == LineBytes::Utf8) {
+        text = QString::fromUtf8(line);
+        if (!writtenText(text))
+            return {Read::Cp1252};
+    }
+    Judged j{Read::Utf8};
+    if (cp1252Text(line)) {
+        j.read = Read::Either;
+        if (recordLength > 0 && line.size() == recordLength)
+            j.fills = Read::Cp1252;
+        else if (recordLength > 0 &&
+                 (text.isNull() ? QString::fromUtf8(line) : text).size() == recordLength)
+            j.fills = Read::Utf8;
+    }
+    if (utf8)
+        *utf8 = std::move(text);
+    return j;
+}
+
+// How a file's lines read one way only lean for the lines either way reads:
+// > 0 UTF-8, < 0 CP1252, 0 neither.
+Read readOf(Judged j, int leaning) {
+    if (j.read != Read::Either)
+        return j.read;
+    if (leaning != 0)
+        return leaning > 0 ? Read::Utf8 : Read::Cp1252;
+    return j.fills == Read::Utf8 ? Read::Utf8 : Read::Cp1252;
+}
+
+QString decodeAs(QByteArrayView line, Read read) {
+    switch (read) {
+    case Read::Ascii:
+        return QString::fromLatin1(line);
+    case Read::Utf8:
+        return QString::fromUtf8(line);
+    case Read::Cp1252:
+    case Read::Either:
+        break;
+    }
+    return decodeCp1252(QByteArray::fromRawData(line.data(), line.size()));
+}
+
+// What the lines of a file without a byte-order mark show, counted as they
+// are judged: a file has nearly always one author and one encoding, so a
+// line either encoding reads is read as the file's other lines are, as the
+// one of its two readings that fills its record where they are as many, and
+// as CP1252, the exchange files' encoding, where nothing tells.
 class Readings {
 public:
-    void add(Read read) {
-        if (read != Read::Ascii)
-            ++(read == Read::Utf8 ? utf8_ : cp1252_);
+    void add(Judged j) {
+        switch (j.read) {
+        case Read::Ascii:
+            break;
+        case Read::Utf8:
+            ++utf8_;
+            break;
+        case Read::Cp1252:
+            ++cp1252_;
+            break;
+        case Read::Either:
+            ++either_;
+            eitherUtf8_ += j.fills == Read::Utf8;
+            break;
+        }
     }
-    // Once a line is CP1252 the file is no UTF-8 file.
-    bool settled() const { return cp1252_ > 0; }
+    int leaning() const { return utf8_ > cp1252_ ? 1 : utf8_ < cp1252_ ? -1 : 0; }
+    // Utf8 when every line above ASCII is read as UTF-8.
     Encoding encoding() const {
-        return utf8_ > 0 && cp1252_ == 0 ? Encoding::Utf8 : Encoding::Cp1252;
+        return cp1252_ == 0 && (utf8_ > 0 || (either_ > 0 && eitherUtf8_ == either_))
+                   ? Encoding::Utf8
+                   : Encoding::Cp1252;
     }
 
 private:
-    qsizetype utf8_ = 0, cp1252_ = 0;
+    qsizetype utf8_ = 0, cp1252_ = 0, either_ = 0, eitherUtf8_ = 0;
 };
 
 // A whole text without a byte-order mark, each line by the rule, line ends
-// kept.
+// kept: its lines judged first, then read.
 QString decodeByLines(const QByteArray& bytes, int recordLength, Encoding* encoding) {
+    QList<Judged> judged;
+    Readings readings;
+    const auto eachLine = [&](auto&& f) {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= bytes.size(); ++i) {
+            if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+                continue;
+            f(QByteArrayView(bytes).sliced(start, i - start), i);
+            start = i + 1;
+        }
+    };
+    eachLine([&](QByteArrayView line, qsizetype) {
+        judged << judgeLine(line, recordLength);
+        readings.add(judged.last());
+    });
     QString out;
     out.reserve(bytes.size());
-    Readings readings;
-    qsizetype start = 0;
-    QString line;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
-            continue;
-        readings.add(readLine(QByteArrayView(bytes).sliced(start, i - start), recordLength, &line));
-        out += line;
-        if (i < bytes.size())
-            out += QChar(static_cast<char16_t>(bytes[i]));
-        start = i + 1;
-    }
+    qsizetype n = 0;
+    eachLine([&](QByteArrayView line, qsizetype end) {
+        out += decodeAs(line, readOf(judged[n++], readings.leaning()));
+        if (end < bytes.size())
+            out += QChar(static_cast<char16_t>(bytes[end]));
+    });
     *encoding = readings.encoding();
     return out;
 }
@@ -323,9 +465,7 @@ QString decodeBytes(const QByteArray& bytes, const QString& path, Encoding* enco
 }
 
 QString decodeLine(QByteArrayView bytes, int recordLength) {
-    QString text;
-    readLine(bytes, recordLength, &text);
-    return text;
+    return decodeAs(bytes, readOf(judgeLine(bytes, recordLength), 0));
 }
 
 QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding,
@@ -416,19 +556,19 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
         unreadable(path);
 
     // Each line above ASCII judged as it ends by the rule its text is read
-    // by, until the file is known to be no UTF-8 file (with a UTF-8 mark:
-    // until a line is no UTF-8 at all). A line a piece's end cuts is
-    // finished in the next.
+    // by, so that what the whole file shows decides a line either encoding
+    // reads (with a UTF-8 mark: until a line is no UTF-8 at all). A line a
+    // piece's end cuts is finished in the next.
     Readings readings;
     bool badUtf8 = false;
     bool high = false; // the line holds a byte above ASCII
     QByteArray carry;  // the line's bytes before the piece at hand
-    const auto judging = [&] { return unit == 1 && (bom8 ? !badUtf8 : !readings.settled()); };
+    const auto judging = [&] { return unit == 1 && !(bom8 && badUtf8); };
     const auto judge = [&](QByteArrayView b) {
         if (bom8)
             badUtf8 = lineBytes(b) == LineBytes::NotUtf8;
         else
-            readings.add(readLine(b, options.recordLength));
+            readings.add(judgeLine(b, options.recordLength));
     };
     qint64 lineStart = start;
     bool afterCr = false;
@@ -490,6 +630,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
     // The last line, when it has no line end.
     if (high && judging() && lineStart < end_)
         judge(carry);
+    leaning_ = readings.leaning();
     if (badUtf8)
         notText(path, u"UTF-8 no válido"_s);
     if (unit == 1 && !bom8)
@@ -579,24 +720,63 @@ void TextIndex::findBlock(qsizetype block) const {
     block_ = block;
 }
 
-QString TextIndex::line(qsizetype i) const {
+QByteArrayView TextIndex::rawLine(qsizetype i) const {
     findBlock(i / kLinesPerMark);
-    const qint64 from = blockStarts_[i % kLinesPerMark];
-    const qint64 to = blockStarts_[i % kLinesPerMark + 1];
-    QByteArrayView b = bytes(from, to);
-    QString s;
-    switch (encoding_) {
-    case Encoding::Cp1252:
-    case Encoding::Utf8:
-        // Each line by itself but under a UTF-8 mark, its line end aside.
+    QByteArrayView b = bytes(blockStarts_[i % kLinesPerMark], blockStarts_[i % kLinesPerMark + 1]);
+    if (unit_ == 1) {
         if (b.endsWith('\n'))
             b.chop(1);
         if (b.endsWith('\r'))
             b.chop(1);
-        if (markedUtf8_)
+    }
+    return b;
+}
+
+std::optional<TextIndex::OtherReading> TextIndex::otherReading(qsizetype i) const {
+    if (unit_ != 1 || markedUtf8_)
+        return std::nullopt;
+    const QByteArrayView b = rawLine(i);
+    OtherReading o;
+    switch (readOf(judgeLine(b, options_.recordLength), leaning_)) {
+    case Read::Ascii:
+        return std::nullopt;
+    case Read::Utf8:
+        o = {Encoding::Utf8, decodeAs(b, Read::Cp1252)};
+        break;
+    case Read::Cp1252:
+    case Read::Either:
+        if (lineBytes(b) == LineBytes::NotUtf8)
+            return std::nullopt;
+        o = {Encoding::Cp1252, QString::fromUtf8(b)};
+        break;
+    }
+    if (options_.pageBreaks)
+        o.text.remove(QChar(0x0C));
+    return o;
+}
+
+QString readInNote(const std::optional<TextIndex::OtherReading>& other,
+                   const std::function<bool(const QString&)>& reads) {
+    if (!other || !reads(other->text))
+        return {};
+    return other->readIn == Encoding::Utf8 ? u" (línea leída como UTF-8)"_s
+                                           : u" (línea leída como CP1252)"_s;
+}
+
+QString TextIndex::line(qsizetype i) const {
+    const QByteArrayView b = rawLine(i);
+    QString s;
+    switch (encoding_) {
+    case Encoding::Cp1252:
+    case Encoding::Utf8:
+        // Each line by itself but under a UTF-8 mark.
+        if (markedUtf8_) {
             s = QString::fromUtf8(b);
-        else
-            readLine(b, options_.recordLength, &s);
+        } else {
+            QString utf8;
+            const Read read = readOf(judgeLine(b, options_.recordLength, &utf8), leaning_);
+            s = read == Read::Utf8 && !utf8.isNull() ? std::move(utf8) : decodeAs(b, read);
+        }
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {

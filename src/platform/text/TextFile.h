@@ -4,7 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace fs {
@@ -99,8 +101,8 @@ struct TextOptions {
     // text, the line it stands in kept, instead of making the file no text.
     bool pageBreaks = false;
     // The length the file's fixed-column records are filled to (0: none):
-    // a line of this many bytes is read as CP1252, the reading that gives
-    // the record its length (decodeLine).
+    // of a line either encoding reads as text, and nothing else in the file
+    // tells, the reading as long as its record (decodeText).
     int recordLength = 0;
     // A line holding a control character is read as it stands and counted
     // (TextIndex::controlLines) instead of making the file no text, for a
@@ -112,27 +114,34 @@ struct TextOptions {
 };
 
 // One line of a file without a byte-order mark, its line end aside, read
-// as its bytes tell by the one rule every reader of text takes: plain ASCII
-// as it stands; bytes above 0x7F that form UTF-8 as UTF-8 where what they
-// read is text a person writes, every letter CP1252 lacks in a whole word of
-// its own script and case form ("ŁUKASZ", "Ștefan") and every accent mark
-// over the letter it belongs to; else CP1252. So a CP1252 line whose
-// accents happen to form UTF-8 ("JOS\xC9\xA0PEREZ", "É" and a no-break blank,
-// would read "JOSɠPEREZ") is CP1252, and a line an editor saved in the
-// other encoding is read as it was saved. A line of `recordLength` bytes
-// (a fixed-column record's length, when the reader knows it) is CP1252: in
-// UTF-8 it would be shorter than its record, every column after its
-// accents moved.
+// alone as its bytes tell by the one rule every reader of text takes (see
+// decodeText): plain ASCII as it stands; bytes above 0x7F that form UTF-8 as
+// UTF-8 where what they read is text a person writes, every letter CP1252
+// lacks one of an alphabet people write names in, in a whole word of its own
+// script and case form ("ŁUKASZ", "Ștefan") and every accent mark over the
+// letter it belongs to; else CP1252. So a CP1252 line whose accents happen to
+// form UTF-8 ("JOS\xC9\x85", "É" and "…", would read "JOSɅ") is CP1252, and
+// a line an editor saved in the other encoding is read as it was saved. A
+// line that reads as text either way, alone, is CP1252, unless its UTF-8
+// reading is as long as its record (`recordLength`, when the reader knows
+// it) and its bytes are not.
 QString decodeLine(QByteArrayView bytes, int recordLength = 0);
 
 // The text of a file an outside program or the other side wrote, by the one
 // rule every reader of text takes: a UTF-8 or UTF-16 byte-order mark read as
-// that; otherwise each line by itself, as decodeLine reads it (with
-// `options`' record length), so that no line's characters are misread and no
-// column after them moved. The encoding is Utf8 when every line above ASCII
-// was read as UTF-8, else Cp1252. A last Ctrl-Z is dropped. FileError when it
-// cannot be read or holds control characters (no text file); `path` names
-// the file in the error.
+// that; otherwise by all the file shows, since a file has nearly always one
+// author and one encoding. Each line is judged as decodeLine judges it: read
+// only as UTF-8 (a CP1252 reading would hold a byte the code page leaves
+// undefined, or read as UTF-8 read wrongly, "PEÃ‘A"), only as CP1252, or
+// either way. A line either way reads is read as the more of the file's
+// lines read one way only are; where they are as many each way, in the
+// encoding whose reading is as long as its record (`options`), else in
+// CP1252, the exchange files' encoding. Every other line is read as its
+// bytes show, so a file with lines of both is read line by line and no
+// column after their characters moves. The encoding is Utf8 when every
+// line above ASCII was read as UTF-8, else Cp1252. A last Ctrl-Z is dropped.
+// FileError when it cannot be read or holds control characters (no text
+// file); `path` names the file in the error.
 TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
 // The bytes as one text by that rule and nothing else checked (but a
 // broken UTF-8 or UTF-16 text, NotTextError), for a reader that takes the
@@ -178,6 +187,17 @@ public:
     // The lines holding a control character, kept by keepControlLines.
     qsizetype controlLines() const { return controlLines_; }
 
+    // Line i as the other of UTF-8 and CP1252 reads it, beside the one it
+    // was read in: for the message of a field that does not read, where the
+    // other reading would (readInNote). None for a line of plain ASCII, one
+    // whose bytes form no UTF-8 read in CP1252, and a file with a byte-order
+    // mark.
+    struct OtherReading {
+        Encoding readIn = Encoding::Cp1252;
+        QString text;
+    };
+    std::optional<OtherReading> otherReading(qsizetype i) const;
+
 private:
     QString path_;
     mutable QFile file_;
@@ -190,6 +210,7 @@ private:
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
     bool markedUtf8_ = false; // a UTF-8 mark: every line UTF-8
+    int leaning_ = 0;         // how the lines either encoding reads are read
     TextOptions options_;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;
@@ -199,6 +220,8 @@ private:
     mutable QList<qint64> blockStarts_;
 
     QByteArrayView bytes(qint64 from, qint64 to) const;
+    // Line i's bytes, without its line end in a file of one byte a unit.
+    QByteArrayView rawLine(qsizetype i) const;
     // Defined here so that the scans over every byte inline it.
     char16_t unitAt(QByteArrayView b, qsizetype i) const {
         if (unit_ == 1)
@@ -209,6 +232,13 @@ private:
     }
     void findBlock(qsizetype block) const;
 };
+
+// What the message that a field of a line does not read adds where the line
+// read in the other encoding (`other`, TextIndex::otherReading) would have
+// read it, as `reads` tells: the encoding it was read in, " (línea leída
+// como UTF-8)", so that a user sees the cause; empty otherwise.
+QString readInNote(const std::optional<TextIndex::OtherReading>& other,
+                   const std::function<bool(const QString&)>& reads);
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is
 // created or replaced only by close(), once every byte is on the disk, so a

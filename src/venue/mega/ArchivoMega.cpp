@@ -37,16 +37,22 @@ int diaDesdeSuelta(const MarcoMega& m) {
 } // namespace
 
 QString LecturaMega::aviso() const {
-    if (horasIlegibles.isEmpty()) {
-        return {};
+    QStringList partes;
+    if (!horasIlegibles.isEmpty()) {
+        partes << u"Líneas cuya hora no es una hora, todavía sin llegada: "_s +
+                      horasIlegibles.join(u", "_s);
     }
-    return u"Líneas cuya hora no es una hora, todavía sin llegada: "_s +
-           horasIlegibles.join(u", "_s);
+    if (!anillasIlegibles.isEmpty()) {
+        partes << u"Líneas cuya anilla no es una anilla, no leídas: "_s +
+                      anillasIlegibles.join(u", "_s);
+    }
+    return partes.join(u'\n');
 }
 
 PalomaMega palomaMega(const QString& linea) {
     PalomaMega p;
     const QString anillo = campo(linea, 46, 13);
+    p.campo = anillo;
     p.pais = anillo.left(2);
     p.codigoPais = p.pais;
     if (p.pais.compare(u"ES"_s, Qt::CaseInsensitive) == 0) {
@@ -58,6 +64,32 @@ PalomaMega palomaMega(const QString& linea) {
     p.hora = campo(linea, 62, 8);
     return p;
 }
+
+bool anillaLegible(const PalomaMega& p) {
+    const auto letra = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return p.codigoPais.size() == 2 && letra(p.codigoPais[0]) && letra(p.codigoPais[1]) &&
+           p.ano.size() == 2 && cifra(p.ano[0]) && cifra(p.ano[1]);
+}
+
+namespace {
+
+// A time that makes a row by the race store's rule: one that reads whole,
+// or one that says the pigeon is not back ("00:00:00").
+bool horaDeFila(const QString& hora) {
+    return !hora.isEmpty() && (flight::horaLlegadaValida(hora) || flight::sinLlegada(hora));
+}
+
+// The encoding line i was read in, when the other would have read its ring
+// and time.
+QString leidaComo(const text::TextIndex& lineas, int i) {
+    return text::readInNote(lineas.otherReading(i), [](const QString& otra) {
+        const PalomaMega p = palomaMega(otra);
+        return anillaLegible(p) && (p.hora.isEmpty() || horaDeFila(p.hora));
+    });
+}
+
+} // namespace
 
 QString rutaArchivoMega(const fs::Files& files, const QString& aleer) {
     if (aleer.trimmed().isEmpty() || !files.fileExists(aleer.trimmed())) {
@@ -106,14 +138,19 @@ LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, cons
             }
             ++r.leidas;
             const PalomaMega paloma = palomaMega(linea);
-            // The race store's rule: a time that reads whole, or one that says
-            // the pigeon is not back ("00:00:00"), makes a row; any other is a
-            // line still being written.
-            const bool fila = !paloma.hora.isEmpty() && (flight::horaLlegadaValida(paloma.hora) ||
-                                                         flight::sinLlegada(paloma.hora));
-            if (!paloma.hora.isEmpty() && !fila) {
+            // A timed line whose ring does not read is no row (the ring stands
+            // before the time, so it is whole); any other time but a row's is
+            // a line still being written.
+            const bool sinAnilla = !paloma.hora.isEmpty() && !anillaLegible(paloma);
+            const bool fila = !sinAnilla && horaDeFila(paloma.hora);
+            if (sinAnilla) {
+                r.anillasIlegibles
+                    << u"línea %1: '%2'"_s.arg(QString::number(i + 1), paloma.campo) +
+                           leidaComo(lineas, i);
+            } else if (!paloma.hora.isEmpty() && !fila) {
                 r.horasIlegibles << u"línea %1 (%2): '%3'"_s.arg(QString::number(i + 1),
-                                                                 paloma.anilla, paloma.hora);
+                                                                 paloma.anilla, paloma.hora) +
+                                        leidaComo(lineas, i);
             }
             if (fila) {
                 FilaMega f;

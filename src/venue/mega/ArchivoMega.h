@@ -57,7 +57,14 @@ struct LecturaMega {
     // Lines whose time is no clock time (a line still being written, "ab:cd:ef"):
     // no arrival yet, each named by its line number and what it holds.
     QStringList horasIlegibles;
-    // The notice naming them; empty when there are none.
+    // Timed lines whose ring field holds no ring (its country no two letters,
+    // its year no two digits: what a name read in the wrong encoding makes
+    // of the columns after it): left out, each named by its line number and
+    // what the field holds, with the encoding the line was read in where
+    // the other would have read it.
+    QStringList anillasIlegibles;
+    // The notice naming them, one line for each kind; empty when there are
+    // none.
     QString aviso() const;
 };
 
@@ -65,10 +72,14 @@ struct LecturaMega {
 // country shown ("Esp" for ES in any case, otherwise as read) and its ring
 // as year + "-" + the number without leading zeros, and the time (62-69).
 struct PalomaMega {
+    QString campo; // the ring field as it stands, its blanks dropped
     QString pais, ano, numero, anilla, hora;
     QString codigoPais; // the two letters as read
 };
 PalomaMega palomaMega(const QString& linea);
+// Whether the ring field reads as a ring: two letters of its country, two
+// digits of its year.
+bool anillaLegible(const PalomaMega& p);
 
 // The local path of `aleer`, found whatever its letter case; empty when it
 // names nothing.

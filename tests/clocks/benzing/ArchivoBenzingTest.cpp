@@ -233,4 +233,28 @@ TEST_F(ArchivoBenzing, TheFileIsReadLineByLineAndRefusedAtALineNoClockWrites) {
     }
 }
 
+// The fancier named with CP1252 accents that happen to form UTF-8 ("É…"
+// would read the phonetic "Ʌ"), in the file the clock program wrote in
+// CP1252: the name reads as written, and so do the pigeon lines.
+TEST_F(ArchivoBenzing, ANameWhoseAccentsFormUtf8ReadsAsWritten) {
+    const QString ruta = datos() + u"benzing.txt"_s;
+    for (const QString& nombre :
+         {u"JOSÉ… PEREZ"_s, u"NOÉ…"_s, u"C/ Ó\u00a0105"_s, u"AGÜ· GIL"_s, u"Ñ… GIL"_s}) {
+        SCOPED_TRACE(nombre.toStdString());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString texto =
+            u"0000321   "_s + nombre.leftJustified(30) + u"0123"_s + u"15/05/2010"_s +
+            u"15/05/2010\r\n"_s +
+            paloma(u"Esp"_s, u"10-84210"_s, u"CHIP1"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s) +
+            u"\r\n"_s;
+        f.write(text::encodeCp1252(texto));
+        f.close();
+        const auto l = relojes::leerArchivoBenzing(ruta, state().dbPal, {u"01"_s}, u"16/05/10"_s);
+        EXPECT_EQ(l.nombre, nombre);
+        ASSERT_EQ(l.filas.size(), 1);
+        EXPECT_EQ(l.filas[0].columnas().value(3), u"14:30:05"_s);
+    }
+}
+
 } // namespace

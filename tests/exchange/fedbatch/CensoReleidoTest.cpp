@@ -10,6 +10,7 @@
 #include "exchange/fedimport/ListadosSocios.h"
 #include "exchange/formatos/FilasConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
+#include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/fedbatch/LotePrueba.h"
 
@@ -123,6 +124,50 @@ TEST_F(CensoReleido, TheMemberCsvReadsBackAsWrittenThroughTheBatchAndThePreview)
         for (int c = 0; c < rd.fieldCount(); ++c)
             guardados << rd.text(c).trimmed();
         EXPECT_EQ(guardados, leidos(s)) << lic.toStdString();
+    }
+}
+
+// Members named as secretaries type them, their CP1252 accents happening to
+// form UTF-8 ("É…" would read the phonetic "Ʌ"), in the member CSV as a
+// spreadsheet saves it again in CP1252, every cell without the blanks our
+// writer fills it with: the preview and the batch read each name as typed.
+TEST_F(CensoReleido, ASpreadsheetsCp1252ResaveOfTheMemberCsvReadsAsTyped) {
+    const QStringList nombres{u"JOSÉ…"_s, u"NOÉ…"_s, u"C/ Ó\u00a0105"_s, u"AGÜ· GIL"_s,
+                              u"FRANÇ…"_s};
+    QStringList licencias;
+    for (qsizetype i = 0; i < nombres.size(); ++i) {
+        const QString lic = QString::number(801 + i);
+        licencias << lic;
+        socio(lic, u"0034"_s, u"2"_s);
+        pal().execute(u"update socios set nombre = ?, apellidos = ? where slicencia = ?"_s,
+                      {nombres[i], u"GARCIA LOPEZ"_s, lic});
+    }
+    const QString ruta = exportar(licencias);
+    QStringList hoja;
+    for (const QString& l : text::readLines(ruta)) {
+        QStringList celdas;
+        for (const QString& c : text::splitCsv(l))
+            celdas << text::csvCell(c.trimmed());
+        hoja << celdas.join(u';');
+    }
+    text::writeLines(ruta, hoja);
+
+    const importacion::LecturaCsv vista = importacion::abrirSociosCsv(ruta, 7);
+    ASSERT_FALSE(vista.error) << vista.error->mensaje.toStdString();
+    ASSERT_EQ(vista.filas->rowCount(), nombres.size());
+    for (int i = 0; i < nombres.size(); ++i)
+        EXPECT_EQ(vista.filas->fila(i).value(1), nombres[i]) << i;
+
+    pal().execute(u"delete from socios"_s);
+    const fedbatch::ResultadoLote r = fedbatch::ImportarSociosCsv(pal(), o, ruta);
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabadas, nombres.size());
+    for (qsizetype i = 0; i < nombres.size(); ++i) {
+        db::Reader rd = pal().read(u"select nombre, apellidos from socios where slicencia = ?"_s,
+                                   {licencias[i]});
+        ASSERT_TRUE(rd.next());
+        EXPECT_EQ(rd.text(0).trimmed(), nombres[i]);
+        EXPECT_EQ(rd.text(1).trimmed(), u"GARCIA LOPEZ"_s);
     }
 }
 

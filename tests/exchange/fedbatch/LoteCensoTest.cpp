@@ -376,18 +376,27 @@ TEST_F(LoteCenso, TheFixedColumnPigeonCensusFile) {
 // A census file an editor left with one line in CP1252 among UTF-8 ones:
 // each line is read by its own bytes, so no name is garbled and no column
 // after it moves.
+// A census line of a hen of member B407 of club 0034, born 25/03/25 in
+// Spain; `letral` fills the record's last column.
+QString lineaCenso(const text::RecordWriter& w, const QString& anilla, const QString& nombre,
+                   const QString& letral = {}) {
+    text::Record p(formatos::ficheroPalomas());
+    p.set(u"panilla"_s, anilla);
+    p.set(u"psocio"_s, u"b407"_s);
+    p.set(u"nombre"_s, nombre);
+    p.set(u"pclub"_s, u"0034"_s);
+    p.set(u"psexo"_s, u"Hembra"_s);
+    p.set(u"pfechanac"_s, u"25/03/25"_s);
+    p.set(u"pais"_s, u"ES"_s);
+    if (!letral.isEmpty())
+        p.set(u"letral"_s, letral);
+    return w.line(p);
+}
+
 TEST_F(LoteCenso, ACensusFileMixingEncodingsIsStoredAsWritten) {
     const text::RecordWriter w(formatos::ficheroPalomas());
     const auto linea = [&](const QString& anilla, const QString& nombre) {
-        text::Record p(formatos::ficheroPalomas());
-        p.set(u"panilla"_s, anilla);
-        p.set(u"psocio"_s, u"b407"_s);
-        p.set(u"nombre"_s, nombre);
-        p.set(u"pclub"_s, u"0034"_s);
-        p.set(u"psexo"_s, u"Hembra"_s);
-        p.set(u"pfechanac"_s, u"25/03/25"_s);
-        p.set(u"pais"_s, u"ES"_s);
-        return w.line(p);
+        return lineaCenso(w, anilla, nombre);
     };
     const QString fichero = ruta(u"PALOMAS25C001.TIR"_s);
     QFile f(fichero);
@@ -403,6 +412,42 @@ TEST_F(LoteCenso, ACensusFileMixingEncodingsIsStoredAsWritten) {
               (QStringList{u"25-11|PEÑA SOL|Hembra|25/03/25|ESP"_s,
                            u"25-12|MUÑOZ LOPEZ MANUEL|Hembra|25/03/25|ESP"_s,
                            u"25-13|ÁNGEL OÑA|Hembra|25/03/25|ESP"_s}));
+}
+
+// A census file in UTF-8 an editor trimmed of the two blanks that fill each
+// record to its length: a line with two letters of two bytes is then as long
+// as its record in bytes (with or without a "Í", whose UTF-8 holds 0x8D,
+// which CP1252 leaves undefined), yet stores the row the whole file stores,
+// every column after the name in place.
+TEST_F(LoteCenso, ATrimmedUtf8CensusFileStoresTheRowsOfTheWholeOne) {
+    const text::RecordWriter w(formatos::ficheroPalomas());
+    const QStringList nombres{u"GARCÍA MUÑOZ"_s, u"JOSÉ PEÑA"_s, u"PEREZ GIL"_s, u"MUÑOZ LOPEZ"_s};
+    const QString fichero = ruta(u"PALOMAS25C001.TIR"_s);
+    QStringList guardadas[2];
+    for (const bool recortado : {false, true}) {
+        SCOPED_TRACE(recortado);
+        pal().execute(u"delete from paloma"_s);
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QStringList lineas{w.captionLine()};
+        for (qsizetype i = 0; i < nombres.size(); ++i)
+            lineas << lineaCenso(w, u"25-%1"_s.arg(11 + i), nombres[i], u"L"_s);
+        for (QString l : lineas) {
+            if (recortado)
+                while (l.endsWith(u' '))
+                    l.chop(1);
+            f.write(l.toUtf8() + "\r\n");
+        }
+        f.close();
+        ASSERT_TRUE(fedbatch::ImportarPalomasTir(pal(), fichero).ok());
+        guardadas[recortado] = lista(u"select panilla, psnombre, pclub, psexo, pfechanac, pais "
+                                     u"from paloma order by rowid"_s);
+    }
+    EXPECT_EQ(guardadas[1], guardadas[0]);
+    EXPECT_EQ(guardadas[1], (QStringList{u"25-11|GARCÍA MUÑOZ|0034|Hembra|25/03/25|ESP"_s,
+                                         u"25-12|JOSÉ PEÑA|0034|Hembra|25/03/25|ESP"_s,
+                                         u"25-13|PEREZ GIL|0034|Hembra|25/03/25|ESP"_s,
+                                         u"25-14|MUÑOZ LOPEZ|0034|Hembra|25/03/25|ESP"_s}));
 }
 
 // ---- The club file

@@ -1,5 +1,7 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/text/Cp1252.h"
+
 #include "tests/support/TestEnv.h"
 
 #include <QFile>
@@ -217,8 +219,8 @@ TEST(TextFile, EachLineIsReadInTheEncodingItWasWrittenIn) {
          kRecord},
         {"the same without a record",
          QByteArray("JOS\xC9\x85 PEREZ       07\r\n"),
-         text::Encoding::Utf8,
-         {u"JOS\u0245 PEREZ       07"_s}},
+         text::Encoding::Cp1252,
+         {u"JOSÉ… PEREZ       07"_s}},
         {"a byte-order mark makes it utf-8",
          QByteArray("\xEF\xBB\xBFJOS\xC9\xA0PEREZ\r\n"),
          text::Encoding::Utf8,
@@ -253,6 +255,116 @@ TEST(TextFile, EachLineIsReadInTheEncodingItWasWrittenIn) {
             if (!line.isEmpty())
                 lines << text::decodeLine(line.chopped(1), c.recordLength);
         EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+// A file has one author and one encoding: a line shows which where one
+// reading of it is no text a person writes (a CP1252 "É…" would read the
+// phonetic "Ʌ", a UTF-8 "Ñ" the CP1252 "Ã‘"), and a line that reads as text
+// either way ("Ñ…", "х" in UTF-8) is read as its file's other lines are,
+// CP1252 when it stands alone. Each line alone, beside two lines written in
+// CP1252 and beside two written in UTF-8, read whole, by its index and alone.
+TEST(TextFile, ALineIsReadInItsEncodingAndOneThatReadsEitherWayAsItsFile) {
+    enum Escrita { Cp1252, Utf8 };
+    const struct {
+        const char16_t* texto;
+        Escrita escrita;
+        bool either = false;
+    } casos[] = {
+        // CP1252 accents that happen to form UTF-8.
+        {u"SUELTA SAN JOSÉ…", Cp1252},
+        {u"NOÉ… GARCIA", Cp1252},
+        {u"JOSÈ… 07", Cp1252},
+        {u"FRANÇ… 08", Cp1252},
+        {u"C/ Ó\u00a0105", Cp1252},
+        {u"AGÜ· 14", Cp1252},
+        {u"JOSÉ\u00a0PEREZ", Cp1252},
+        {u"PEÑºA", Cp1252},
+        {u"Ñ… 07", Cp1252, true},
+        // Genuine UTF-8.
+        {u"JOSÉ PEREZ", Utf8},
+        {u"Niño", Utf8},
+        {u"GARCÍA MUÑOZ", Utf8},
+        {u"ȘTEFAN BĂLAN", Utf8},
+        {u"Ștefan Bălan", Utf8},
+        {u"ŁUKASZ WAŁĘSA", Utf8},
+        {u"Jaś Wróbel", Utf8},
+        {u"ČECH", Utf8},
+        {u"Пётр Москва", Utf8},
+        {u"Ελλάδα", Utf8},
+        {u"Nguyễn Văn", Utf8},
+        {u"“Peña” – 5 € …", Utf8},
+        {u"JOSE\u0301 GARCI\u0301A", Utf8},
+        {u"SÃO PAULO", Utf8},
+        {u"в 5", Utf8},
+        {u"х 07", Utf8, true},
+    };
+    const auto bytesDe = [](const QString& l, Escrita e) {
+        return e == Utf8 ? l.toUtf8() : text::encodeCp1252(l);
+    };
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"f.txt"_s);
+    for (const auto& c : casos) {
+        const QString texto = QString::fromUtf16(c.texto);
+        const QByteArray bytes = bytesDe(texto, c.escrita);
+        SCOPED_TRACE(texto.toStdString());
+        // Alone, and beside two lines of each encoding.
+        for (const std::optional<Escrita> vecinas :
+             {std::optional<Escrita>(), std::optional(Cp1252), std::optional(Utf8)}) {
+            const QStringList otras{u"MUÑOZ  08"_s, u"PEÑA  09"_s};
+            QByteArray contenido = bytes + "\r\n";
+            QStringList lineas{texto};
+            if (vecinas) {
+                for (const QString& l : otras)
+                    contenido += bytesDe(l, *vecinas) + "\r\n";
+                lineas << otras;
+            }
+            if (c.either) {
+                const Escrita leida = vecinas.value_or(Cp1252);
+                lineas[0] = leida == Utf8 ? QString::fromUtf8(bytes) : text::decodeCp1252(bytes);
+            }
+            SCOPED_TRACE(vecinas ? int(*vecinas) : -1);
+            EXPECT_EQ(text::decodeText(contenido, ruta).lines, lineas);
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(contenido);
+            f.close();
+            EXPECT_EQ(text::readText(ruta).lines, lineas);
+            if (!vecinas) {
+                EXPECT_EQ(text::decodeLine(bytes), lineas[0]);
+            }
+        }
+    }
+}
+
+// A fixed-column file in UTF-8 an editor trimmed of its trailing blanks:
+// a line with two letters of two bytes is as long as its record in bytes,
+// but its UTF-8 reading is the file's, and that of a "Í" (0x8D, which CP1252
+// leaves undefined) the only one. Read the same as the whole file, trailing
+// blanks aside.
+TEST(TextFile, ATrimmedUtf8FixedColumnFileReadsAsTheWholeOne) {
+    constexpr int kRegistro = 20;
+    const QStringList casos[] = {
+        {u"GARCÍA MUÑOZ    07"_s, u"ȘTEFAN BĂLAN    08"_s, u"PEREZ  09"_s},
+        {u"ȘTEFAN BĂLAN    08"_s},
+        {u"GARCÍA MUÑOZ    07"_s},
+        {u"GARCÍA MUÑOZ    07"_s, u"MUÑOZ           10"_s},
+    };
+    for (const QStringList& lineas : casos) {
+        SCOPED_TRACE(lineas.join(u'|').toStdString());
+        QByteArray entero, recortado;
+        for (const QString& l : lineas) {
+            entero += l.leftJustified(kRegistro).toUtf8() + "\r\n";
+            recortado += l.toUtf8() + "\r\n";
+        }
+        QStringList enteras;
+        for (const QString& l : lineas)
+            enteras << l.leftJustified(kRegistro);
+        const text::TextOptions opciones{.recordLength = kRegistro};
+        EXPECT_EQ(text::decodeText(entero, u"f.txt"_s, opciones).lines, enteras);
+        const text::TextLines t = text::decodeText(recortado, u"f.txt"_s, opciones);
+        EXPECT_EQ(t.lines, lineas);
+        EXPECT_EQ(t.encoding, text::Encoding::Utf8);
     }
 }
 

@@ -170,6 +170,56 @@ TEST_F(ArchivoMega, TheDayCountsFromTheReleaseOrComesFromTheLiveReading) {
     EXPECT_EQ(leer().filas.value(1).velocidad, u"501,0283"_s);
 }
 
+// The fancier's name before the ring, as the venue's software wrote it: a
+// CP1252 accent that happens to form UTF-8 ("É…" would read "Ʌ") moves
+// neither the ring nor the time, nor does a UTF-8 name. A line either
+// encoding reads as text, among lines of the other, is read as they are;
+// where its ring then does not read, the line is left out and named with
+// what the field holds and the encoding the line was read in.
+TEST_F(ArchivoMega, ANameInEitherEncodingMovesNoColumn) {
+    const auto conNombre = [](const QString& nombre, const QString& hora) -> QString {
+        return u"1"_s.leftJustified(4) + nombre.leftJustified(41) +
+               u"ES23-0045678"_s.leftJustified(16) + hora;
+    };
+    const auto escribirBytes = [&](const QByteArray& bytes) {
+        QFile f(programFolder() + u"/Llegadas.TXT"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const struct {
+        bool utf8;
+        QStringList nombres;
+    } casos[] = {
+        {false, {u"SUELTA SAN JOSÉ…"_s, u"C/ Ó\u00a0105"_s, u"AGÜ· LOPEZ"_s, u"MUÑOZ"_s}},
+        {false, {u"NOÉ…"_s}},
+        {true, {u"ȘTEFAN BĂLAN"_s, u"GARCÍA MUÑOZ"_s, u"JOSÉ…"_s}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombres.join(u'|').toStdString());
+        QByteArray bytes;
+        for (const QString& n : c.nombres) {
+            const QString l = conNombre(n, u"13:05:00"_s);
+            bytes += (c.utf8 ? l.toUtf8() : text::encodeCp1252(l)) + "\r\n";
+        }
+        escribirBytes(bytes);
+        const LecturaMega r = leer();
+        EXPECT_EQ(r.aviso(), QString());
+        ASSERT_EQ(r.filas.size(), c.nombres.size());
+        for (const auto& f : r.filas) {
+            EXPECT_EQ(f.anilla, u"23-45678"_s);
+            EXPECT_EQ(f.hora, u"13:05:00"_s);
+        }
+    }
+    // "Ñ…" is "х" in UTF-8, one character for two.
+    escribirBytes(conNombre(u"Пётр"_s, u"13:05:00"_s).toUtf8() + "\r\n" +
+                  conNombre(u"Иван"_s, u"13:06:00"_s).toUtf8() + "\r\n" +
+                  text::encodeCp1252(conNombre(u"Ñ… GARCIA"_s, u"13:07:00"_s)) + "\r\n");
+    const LecturaMega r = leer();
+    EXPECT_EQ(r.filas.size(), 2);
+    EXPECT_EQ(r.aviso(), u"Líneas cuya anilla no es una anilla, no leídas: línea 3: "
+                         u"'S23-0045678' (línea leída como UTF-8)"_s);
+}
+
 TEST_F(ArchivoMega, AMissingEmptyOrUnnamedFileReadsNothing) {
     escribir({});
     for (const QString& aleer : {u"llegadas.txt"_s, u"otro.txt"_s, QString(), u"  "_s}) {
