@@ -60,6 +60,11 @@ public:
         : rows_(std::move(rows)), index_(index) {}
     // As readStored gives it; a text the same as `lastText` is given as that one.
     QVariant value(int column, QString* lastText = nullptr) const;
+    // The text of a column stored as a text of some characters, as value()
+    // gives it; null for any other value, which value() reads.
+    const QString* text(int column, QString& lastText) const;
+    // A text or blob is bound where it lies: the statement's bindings are
+    // cleared before this row goes.
     void bind(sqlite3_stmt* stmt, int index, int column) const;
     // This row with `values` in the columns `changed` marks.
     StoredRow overwritten(const std::vector<char>& changed, const QList<QVariant>& values) const;
@@ -193,6 +198,8 @@ struct RecordsetData : RecordsetShape {
     QHash<QString, QString> criteriaSql;
     // UPDATE statements by the set of changed columns.
     QHash<QByteArray, QString> updateSql;
+    // Each field's text as a save binds it, its room kept from row to row.
+    std::vector<std::string> boundText;
     QByteArray updateMask;     // the set of this save, kept to spare its room
     QByteArray lastUpdateMask; // the set of the last save, and its statement
     QString lastUpdateSql;

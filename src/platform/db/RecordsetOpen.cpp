@@ -656,6 +656,17 @@ QVariant StoredRow::value(int column, QString* lastText) const {
     }
 }
 
+const QString* StoredRow::text(int column, QString& lastText) const {
+    if ((written_ && (*written_)[size_t(column)]) || !rows_) {
+        return nullptr;
+    }
+    const StoredRows::Cell& cell = rows_->cells[index_ * size_t(rows_->columns) + size_t(column)];
+    if (cell.type != SQLITE_TEXT || cell.size == 0) {
+        return nullptr;
+    }
+    return &sharedText(rows_->bytes.data() + cell.offset, cell.size, lastText);
+}
+
 void StoredRow::bind(sqlite3_stmt* s, int index, int column) const {
     if ((written_ && (*written_)[size_t(column)]) || !rows_) {
         bindValue(s, index, value(column));
@@ -671,10 +682,10 @@ void StoredRow::bind(sqlite3_stmt* s, int index, int column) const {
         sqlite3_bind_double(s, index, cell.real);
         return;
     case SQLITE_TEXT:
-        sqlite3_bind_text(s, index, data, cell.size, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, index, data, cell.size, SQLITE_STATIC);
         return;
     case SQLITE_BLOB:
-        sqlite3_bind_blob(s, index, data, cell.size, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(s, index, data, cell.size, SQLITE_STATIC);
         return;
     default:
         sqlite3_bind_null(s, index);
