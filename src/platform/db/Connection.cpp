@@ -337,6 +337,9 @@ Connection::~Connection() {
     for (const Cached& c : std::as_const(cache_)) {
         sqlite3_finalize(c.stmt);
     }
+    for (const Cached& c : std::as_const(given_)) {
+        sqlite3_finalize(c.stmt);
+    }
     sqlite3_finalize(readScope_);
     if (db_) {
         sqlite3_close_v2(db_);
@@ -408,6 +411,38 @@ Connection::Query Connection::prepare(const QString& sql) {
         it = cache_.insert(sql, {prepareRaw(sql), generation_});
     }
     return Query(*this, it->stmt);
+}
+
+Connection::Owned Connection::takeStatement(const QString& sql) {
+    const auto it = given_.find(sql);
+    if (it != given_.end()) {
+        const Cached kept = *it;
+        given_.erase(it);
+        if (kept.generation == generation_) {
+            return {kept.stmt, kept.generation};
+        }
+        sqlite3_finalize(kept.stmt); // its columns' declared types may be old
+    }
+    return {prepareRaw(sql), generation_};
+}
+
+void Connection::giveBack(const QString& sql, const Owned& owned) noexcept {
+    if (!owned.stmt) {
+        return;
+    }
+    sqlite3_reset(owned.stmt);
+    sqlite3_clear_bindings(owned.stmt);
+    if (owned.generation != generation_ || given_.contains(sql)) {
+        sqlite3_finalize(owned.stmt);
+        return;
+    }
+    if (given_.size() >= 64) {
+        for (const Cached& c : std::as_const(given_)) {
+            sqlite3_finalize(c.stmt);
+        }
+        given_.clear();
+    }
+    given_.insert(sql, {owned.stmt, owned.generation});
 }
 
 qint64 Connection::run(const QString& sql, const Params& params) {

@@ -116,6 +116,16 @@ public:
     // A statement of the caller's own, not shared through the cache (one
     // that stays open while others run); the caller finalizes it.
     sqlite3_stmt* prepareOwned(const QString& sql) { return prepareRaw(sql); }
+    // The same for a while: one given back before for the same text while
+    // the schema stays as it was (a window reads the same list again and
+    // again), else prepared. giveBack() lets go of its bindings and keeps it
+    // for the next one.
+    struct Owned {
+        sqlite3_stmt* stmt = nullptr;
+        qint64 generation = -1;
+    };
+    Owned takeStatement(const QString& sql);
+    void giveBack(const QString& sql, const Owned& owned) noexcept;
 
     // Runs a statement to its end; returns the rows it changed.
     qint64 run(const QString& sql, const Params& params = {});
@@ -296,6 +306,7 @@ private:
         qint64 generation; // of changes_: see changeGeneration()
     };
     QHash<QString, Cached> cache_;
+    QHash<QString, Cached> given_;      // statements given back, one per text
     sqlite3_stmt* readScope_ = nullptr; // stepped onto its row while a ReadScope holds the lock
     bool readScopeHeld_ = false;
     struct KeptKeys {

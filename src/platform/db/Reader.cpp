@@ -20,6 +20,8 @@ namespace db {
 
 struct Reader::Data {
     std::shared_ptr<Connection> conn;
+    QString sql;
+    Connection::Owned owned;
     sqlite3_stmt* stmt = nullptr;
     std::vector<FieldType> types;
     // The last text read of each column: a column that repeats its value row
@@ -30,8 +32,8 @@ struct Reader::Data {
     bool done = false;
 
     ~Data() {
-        if (stmt) {
-            sqlite3_finalize(stmt);
+        if (conn) {
+            conn->giveBack(sql, owned);
         }
     }
 };
@@ -48,7 +50,9 @@ Reader::Reader(std::shared_ptr<Connection> connection, const QString& select, co
     }
     d_->conn = std::move(connection);
     Connection& c = *d_->conn;
-    d_->stmt = c.prepareOwned(c.selectSql(select));
+    d_->sql = c.selectSql(select);
+    d_->owned = c.takeStatement(d_->sql);
+    d_->stmt = d_->owned.stmt;
     if (sqlite3_column_count(d_->stmt) == 0 || !sqlite3_stmt_readonly(d_->stmt)) {
         throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
     }

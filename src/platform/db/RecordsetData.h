@@ -121,6 +121,9 @@ struct RecordsetShape {
     QList<RecordsetColumn> columns;
     QHash<QString, int> byName; // lower-case
     QHash<QString, int> byExactName;
+    // How many keys the statement gave when it last read them, for every
+    // recordset opened on it: the room the next read takes at once.
+    std::shared_ptr<size_t> lastKeyCount = std::make_shared<size_t>(0);
 };
 
 // The statement as given, and (its shape) what it became.
@@ -145,7 +148,6 @@ struct RecordsetData : RecordsetShape {
     mutable size_t nextNameHit = 0;
 
     KeyList keys;
-    size_t lastKeyCount = 0; // at the last read of the keys
     std::vector<char> deleted;
     qint64 deletedCount = 0;
     QHash<qint64, qint64> positionOf; // rowid -> position, built on first find
