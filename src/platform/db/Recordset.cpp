@@ -335,9 +335,16 @@ QVariant Recordset::value(int index) const {
                    ? present(r.editRow.value(index), r.columns.at(index).field.type)
                    : QVariant();
     }
-    r.requireCurrent();
-    r.lastText.resize(size_t(r.columns.size()));
+    if (const QString* t = r.currentText(index)) {
+        return QVariant(*t);
+    }
     return present(r.row.value(index, &r.lastText[size_t(index)]), r.columns.at(index).field.type);
+}
+
+const QString* RecordsetData::currentText(int index) {
+    requireCurrent();
+    lastText.resize(size_t(columns.size()));
+    return row.text(index, lastText[size_t(index)]);
 }
 
 QVariant Recordset::value(const QString& name) const {
@@ -348,11 +355,8 @@ QString Recordset::text(const QString& name) const {
     RecordsetData& r = d();
     const int i = r.indexOf(name);
     if (r.mode == EditMode::None) {
-        // A stored text reads as itself whatever its field's type: no value
-        // made on the way.
-        r.requireCurrent();
-        r.lastText.resize(size_t(r.columns.size()));
-        if (const QString* t = r.row.text(i, r.lastText[size_t(i)])) {
+        // No value made on the way.
+        if (const QString* t = r.currentText(i)) {
             return *t;
         }
     }

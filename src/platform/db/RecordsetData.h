@@ -258,6 +258,10 @@ struct RecordsetData : RecordsetShape {
     // Each column's text read last, shared by the next row's read when it
     // holds the same (a race's code, a member's licence).
     std::vector<QString> lastText;
+    // The current row's value of a column stored as a text of some
+    // characters, shown as itself in a field of any type; null for any other
+    // value. Raises as a read of the row does.
+    const QString* currentText(int index);
     void readAhead(qint64 position, bool forward);
     void ownChangeInWindow(qint64 before, qint64 position);
     void markDeleted(qint64 position);

@@ -50,11 +50,12 @@ void bindTextIn(sqlite3_stmt* stmt, int index, QStringView text, std::string& ro
     for (; i < text.size() && unsigned(text[i].unicode()) - 1u < 0x7fu; ++i) {
         room[size_t(i)] = char(text[i].unicode());
     }
+    bool sinCero = true; // plain letters and digits hold no zero
     if (i < text.size()) {
         const QByteArray u = text.toUtf8();
         room.assign(u.constData(), size_t(u.size()));
+        sinCero = std::strlen(room.c_str()) == room.size();
     }
-    const bool sinCero = std::strlen(room.c_str()) == room.size();
     sqlite3_bind_text(stmt, index, room.c_str(), sinCero ? -1 : int(room.size()), SQLITE_STATIC);
 }
 
