@@ -337,7 +337,7 @@ Connection::~Connection() {
     for (const Cached& c : std::as_const(cache_)) {
         sqlite3_finalize(c.stmt);
     }
-    for (const Cached& c : std::as_const(idle_)) {
+    for (const Cached& c : std::as_const(given_)) {
         sqlite3_finalize(c.stmt);
     }
     sqlite3_finalize(readScope_);
@@ -413,29 +413,36 @@ Connection::Query Connection::prepare(const QString& sql) {
     return Query(*this, it->stmt);
 }
 
-sqlite3_stmt* Connection::takeStatement(const QString& sql, qint64& generation) {
-    generation = generation_;
-    const auto it = idle_.find(sql);
-    if (it != idle_.end()) {
-        const Cached c = *it;
-        idle_.erase(it);
-        if (c.generation == generation_) {
-            return c.stmt;
+Connection::Owned Connection::takeStatement(const QString& sql) {
+    const auto it = given_.find(sql);
+    if (it != given_.end()) {
+        const Cached kept = *it;
+        given_.erase(it);
+        if (kept.generation == generation_) {
+            return {kept.stmt, kept.generation};
         }
-        sqlite3_finalize(c.stmt);
+        sqlite3_finalize(kept.stmt); // its columns' declared types may be old
     }
-    return prepareRaw(sql);
+    return {prepareRaw(sql), generation_};
 }
 
-void Connection::giveBack(const QString& sql, qint64 generation, sqlite3_stmt* stmt) {
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    constexpr qsizetype kMostIdle = 256;
-    if (generation != generation_ || idle_.contains(sql) || idle_.size() >= kMostIdle) {
-        sqlite3_finalize(stmt);
+void Connection::giveBack(const QString& sql, const Owned& owned) noexcept {
+    if (!owned.stmt) {
         return;
     }
-    idle_.insert(sql, {stmt, generation});
+    sqlite3_reset(owned.stmt);
+    sqlite3_clear_bindings(owned.stmt);
+    if (owned.generation != generation_ || given_.contains(sql)) {
+        sqlite3_finalize(owned.stmt);
+        return;
+    }
+    if (given_.size() >= 64) {
+        for (const Cached& c : std::as_const(given_)) {
+            sqlite3_finalize(c.stmt);
+        }
+        given_.clear();
+    }
+    given_.insert(sql, {owned.stmt, owned.generation});
 }
 
 qint64 Connection::run(const QString& sql, const Params& params) {

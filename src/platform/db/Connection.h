@@ -116,13 +116,16 @@ public:
     // A statement of the caller's own, not shared through the cache (one
     // that stays open while others run); the caller finalizes it.
     sqlite3_stmt* prepareOwned(const QString& sql) { return prepareRaw(sql); }
-    // The same for a reader of rows, which gives it back when done
-    // (giveBack): one given back before with the same text and generation is
-    // taken again, so a lookup made row after row is not read anew each time.
-    sqlite3_stmt* takeStatement(const QString& sql, qint64& generation);
-    // A statement takeStatement gave, reset, its values cleared and kept for
-    // the next reader of its text (one a text; a few hundred texts at most).
-    void giveBack(const QString& sql, qint64 generation, sqlite3_stmt* stmt);
+    // The same for a while: one given back before for the same text while
+    // the schema stays as it was (a window reads the same list again and
+    // again), else prepared. giveBack() lets go of its bindings and keeps it
+    // for the next one.
+    struct Owned {
+        sqlite3_stmt* stmt = nullptr;
+        qint64 generation = -1;
+    };
+    Owned takeStatement(const QString& sql);
+    void giveBack(const QString& sql, const Owned& owned) noexcept;
 
     // Runs a statement to its end; returns the rows it changed.
     qint64 run(const QString& sql, const Params& params = {});
@@ -303,7 +306,7 @@ private:
         qint64 generation; // of changes_: see changeGeneration()
     };
     QHash<QString, Cached> cache_;
-    QHash<QString, Cached> idle_;       // readers' statements given back
+    QHash<QString, Cached> given_;      // statements given back, one per text
     sqlite3_stmt* readScope_ = nullptr; // stepped onto its row while a ReadScope holds the lock
     bool readScopeHeld_ = false;
     struct KeptKeys {

@@ -20,11 +20,9 @@ namespace db {
 
 struct Reader::Data {
     std::shared_ptr<Connection> conn;
-    sqlite3_stmt* stmt = nullptr;
-    // The statement's text and the connection's generation it was taken at,
-    // for giving it back.
     QString sql;
-    qint64 generation = 0;
+    Connection::Owned owned;
+    sqlite3_stmt* stmt = nullptr;
     std::vector<FieldType> types;
     // The last text read of each column: a column that repeats its value row
     // after row (a club, a mark, a day) gives one shared text, not a new one.
@@ -34,8 +32,8 @@ struct Reader::Data {
     bool done = false;
 
     ~Data() {
-        if (stmt) {
-            conn->giveBack(sql, generation, stmt);
+        if (conn) {
+            conn->giveBack(sql, owned);
         }
     }
 };
@@ -53,7 +51,8 @@ Reader::Reader(std::shared_ptr<Connection> connection, const QString& select, co
     d_->conn = std::move(connection);
     Connection& c = *d_->conn;
     d_->sql = c.selectSql(select);
-    d_->stmt = c.takeStatement(d_->sql, d_->generation);
+    d_->owned = c.takeStatement(d_->sql);
+    d_->stmt = d_->owned.stmt;
     if (sqlite3_column_count(d_->stmt) == 0 || !sqlite3_stmt_readonly(d_->stmt)) {
         throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
     }

@@ -335,9 +335,16 @@ QVariant Recordset::value(int index) const {
                    ? present(r.editRow.value(index), r.columns.at(index).field.type)
                    : QVariant();
     }
-    r.requireCurrent();
-    r.lastText.resize(size_t(r.columns.size()));
+    if (const QString* t = r.currentText(index)) {
+        return QVariant(*t);
+    }
     return present(r.row.value(index, &r.lastText[size_t(index)]), r.columns.at(index).field.type);
+}
+
+const QString* RecordsetData::currentText(int index) {
+    requireCurrent();
+    lastText.resize(size_t(columns.size()));
+    return row.text(index, lastText[size_t(index)]);
 }
 
 QVariant Recordset::value(const QString& name) const {
@@ -345,7 +352,15 @@ QVariant Recordset::value(const QString& name) const {
 }
 
 QString Recordset::text(const QString& name) const {
-    return textOf(value(name));
+    RecordsetData& r = d();
+    const int i = r.indexOf(name);
+    if (r.mode == EditMode::None) {
+        // No value made on the way.
+        if (const QString* t = r.currentText(i)) {
+            return *t;
+        }
+    }
+    return textOf(value(i));
 }
 
 double Recordset::number(const QString& name) const {
@@ -367,6 +382,10 @@ void RecordsetData::requireCurrent() {
 // --- editing -----------------------------------------------------------------
 
 void Recordset::setValue(const QString& name, const QVariant& value) {
+    setValue(name, QVariant(value));
+}
+
+void Recordset::setValue(const QString& name, QVariant&& value) {
     RecordsetData& r = d();
     const int i = indexOf(r, name);
     if (r.mode == EditMode::None) {
@@ -381,7 +400,11 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
         throw Error(Error::FieldNotUpdatable,
                     u"No se puede actualizar el campo '%1'."_s.arg(col.field.name));
     }
-    QVariant converted = convertForField(col.field, value);
+    // A text for a text field, as most saves give it, is taken as it is.
+    QVariant converted = (col.field.type == FieldType::Text || col.field.type == FieldType::Memo) &&
+                                 value.typeId() == QMetaType::QString
+                             ? std::move(value)
+                             : convertForField(col.field, value);
     // A text too long for its field is refused as it is assigned, and the
     // field keeps what it held.
     if (col.field.type == FieldType::Text && col.field.size > 0 &&
@@ -433,14 +456,13 @@ Recordset::EditMode Recordset::editMode() const {
 
 namespace {
 
-// Runs a save's statement with the values bound in place (`bind` gives how
-// many it bound).
+// Runs a save's statement with the values bound in place. They are bound
+// where the recordset keeps them, so the statement lets go of them as it is
+// given back.
 template <typename Bind>
 bool runSave(Connection& c, const QString& sql, Connection::KeptStatement& kept, Bind bind) {
     Connection::Query q = c.prepare(sql, kept);
-    if (bind(q.stmt()) == sqlite3_bind_parameter_count(q.stmt())) {
-        q.boundWhole();
-    }
+    bind(q.stmt());
     const Connection::ChangeMark mark = c.changeMark();
     while (q.step()) {
     }
@@ -512,11 +534,12 @@ void Recordset::update() {
         r.lastUpdateStatement = {};
     }
     const QString& sql = r.lastUpdateSql;
+    r.boundText.resize(size_t(n));
     const auto bindChanged = [&r, n](sqlite3_stmt* s) {
         int k = 0;
         for (qsizetype i = 0; i < n; ++i) {
             if (r.dirty[size_t(i)]) {
-                bindValue(s, ++k, r.buffer.at(i));
+                bindValueIn(s, ++k, r.buffer.at(i), r.boundText[size_t(i)]);
             }
         }
         return k;

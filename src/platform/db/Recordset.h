@@ -91,6 +91,7 @@ public:
     double number(const QString& name) const;
 
     void setValue(const QString& name, const QVariant& value);
+    void setValue(const QString& name, QVariant&& value);
     void addNew();
     void edit();
     void update();

@@ -60,6 +60,11 @@ public:
         : rows_(std::move(rows)), index_(index) {}
     // As readStored gives it; a text the same as `lastText` is given as that one.
     QVariant value(int column, QString* lastText = nullptr) const;
+    // The text of a column stored as a text of some characters, as value()
+    // gives it; null for any other value, which value() reads.
+    const QString* text(int column, QString& lastText) const;
+    // A text or blob is bound where it lies: the statement's bindings are
+    // cleared before this row goes.
     void bind(sqlite3_stmt* stmt, int index, int column) const;
     // This row with `values` in the columns `changed` marks.
     StoredRow overwritten(const std::vector<char>& changed, const QList<QVariant>& values) const;
@@ -116,6 +121,9 @@ struct RecordsetShape {
     QList<RecordsetColumn> columns;
     QHash<QString, int> byName; // lower-case
     QHash<QString, int> byExactName;
+    // How many keys the statement gave when it last read them, for every
+    // recordset opened on it: the room the next read takes at once.
+    std::shared_ptr<size_t> lastKeyCount = std::make_shared<size_t>(0);
 };
 
 // The statement as given, and (its shape) what it became.
@@ -140,7 +148,6 @@ struct RecordsetData : RecordsetShape {
     mutable size_t nextNameHit = 0;
 
     KeyList keys;
-    size_t lastKeyCount = 0; // at the last read of the keys
     std::vector<char> deleted;
     qint64 deletedCount = 0;
     QHash<qint64, qint64> positionOf; // rowid -> position, built on first find
@@ -193,6 +200,8 @@ struct RecordsetData : RecordsetShape {
     QHash<QString, QString> criteriaSql;
     // UPDATE statements by the set of changed columns.
     QHash<QByteArray, QString> updateSql;
+    // Each field's text as a save binds it, its room kept from row to row.
+    std::vector<std::string> boundText;
     QByteArray updateMask;     // the set of this save, kept to spare its room
     QByteArray lastUpdateMask; // the set of the last save, and its statement
     QString lastUpdateSql;
@@ -249,6 +258,10 @@ struct RecordsetData : RecordsetShape {
     // Each column's text read last, shared by the next row's read when it
     // holds the same (a race's code, a member's licence).
     std::vector<QString> lastText;
+    // The current row's value of a column stored as a text of some
+    // characters, shown as itself in a field of any type; null for any other
+    // value. Raises as a read of the row does.
+    const QString* currentText(int index);
     void readAhead(qint64 position, bool forward);
     void ownChangeInWindow(qint64 before, qint64 position);
     void markDeleted(qint64 position);

@@ -374,8 +374,9 @@ void RecordsetData::loadKeys() {
     Connection::Keys kept = temporary ? nullptr : conn->reuseKeys(keysetSql, params, stamp);
     if (!kept) {
         kept = std::make_shared<std::vector<qint64>>();
-        // As many as last time (a requery), else room for a small table.
-        kept->reserve(std::max<size_t>(lastKeyCount, 64));
+        // As many as last time, else room for a small table.
+        const size_t expected = std::max<size_t>(*lastKeyCount, 64);
+        kept->reserve(expected);
         // In a transaction no other copy can change the rows until it ends:
         // the rows the engine reads to pick or sort the keys are kept as
         // read, instead of read again as the recordset reaches them.
@@ -384,6 +385,10 @@ void RecordsetData::loadKeys() {
         if (transaction >= 0) {
             rows = std::make_shared<StoredRows>();
             rows->clear(int(columns.size()));
+            const size_t cells = expected * size_t(columns.size());
+            if (cells * sizeof(StoredRows::Cell) <= kRowsWithKeys) {
+                rows->cells.reserve(cells);
+            }
         }
         Connection::Query q = conn->prepare(rows ? keysetRowsSql : keysetSql);
         q.bind(temporary ? Params() : params);
@@ -397,6 +402,14 @@ void RecordsetData::loadKeys() {
                     kRowsWithKeys) {
                     rows.reset();
                 }
+            }
+        }
+        // Far fewer than last time (other values bound): what is kept holds
+        // only its own room.
+        if (kept->capacity() > 2 * std::max<size_t>(kept->size(), 64)) {
+            kept->shrink_to_fit();
+            if (rows) {
+                rows->cells.shrink_to_fit();
             }
         }
         if (!temporary) {
@@ -415,7 +428,7 @@ void RecordsetData::loadKeys() {
             window.transaction = transaction;
         }
     }
-    lastKeyCount = kept->size();
+    *lastKeyCount = kept->size();
     keys.share(std::move(kept));
     deleted.assign(keys.size(), 0);
     pos = -1;
@@ -656,6 +669,17 @@ QVariant StoredRow::value(int column, QString* lastText) const {
     }
 }
 
+const QString* StoredRow::text(int column, QString& lastText) const {
+    if ((written_ && (*written_)[size_t(column)]) || !rows_) {
+        return nullptr;
+    }
+    const StoredRows::Cell& cell = rows_->cells[index_ * size_t(rows_->columns) + size_t(column)];
+    if (cell.type != SQLITE_TEXT || cell.size == 0) {
+        return nullptr;
+    }
+    return &sharedText(rows_->bytes.data() + cell.offset, cell.size, lastText);
+}
+
 void StoredRow::bind(sqlite3_stmt* s, int index, int column) const {
     if ((written_ && (*written_)[size_t(column)]) || !rows_) {
         bindValue(s, index, value(column));
@@ -671,10 +695,10 @@ void StoredRow::bind(sqlite3_stmt* s, int index, int column) const {
         sqlite3_bind_double(s, index, cell.real);
         return;
     case SQLITE_TEXT:
-        sqlite3_bind_text(s, index, data, cell.size, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, index, data, cell.size, SQLITE_STATIC);
         return;
     case SQLITE_BLOB:
-        sqlite3_bind_blob(s, index, data, cell.size, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(s, index, data, cell.size, SQLITE_STATIC);
         return;
     default:
         sqlite3_bind_null(s, index);

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,23 @@ void bindText(sqlite3_stmt* stmt, int index, QStringView text) {
     const QByteArray u = text.toUtf8();
     const bool sinCero = qstrlen(u.constData()) == size_t(u.size());
     sqlite3_bind_text(stmt, index, u.constData(), sinCero ? -1 : int(u.size()), SQLITE_TRANSIENT);
+}
+
+// The same, its bytes laid in `room` and bound where they lie: no copy of
+// the engine's own, no room taken and given back per value.
+void bindTextIn(sqlite3_stmt* stmt, int index, QStringView text, std::string& room) {
+    room.resize(size_t(text.size()));
+    qsizetype i = 0;
+    for (; i < text.size() && unsigned(text[i].unicode()) - 1u < 0x7fu; ++i) {
+        room[size_t(i)] = char(text[i].unicode());
+    }
+    bool sinCero = true; // plain letters and digits hold no zero
+    if (i < text.size()) {
+        const QByteArray u = text.toUtf8();
+        room.assign(u.constData(), size_t(u.size()));
+        sinCero = std::strlen(room.c_str()) == room.size();
+    }
+    sqlite3_bind_text(stmt, index, room.c_str(), sinCero ? -1 : int(room.size()), SQLITE_STATIC);
 }
 
 } // namespace
@@ -103,6 +121,14 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     default:
         bindText(stmt, index, v.toString());
         return;
+    }
+}
+
+void bindValueIn(sqlite3_stmt* stmt, int index, const QVariant& v, std::string& room) {
+    if (v.typeId() == QMetaType::QString && !v.isNull()) {
+        bindTextIn(stmt, index, *static_cast<const QString*>(v.constData()), room);
+    } else {
+        bindValue(stmt, index, v);
     }
 }
 
@@ -180,35 +206,36 @@ const QString& readText(sqlite3_stmt* s, int c, QString& last) {
     return sharedText(bytes, sqlite3_column_bytes(s, c), last);
 }
 
-QVariant present(const QVariant& v, FieldType type) {
+QVariant present(QVariant v, FieldType type) {
     if (!v.isValid()) {
         return v;
     }
     const int id = v.typeId();
     const bool numeric =
         id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double;
+    // What stays as stored is given back as it is, not copied.
+    if (!numeric) {
+        return v;
+    }
     switch (type) {
     case FieldType::Boolean:
-        return numeric ? QVariant(v.toDouble() != 0.0) : v;
+        return QVariant(v.toDouble() != 0.0);
     case FieldType::Date:
-        if (numeric) {
-            try {
-                return QVariant(vb::fromSerial(v.toDouble()));
-            } catch (const vb::Error&) {
-                return QVariant(v.toDouble()); // beyond the years a date can hold
-            }
+        try {
+            return QVariant(vb::fromSerial(v.toDouble()));
+        } catch (const vb::Error&) {
+            return QVariant(v.toDouble()); // beyond the years a date can hold
         }
-        return v;
     case FieldType::Text:
     case FieldType::Memo:
         if (id == QMetaType::Double) {
             return QVariant(vb::CStr(v.toDouble()));
         }
-        return numeric ? QVariant(v.toString()) : v;
+        return QVariant(v.toString());
     case FieldType::Currency:
     case FieldType::Single:
     case FieldType::Double:
-        return numeric ? QVariant(v.toDouble()) : v;
+        return QVariant(v.toDouble());
     default:
         return v;
     }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <string>
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -16,6 +17,10 @@ using Params = QList<QVariant>;
 // Binding follows the stored forms: Null for an invalid or null QVariant,
 // -1/0 for a bool, the day number for a QDate/QDateTime/QTime.
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+// The same, a text's bytes laid in `room` and bound where they lie: the
+// statement reads them until its bindings are cleared, so `room` must outlive
+// that and stay as it is until then (a save row after row keeps one per field).
+void bindValueIn(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& room);
 void bindAll(sqlite3_stmt* stmt, const Params& params);
 
 // A column of a result as the field's type gives it: Boolean as bool, Date as
@@ -28,7 +33,7 @@ QVariant readStored(sqlite3_stmt* stmt, int column);
 // in the row read before) is given as that one shared text instead of a new
 // copy; `last` becomes the text read.
 const QString& readText(sqlite3_stmt* stmt, int column, QString& last);
-QVariant present(const QVariant& stored, FieldType type);
+QVariant present(QVariant stored, FieldType type);
 QVariant readValue(sqlite3_value* value);
 
 // A value assigned to a field, converted as the engine did on assignment

@@ -15,22 +15,29 @@ namespace db {
 Writer::Writer() = default;
 
 Writer::~Writer() {
+    giveBack();
+}
+
+void Writer::giveBack() {
     if (stmt_) {
-        sqlite3_finalize(stmt_);
+        conn_->giveBack(sql_, {stmt_, generation_});
+        stmt_ = nullptr;
     }
 }
 
-Writer::Writer(Writer&& o) noexcept : conn_(std::move(o.conn_)), stmt_(o.stmt_) {
+Writer::Writer(Writer&& o) noexcept
+    : conn_(std::move(o.conn_)), sql_(std::move(o.sql_)), stmt_(o.stmt_),
+      generation_(o.generation_) {
     o.stmt_ = nullptr;
 }
 
 Writer& Writer::operator=(Writer&& o) noexcept {
     if (this != &o) {
-        if (stmt_) {
-            sqlite3_finalize(stmt_);
-        }
+        giveBack();
         conn_ = std::move(o.conn_);
+        sql_ = std::move(o.sql_);
         stmt_ = o.stmt_;
+        generation_ = o.generation_;
         o.stmt_ = nullptr;
     }
     return *this;
@@ -56,10 +63,12 @@ Writer::Writer(std::shared_ptr<Connection> connection, const QString& sql)
     if (!t.intoTable.isEmpty()) {
         throw Error(Error::InvalidArgument, u"Una consulta de creación de tabla no se prepara."_s);
     }
-    stmt_ = c.prepareOwned(t.sql);
+    sql_ = t.sql;
+    const Connection::Owned owned = c.takeStatement(sql_);
+    stmt_ = owned.stmt;
+    generation_ = owned.generation;
     if (sqlite3_stmt_readonly(stmt_)) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
+        giveBack();
         throw Error(3065, u"No se puede ejecutar una consulta de selección."_s);
     }
 }

@@ -35,8 +35,11 @@ public:
     qint64 run();
 
 private:
+    void giveBack();
     std::shared_ptr<Connection> conn_;
+    QString sql_;
     sqlite3_stmt* stmt_ = nullptr;
+    qint64 generation_ = -1; // the connection's when it was prepared
 };
 
 } // namespace db

@@ -82,7 +82,7 @@ QList<LineaPaloma> lineasPalomas(db::Reader& rs, const ContextoLista& c) {
                     social ? rs.text(kNorva) : QString(),
                     vb::Format(rs.number(kTireal), u"0.00"_s),
                     vb::Format(rs.number(kVelocidad), u"0.0000"_s)};
-        lineas << l;
+        lineas << std::move(l);
     }
     return lineas;
 }

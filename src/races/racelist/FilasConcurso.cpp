@@ -26,11 +26,20 @@ bool nulo(const QVariant& v) {
 
 // Right-aligned in as many places as the pattern has; Null gives an empty cell.
 QString arroba(const QVariant& v, int ancho) {
-    return nulo(v) ? QString() : vb::Format(v, QString(ancho, u'@'));
+    if (nulo(v)) {
+        return {};
+    }
+    // The list's widths, each pattern read once.
+    static const vb::CompiledFormat anchos[] = {
+        vb::CompiledFormat(u"@"_s), vb::CompiledFormat(u"@@"_s), vb::CompiledFormat(u"@@@"_s)};
+    return ancho >= 1 && ancho <= 3 ? anchos[ancho - 1](v) : vb::Format(v, QString(ancho, u'@'));
 }
 
 QString textoONulo(const QVariant& v, const QString& siVacio, int ancho) {
-    return nulo(v) || v.toString().isEmpty() ? siVacio : arroba(v, ancho);
+    // A number is never an empty text: only other values are made one to see.
+    const bool numero = v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int ||
+                        v.typeId() == QMetaType::Double;
+    return nulo(v) || (!numero && v.toString().isEmpty()) ? siVacio : arroba(v, ancho);
 }
 
 enum class Partes { Faltan, NoConvierten, Leidas };
@@ -101,7 +110,8 @@ template <class Fila> QString celdaUtm(const Fila& rs, const QString& campo, Ord
     if (nulo(v)) {
         return u"0"_s;
     }
-    return orden == Orden::Codigo ? vb::Format(v, u"0.00"_s) : arroba(vb::CStr(v.toDouble()), 9);
+    static const vb::CompiledFormat dosDecimales(u"0.00"_s);
+    return orden == Orden::Codigo ? dosDecimales(v) : arroba(vb::CStr(v.toDouble()), 9);
 }
 
 template <class Fila> QString celdaLatitud(const Fila& rs, Orden orden) {
@@ -180,6 +190,7 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
     columnas += coef ? u", coef"_s : edi ? u", edi"_s : QString();
     QList<FilaConcurso> filas;
     std::vector<std::pair<qint64, Totales>> totalesFilas;
+    static const vb::CompiledFormat diaMesAno(u"dd/mm/yy"_s);
     {
         db::Reader rs = s.dbPal.read(u"select "_s + columnas + u" from concurso"_s + por);
         if (!rs.next()) {
@@ -192,11 +203,12 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
             const QVariant codigo = rs.value(u"cocodigo"_s);
             const Totales totales = resumen.de(codigo);
             FilaConcurso f;
+            f.columnas.reserve(12);
             f.clave = vb::UCase(vb::Trim(rs.text(u"cocodigo"_s)));
             const QVariant fecha = rs.value(u"cofecha"_s);
             f.columnas << f.clave << vb::UCase(vb::Trim(rs.text(u"conombre"_s)))
-                       << (nulo(fecha) ? QString() : vb::Format(fecha, u"dd/mm/yy"_s))
-                       << rs.text(u"conasofe"_s) << arroba(rs.value(u"coadujov"_s), 1);
+                       << (nulo(fecha) ? QString() : diaMesAno(fecha)) << rs.text(u"conasofe"_s)
+                       << arroba(rs.value(u"coadujov"_s), 1);
             if (c.utm) {
                 f.columnas << celdaUtm(rs, u"coordenada"_s, orden)
                            << celdaUtm(rs, u"coabcisa"_s, orden) << celdaHuso(rs);
@@ -211,7 +223,7 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
                 f.columnas << textoONulo(rs.value(u"edi"_s), u"Si"_s, 2);
             }
             totalesFilas.emplace_back(static_cast<qint64>(rs.number(0)), totales);
-            filas << f;
+            filas << std::move(f);
         } while (rs.next());
     }
     // A past season stores nothing. When a race cannot be stored none is;

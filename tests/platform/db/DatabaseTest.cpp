@@ -583,6 +583,49 @@ TEST_F(DatabaseTest, AWriterIsOnlyForActionStatementsOnAWritableFile) {
     EXPECT_DB_ERROR(lectura.writer(u"delete from socios"_s), Error::ReadOnly);
 }
 
+// Readers and writers take the statements given back by those before them:
+// one taken again binds nothing of its last use, two of the same text at
+// once do not share one, and one read before the schema changed is not taken.
+TEST_F(DatabaseTest, AStatementTakenAgainHoldsNothingOfItsLastUse) {
+    const QString insert = u"insert into socios (slicencia, snombre, sedad) values (?, ?, ?)"_s;
+    {
+        db::Writer w = db.writer(insert);
+        w.bindAll({u"1"_s, u"ANA"_s, 30});
+        w.run();
+    }
+    db::Writer otro = db.writer(insert);
+    otro.bind(0, u"2"_s);
+    otro.bind(2, 40);
+    otro.run();
+    EXPECT_EQ(count(u"snombre is null"_s), 1);
+
+    const QString porEdad = u"select slicencia from socios where sedad = ?"_s;
+    db::Reader treinta = db.read(porEdad, {30});
+    ASSERT_TRUE(treinta.next());
+    {
+        db::Reader cuarenta = db.read(porEdad, {40});
+        ASSERT_TRUE(cuarenta.next());
+        EXPECT_EQ(cuarenta.text(0), u"2"_s);
+    }
+    EXPECT_EQ(treinta.text(0), u"1"_s);
+    EXPECT_FALSE(treinta.next());
+
+    const QString marca = u"select a from marcas"_s;
+    db.execute(u"create table marcas (a short)"_s);
+    db.execute(u"insert into marcas values (-1)"_s);
+    {
+        db::Reader r = db.read(marca);
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.value(0).typeId(), QMetaType::Int);
+    }
+    db.execute(u"drop table marcas"_s);
+    db.execute(u"create table marcas (a yesno)"_s);
+    db.execute(u"insert into marcas values (-1)"_s);
+    db::Reader r = db.read(marca);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.value(0), QVariant(true));
+}
+
 // Texts are bound with their end marked; one holding a zero keeps every
 // character.
 TEST_F(DatabaseTest, ATextHoldingAZeroKeepsItsLength) {
