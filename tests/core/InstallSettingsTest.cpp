@@ -160,7 +160,8 @@ TEST_F(InstallSettingsTest, TheFileIsReadableByItsOwnerOnly) {
 // A file edited once in a UTF-8 editor and once in an old Windows one: each
 // line is read as written, the start leaves the file alone, and a save
 // writes every line's text as it was read (in UTF-8), comments and order
-// kept, but for the one line changed.
+// kept, but for the one line changed; its first line says it is in this
+// version's form.
 TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
     const QByteArray before = "; Ajustes de la federaci\xc3\xb3n\r\n"
                               "[Instalacion]\r\nTipoInstalacion=Federaci\xc3\xb3n\r\n"
@@ -181,11 +182,11 @@ TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
     s.setText(Setting::UsuarioWeb, u"muñoz"_s);
     s.sync();
     const QStringList after = text::readLines(ini());
-    EXPECT_EQ(after, (QStringList{u"; Ajustes de la federación"_s, u"[Instalacion]"_s,
-                                  u"TipoInstalacion=Federación"_s, u"RelojMegaActivo =No"_s,
-                                  QString(), u"[Colombodromo]"_s, u"Nombre=Peña Los Caños"_s,
-                                  u"DominioSms=sms.example"_s, QString(), u"[RelojWeb]"_s,
-                                  u"UsuarioWeb=muñoz"_s}));
+    EXPECT_EQ(after, (QStringList{InstallSettings::formMark(), u"; Ajustes de la federación"_s,
+                                  u"[Instalacion]"_s, u"TipoInstalacion=Federación"_s,
+                                  u"RelojMegaActivo =No"_s, QString(), u"[Colombodromo]"_s,
+                                  u"Nombre=Peña Los Caños"_s, u"DominioSms=sms.example"_s,
+                                  QString(), u"[RelojWeb]"_s, u"UsuarioWeb=muñoz"_s}));
     EXPECT_EQ(text::readText(ini()).encoding, text::Encoding::Utf8);
     EXPECT_TRUE(bytes().endsWith("UsuarioWeb=mu\xc3\xb1oz\r\n")) << bytes().toStdString();
     InstallSettings again(ini());
@@ -195,9 +196,8 @@ TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
 }
 
 // The file's syntax as the earlier versions wrote it: each value they wrote
-// is read as they wrote it, but for an escape they wrote without quotes,
-// which reads as a hand-typed one does, as it stands; and each value written
-// now is read back alike, by this program and by them.
+// is read as they wrote it; and each value written now is read back alike,
+// by this program and by them.
 TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteThem) {
     const QStringList values{u"1016x600"_s,
                              u","_s,
@@ -209,8 +209,6 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
                              u"Año €, łódź"_s,
                              u"tab\there"_s,
                              QString()};
-    const QHash<qsizetype, QString> unquotedEscapes{{4, u"com\\\"illas\\\" y \\\\barra"_s},
-                                                    {8, u"tab\\there"_s}};
     const QString file = u"Mi Peña.mdb"_s; // a secret's key is escaped
     for (const bool earlier : {true, false}) {
         SCOPED_TRACE(earlier ? "written by the earlier versions" : "written now");
@@ -236,9 +234,7 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
         }
         const InstallSettings s(ini());
         for (qsizetype i = 0; i < values.size(); ++i)
-            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)),
-                      earlier ? unquotedEscapes.value(i, values[i]) : values[i])
-                << i;
+            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)), values[i]) << i;
         EXPECT_EQ(s.text(Setting::CorreoSoporte), values[3]);
     }
 }
@@ -316,13 +312,15 @@ TEST_F(InstallSettingsTest, AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack) 
         {" \t C:\\Program Files\\Tirsel \t ", u"C:\\Program Files\\Tirsel"_s},
         {"; no es un comentario", u"; no es un comentario"_s},
         {"", QString()},
-        // In quotes, as Windows reads it (and as the program writes a value
-        // that would not read back as typed): C escapes, an unknown one kept.
+        // In quotes, as Windows reads it: the quotes left out, every other
+        // character itself.
         {"\"Peña Los Caños\"", u"Peña Los Caños"_s},
         {"  \"  con blancos \"  ", u"  con blancos "_s},
-        {"\"C:\\\\Tirsel\\\\datos\" ; nota", u"C:\\Tirsel\\datos"_s},
+        {"\"C:\\\\Tirsel\\\\datos\" ; nota", u"\"C:\\\\Tirsel\\\\datos\" ; nota"_s},
         {"\"C:\\Datos\"", u"C:\\Datos"_s},
-        {"\"a\\tb\\x41\\\"\"", u"a\tbA\""_s},
+        {"\"a\\tb\\x41\\\"\"", u"a\\tb\\x41\\\""_s},
+        {"\"C:\\temp\\datos\"", u"C:\\temp\\datos"_s},
+        {"\"D:\\nuevos\\backup\"", u"D:\\nuevos\\backup"_s},
     };
     for (const auto& c : typed) {
         write("[RelojWeb]\r\nUsuarioWeb=" + c.typed + "\r\n");
@@ -569,8 +567,9 @@ TEST_F(InstallSettingsTest, TwoCopiesSavingAtOnceLoseNoChange) {
     EXPECT_EQ(lost, 0);
 }
 
-// The lock of a save: one another copy holds is waited for a few seconds,
-// then named; one whose holder is gone is taken over.
+// The lock of a save: one another copy holds without making progress is
+// waited for a few seconds, then named; one whose holder is gone is taken
+// over.
 TEST_F(InstallSettingsTest, ALockHeldTooLongIsNamedAndADeadOnesIsTakenOver) {
     const QString lockPath = programFolder() + u"/.~tirsel.ini.lock"_s;
     InstallSettings s(ini());
@@ -582,8 +581,8 @@ TEST_F(InstallSettingsTest, ALockHeldTooLongIsNamedAndADeadOnesIsTakenOver) {
             s.sync();
             ADD_FAILURE() << "saved without the lock";
         } catch (const InstallSettings::SaveError& e) {
-            EXPECT_EQ(e.reason(), u"otra copia del programa lo está grabando y no ha terminado "
-                                  u"en 3 segundos"_s);
+            EXPECT_EQ(e.reason(), u"otra copia del programa lo está grabando y no ha avanzado "
+                                  u"en 10 segundos"_s);
         }
     }
     EXPECT_FALSE(QFile::exists(ini()));
