@@ -351,9 +351,9 @@ enum FileKind : unsigned {
 // that takes it gives its text.
 struct Form {
     unsigned readIn; // the kinds of file it is read in
-    // An earlier version's: the text is taken only when it is one a person
-    // would set (no control character in a path or a password), and is
-    // told when it differs from the typed one in a file that does not say.
+    // An earlier version's: where only the value tells who wrote it, the
+    // text is taken when it is one a person would set (no control character
+    // in a path or a password), and told when a person's reading differs.
     bool earlier;
     std::optional<QString> (*read)(QStringView written);
 };
@@ -402,7 +402,8 @@ Reading readValue(QStringView written, unsigned kind, const QString& key) {
         if (!(f.readIn & kind))
             continue;
         std::optional<QString> t = f.read(written);
-        if (t && f.earlier && pathOrPassword(key) && hasControl(*t))
+        if (t && f.earlier && kind == kMixed && pathOrPassword(key) &&
+            std::any_of(t->begin(), t->end(), [](QChar c) { return c < u' ' || c == u'\x7F'; }))
             t.reset();
         if (t)
             return {*t, f.earlier};

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <memory>
+#include <random>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -237,6 +238,208 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
             EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)), values[i]) << i;
         EXPECT_EQ(s.text(Setting::CorreoSoporte), values[3]);
     }
+}
+
+// What the previous release wrote for a value it saved, as its code did:
+// backslash escapes without quotes (a control character without a name in
+// octal), quotes only around a value with ";", "," or "=" or a blank at an
+// end.
+QString savedByThePreviousRelease(const QString& t) {
+    static const QHash<char16_t, char> named{{u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'},
+                                             {u'\n', 'n'}, {u'\r', 'r'}, {u'\t', 't'},
+                                             {u'\v', 'v'}, {u'"', '"'},  {u'\\', '\\'}};
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    bool quote = !t.isEmpty() && (blank(t.front()) || blank(t.back()));
+    QString out = t.startsWith(u'@') ? u"@"_s : QString();
+    for (const QChar c : t) {
+        quote = quote || c == u';' || c == u',' || c == u'=';
+        if (named.contains(c.unicode()))
+            out += u'\\' + QChar(char16_t(named[c.unicode()]));
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += u'\\' + QString::number(c.unicode(), 8);
+        else
+            out += c;
+    }
+    return quote ? u'"' + out + u'"' : out;
+}
+
+// The settings an earlier version saves, each with a text of pieces a
+// person sets there: a path or a password holds no control character.
+struct Saved {
+    QString key;
+    QString text;
+};
+
+QList<Saved> someSettings(std::mt19937& random) {
+    static const QStringList pieces{u"C:"_s, u"\\"_s,  u"\\\\"_s,   u"\""_s,    u";"_s, u","_s,
+                                    u"="_s,  u" "_s,   u"Peña"_s,   u"datos"_s, u"x"_s, u"7"_s,
+                                    u"@"_s,  u"€"_s,   u" łódź "_s, u"'"_s,     u"?"_s, u"@@"_s,
+                                    u"%"_s,  u"[a]"_s, u"\\t"_s,    u"\\x41"_s};
+    static const QStringList controls{u"\t"_s,
+                                      u"\n"_s,
+                                      u"\r"_s,
+                                      QString(QChar(1)),
+                                      QString(QChar(0x1F)),
+                                      QString(QChar(0x7F)),
+                                      QString(QChar(0)),
+                                      u"\a\b"_s};
+    QStringList keys;
+    for (int k = int(Setting::TipoInstalacion); k <= int(Setting::UnidadK); ++k)
+        keys << InstallSettings::keyName(Setting(k));
+    keys << u"Claves/cderoru.mdb.clave"_s << u"Claves/mi_club.mdb.usuario"_s;
+    QList<Saved> saved;
+    for (const QString& key : keys) {
+        if (random() % 2)
+            continue;
+        const bool person = key.startsWith(u"Unidades/"_s) || key.startsWith(u"Claves/"_s) ||
+                            key.endsWith(u"/ClaveWeb"_s) || key.endsWith(u"/DireccionWeb"_s) ||
+                            key.endsWith(u"/ClaveBaseFerlan"_s);
+        QString text;
+        for (int n = int(random() % 6); n >= 0; --n) {
+            const bool control = !person && random() % 4 == 0;
+            const QString& piece =
+                control ? controls[random() % controls.size()] : pieces[random() % pieces.size()];
+            // An octal digit after an octal escape would be read as part of it,
+            // by that version too.
+            if (!text.isEmpty() && text.back().unicode() < 0x20 && piece.front() >= u'0' &&
+                piece.front() <= u'7')
+                continue;
+            text += piece;
+        }
+        saved.append({key, text});
+    }
+    return saved;
+}
+
+QString readBack(const InstallSettings& s, const QString& key) {
+    if (key.startsWith(u"Claves/"_s)) {
+        const QString name = key.mid(7);
+        return s.secret(name.section(u'.', 0, -2), name.section(u'.', -1));
+    }
+    for (int k = int(Setting::TipoInstalacion); k <= int(Setting::UnidadK); ++k)
+        if (InstallSettings::keyName(Setting(k)) == key)
+            return s.text(Setting(k));
+    return u"(no key)"_s;
+}
+
+// 2,000 files saved by the versions before the previous release (by the
+// settings library, the whole file at each save) and 2,000 the previous
+// release saved (its values beside a person's lines, comments and blanks):
+// every value reads as it was saved, every typed one as typed, and a save
+// keeps them all.
+TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
+    std::mt19937 random(210);
+    int wrong = 0;
+    for (int file = 0; file < 4000; ++file) {
+        const bool library = file % 2 == 0;
+        bool person = false;
+        const QList<Saved> saved = someSettings(random);
+        QFile::remove(ini());
+        if (library) {
+            QSettings q(ini(), QSettings::IniFormat);
+            for (const Saved& v : saved)
+                q.setValue(v.key, v.text);
+        } else {
+            QMap<QString, QStringList> sections;
+            for (const Saved& v : saved) {
+                const qsizetype slash = v.key.lastIndexOf(u'/');
+                sections[v.key.left(slash)]
+                    << v.key.mid(slash + 1) + u'=' + savedByThePreviousRelease(v.text);
+            }
+            // A person's lines beside them, in three files of four.
+            QByteArray bytes;
+            person = random() % 4;
+            if (person)
+                bytes += "; Ajustes de la instalaci\xc3\xb3n\r\n[Puertos]\r\nCOM3 = "
+                         "D:\\nuevos\\backup\r\n\r\n";
+            for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+                bytes += "[" + it.key().toUtf8() + "]\r\n";
+                for (const QString& line : it.value())
+                    bytes += line.toUtf8() + "\r\n";
+                bytes += "\r\n";
+            }
+            write(bytes);
+        }
+        const InstallSettings s(ini());
+        for (const Saved& v : saved) {
+            EXPECT_EQ(readBack(s, v.key), v.text) << v.key.toStdString();
+            wrong += readBack(s, v.key) != v.text;
+        }
+        if (!library && person)
+            wrong += s.serialDevice(3) != u"D:\\nuevos\\backup"_s;
+        if (library) {
+            EXPECT_EQ(s.readingNote(), QString()) << bytes().toStdString();
+        }
+        if (file % 40 < 2) { // saved by this version, and read again
+            InstallSettings again(ini());
+            again.setText(Setting::TamanoVentana, u"800x600"_s);
+            again.sync();
+            const InstallSettings now(ini());
+            EXPECT_EQ(now.readingNote(), QString());
+            for (const Saved& v : saved) {
+                if (v.key != InstallSettings::keyName(Setting::TamanoVentana))
+                    wrong += readBack(now, v.key) != v.text;
+            }
+        }
+        ASSERT_EQ(wrong, 0) << (library ? "library " : "previous release ") << file << "\n"
+                            << bytes().toStdString();
+    }
+}
+
+// A file that does not say who wrote it, with a person's lines beside the
+// previous release's: a value is read in that release's form only when it
+// is just what the release writes for a text a person would set there, and
+// the start is told which values were read so. Once saved, the file says it
+// is in this version's form, and reads the same.
+TEST_F(InstallSettingsTest, AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingIsTold) {
+    const struct {
+        const char* key; // in [RelojWeb]
+        const char* written;
+        QString read;
+        bool told; // read in the previous release's form
+    } cases[] = {
+        {"ClaveWeb", "C:\\\\Tirsel", u"C:\\Tirsel"_s, true},
+        {"ClaveWeb", "C:\\Tirsel", u"C:\\Tirsel"_s, false},
+        {"ClaveWeb", "a\\tb", u"a\\tb"_s, false}, // no tab in a password
+        {"DireccionWeb", "D:\\nuevos\\backup", u"D:\\nuevos\\backup"_s, false},
+        {"UsuarioWeb", "\"con\\\\barra; y coma\"", u"con\\barra; y coma"_s, true},
+        {"UsuarioWeb", "tab\\there", u"tab\there"_s, true},
+        {"UsuarioWeb", "con\\\\barra; y coma", u"con\\\\barra; y coma"_s, false},
+        {"UsuarioWeb", "\\\\\\\\servidor\\\\datos", u"\\\\servidor\\datos"_s, true},
+        {"UsuarioWeb", "\\\\servidor\\datos", u"\\\\servidor\\datos"_s, false},
+        {"UsuarioWeb", "@@arroba", u"@arroba"_s, true},
+        {"UsuarioWeb", "@String(a\\\\b)", u"a\\b"_s, false}, // this version's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const QByteArray line = QByteArray(c.key) + '=' + c.written;
+        write("; a mano\r\n[RelojWeb]\r\n" + line + "\r\n");
+        const QString key = u"RelojWeb/"_s + QString::fromLatin1(c.key);
+        const Setting setting = key.endsWith(u"ClaveWeb"_s)       ? Setting::ClaveWeb
+                                : key.endsWith(u"DireccionWeb"_s) ? Setting::DireccionWeb
+                                                                  : Setting::UsuarioWeb;
+        {
+            InstallSettings s(ini());
+            EXPECT_EQ(s.text(setting), c.read);
+            EXPECT_EQ(s.readingNote().contains(QString::fromLatin1(c.key) + u" (línea 3)"_s),
+                      c.told)
+                << s.readingNote().toStdString();
+            EXPECT_EQ(s.readProblemToTell(), s.readingNote());
+            s.setText(Setting::TamanoVentana, u"800x600"_s);
+            s.sync();
+        }
+        const InstallSettings s(ini());
+        EXPECT_EQ(s.text(setting), c.read) << bytes().toStdString();
+        EXPECT_EQ(s.readingNote(), QString());
+        EXPECT_EQ(text::readLines(ini()).first(), InstallSettings::formMark());
+        // A value that reads alike in every form stays as it was.
+        EXPECT_EQ(bytes().contains(line), !c.told) << bytes().toStdString();
+    }
+    // In a file that says it is in this version's form, a value reads as typed.
+    write(InstallSettings::formMark().toUtf8() + "\r\n[RelojWeb]\r\nClaveWeb=C:\\\\Tirsel\r\n");
+    const InstallSettings s(ini());
+    EXPECT_EQ(s.text(Setting::ClaveWeb), u"C:\\\\Tirsel"_s);
+    EXPECT_EQ(s.readingNote(), QString());
 }
 
 // A save that fails keeps the file as it was and says so, naming it; the
