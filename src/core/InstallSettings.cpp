@@ -938,9 +938,11 @@ void InstallSettings::takeLock(QLockFile& lock) const {
         QString host, app;
         foreign = info.exists() && !lock.getLockInfo(&pid, &host, &app);
         if (foreign) {
-            if (QFile f(lockPath); !f.open(QIODevice::ReadOnly))
-                throw SaveError(path_, u"su archivo de bloqueo %1 no se puede abrir: %2"_s.arg(
-                                           named, fs::writeProblem(EACCES)));
+            // Gone meanwhile, or being written by the copy that made it; but
+            // one this user may not read is no copy's of this user.
+            if (const QFileInfo now(lockPath); now.exists() && !now.isReadable())
+                throw SaveError(path_, u"su archivo de bloqueo %1 no se puede abrir con los "
+                                       u"permisos de este usuario"_s.arg(named));
         } else if ((host.isEmpty() || host == QSysInfo::machineHostName()) && !running(pid)) {
             // The lock of a copy that ended, which could not be taken over.
             throw SaveError(path_, u"su archivo de bloqueo %1 lo dejó una copia del programa que "

@@ -9,12 +9,21 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -744,30 +753,42 @@ TEST(InstallSettingsCopy, SavesItsOwnSettings) {
     }
 }
 
-// Two copies of the program saving different settings at the same time:
-// none is lost.
-TEST_F(InstallSettingsTest, TwoCopiesSavingAtOnceLoseNoChange) {
-    std::unique_ptr<QProcess> copies[2];
-    for (int i = 0; i < 2; ++i) {
-        copies[i] = std::make_unique<QProcess>();
+// `count` copies of the program saving different settings at the same
+// time, kSaves each: every save waits its turn, however busy the machine,
+// and none is lost.
+void saveFromCopies(const QString& ini, int count) {
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < count; ++i) {
+        copies.push_back(std::make_unique<QProcess>());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kCopyIni), ini());
+        env.insert(QString::fromLatin1(kCopyIni), ini);
         env.insert(QString::fromLatin1(kCopyName), u"copia"_s + QString::number(i));
-        copies[i]->setProcessEnvironment(env);
-        copies[i]->setProcessChannelMode(QProcess::MergedChannels);
-        copies[i]->start(QCoreApplication::applicationFilePath(),
-                         {u"--gtest_filter=InstallSettingsCopy.*"_s});
+        copies.back()->setProcessEnvironment(env);
+        copies.back()->setProcessChannelMode(QProcess::MergedChannels);
+        copies.back()->start(QCoreApplication::applicationFilePath(),
+                             {u"--gtest_filter=InstallSettingsCopy.*"_s});
     }
     for (auto& copy : copies) {
-        ASSERT_TRUE(copy->waitForFinished(60000));
+        ASSERT_TRUE(copy->waitForFinished(-1));
         EXPECT_EQ(copy->exitCode(), 0) << copy->readAll().toStdString();
     }
-    const InstallSettings s(ini());
+    const InstallSettings s(ini);
     int lost = 0;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < count; ++i)
         for (int n = 0; n < kSaves; ++n)
             lost += s.secret(u"copia"_s + QString::number(i), QString::number(n)) != u"v"_s;
-    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(lost, 0) << count << " copies";
+}
+
+TEST_F(InstallSettingsTest, TwoCopiesSavingAtOnceLoseNoChange) {
+    saveFromCopies(ini(), 2);
+}
+
+TEST_F(InstallSettingsTest, ThreeAndFiveCopiesSavingAtOnceLoseNoChange) {
+    for (const int count : {3, 5}) {
+        QFile::remove(ini());
+        saveFromCopies(ini(), count);
+    }
 }
 
 // The lock of a save: one another copy holds without making progress is
@@ -804,5 +825,130 @@ TEST_F(InstallSettingsTest, ALockHeldTooLongIsNamedAndADeadOnesIsTakenOver) {
     s.sync();
     EXPECT_EQ(InstallSettings(ini()).text(Setting::UsuarioWeb), u"uno"_s);
 }
+
+// A lock file no copy of the program holds, that cannot be taken over: the
+// save is refused at once, naming the lock file and what is wrong with it,
+// and is again until the lock is mended.
+TEST_F(InstallSettingsTest, ALockNoCopyHoldsIsNamedWithWhatIsWrongWithIt) {
+    const QString lockPath = programFolder() + u"/.~tirsel.ini.lock"_s;
+    const QString named = QDir::toNativeSeparators(lockPath);
+    // The lock of a copy that has ended.
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {u"--gtest_list_tests"_s});
+    ASSERT_TRUE(ended.waitForStarted(-1));
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(-1));
+    const QByteArray deadLock = QByteArray::number(pid) + "\n" +
+                                QCoreApplication::applicationName().toUtf8() + "\n" +
+                                QSysInfo::machineHostName().toUtf8() + "\n";
+    const auto lockFile = [&](const QByteArray& bytes) {
+        QFile lock(lockPath);
+        return lock.open(QIODevice::WriteOnly) && lock.write(bytes) == bytes.size();
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> make; // false: not to be made here
+        std::function<void()> mend;
+        QString reason;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(lockPath); }, [&] { QDir().rmdir(lockPath); },
+         u"su archivo de bloqueo %1 es una carpeta"_s.arg(named)},
+        {"a dead copy's, immutable",
+         [&] { return lockFile(deadLock) && testenv::inmutable(lockPath, true); },
+         [&] {
+             testenv::inmutable(lockPath, false);
+             QFile::remove(lockPath);
+         },
+         u"su archivo de bloqueo %1 lo dejó una copia del programa que ya ha terminado y no se "
+         u"puede borrar"_s.arg(named)},
+        {"a dead copy's the user may not open",
+         [&] {
+             if (!lockFile(deadLock) || !QFile::setPermissions(lockPath, {}))
+                 return false;
+             return !QFile(lockPath).open(QIODevice::ReadOnly); // the superuser may
+         },
+         [&] {
+             QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             QFile::remove(lockPath);
+         },
+         u"su archivo de bloqueo %1 no se puede abrir con los permisos de este usuario"_s.arg(
+             named)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.make()) {
+            c.mend();
+            continue;
+        }
+        InstallSettings s(ini());
+        s.setText(Setting::UsuarioWeb, u"uno"_s);
+        for (int again = 0; again < 2; ++again) {
+            try {
+                s.sync();
+                ADD_FAILURE() << "saved";
+            } catch (const InstallSettings::SaveError& e) {
+                EXPECT_EQ(e.reason(), c.reason);
+            }
+        }
+        EXPECT_FALSE(QFile::exists(ini()));
+        c.mend();
+        s.sync();
+        EXPECT_EQ(InstallSettings(ini()).text(Setting::UsuarioWeb), u"uno"_s);
+        QFile::remove(ini());
+    }
+}
+
+#ifdef Q_OS_LINUX
+constexpr const char* kFullDisk = "TIRSEL_SETTINGS_FULL_DISK";
+
+// Run by the test below in a mount namespace of its own: a small file system
+// mounted on the folder, tirsel.ini saved there, and the file system filled.
+TEST(InstallSettingsFullDisk, ASaveSaysThereIsNoRoomAndKeepsTheFile) {
+    const QString folder = qEnvironmentVariable(kFullDisk);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "started only by the full-disk test";
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k"), 0)
+        << std::strerror(errno);
+    const QString ini = folder + u"/tirsel.ini"_s;
+    InstallSettings s(ini);
+    s.setText(Setting::UsuarioWeb, u"uno"_s);
+    s.sync();
+    QFile filler(folder + u"/relleno"_s);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'r');
+    while (filler.write(block) > 0) {
+    }
+    while (filler.write(block.left(1)) > 0) {
+    }
+    filler.close();
+    s.setText(Setting::UsuarioWeb, u"dos"_s);
+    try {
+        s.sync();
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const InstallSettings::SaveError& e) {
+        EXPECT_EQ(e.reason(), u"no queda espacio en el disco"_s);
+    }
+    EXPECT_EQ(InstallSettings(ini).text(Setting::UsuarioWeb), u"uno"_s);
+    ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
+TEST_F(InstallSettingsTest, ASaveOnAFullFileSystemSaysThereIsNoRoom) {
+    const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
+    if (::geteuid() != 0 || unshare.isEmpty())
+        GTEST_SKIP() << "mounting a small file system needs root and unshare";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFullDisk), programFolder());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(unshare, {u"--mount"_s, u"--propagation"_s, u"private"_s,
+                          QCoreApplication::applicationFilePath(),
+                          u"--gtest_filter=InstallSettingsFullDisk.*"_s});
+    ASSERT_TRUE(child.waitForFinished(-1));
+    const QByteArray out = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << out.data();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.data();
+}
+#endif
 
 } // namespace
