@@ -1,5 +1,6 @@
 #include "core/InstallSettings.h"
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/WholeFile.h"
 #include "platform/text/TextFile.h"
@@ -16,11 +17,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-
-#ifdef Q_OS_UNIX
-#include <signal.h>
-#include <sys/stat.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -880,98 +876,17 @@ void InstallSettings::setSecret(const QString& file, const QString& field, const
     set(secretKey(file, field), value);
 }
 
-namespace {
-
-// What a save under way changes of a file: made again, written, renamed.
-QByteArray trace(const QString& path) {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return QByteArray::number(qulonglong(st.st_ino)) + ':' + QByteArray::number(st.st_mtim.tv_sec) +
-           '.' + QByteArray::number(st.st_mtim.tv_nsec) + ':' + QByteArray::number(st.st_size);
-#else
-    const QFileInfo info(path);
-    return info.exists() ? QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ':' +
-                               QByteArray::number(info.size())
-                         : QByteArray();
-#endif
-}
-
-bool running(qint64 pid) {
-#ifdef Q_OS_UNIX
-    return pid <= 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
-#else
-    Q_UNUSED(pid);
-    return true;
-#endif
-}
-
-} // namespace
-
-void InstallSettings::takeLock(QLockFile& lock) const {
-    // A holder that runs is never put aside, however long it takes: it is
-    // waited for while it, or the copies after it, make progress.
-    lock.setStaleLockTime(0);
-    const QString lockPath = lock.fileName();
-    const QString named = QDir::toNativeSeparators(lockPath);
-    QElapsedTimer still;
-    still.start();
-    QByteArray seen;
-    bool foreign = false; // the lock holds no copy's name
-    int pause = 1;
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError) {
-            // No lock file can be made there: why, as a write there says it.
-            try {
-                fs::WholeFile probe(path_);
-                probe.put(QByteArray(512, ' ')); // a file that holds a block, as the save does
-            } catch (const fs::WriteError& e) {
-                throw SaveError(path_, e.reason());
-            }
-            throw SaveError(path_, fs::writeProblem(EIO));
-        }
-        const QFileInfo info(lockPath);
-        if (info.isDir())
-            throw SaveError(path_, u"su archivo de bloqueo %1 es una carpeta"_s.arg(named));
-        qint64 pid = 0;
-        QString host, app;
-        foreign = info.exists() && !lock.getLockInfo(&pid, &host, &app);
-        if (foreign) {
-            // Gone meanwhile, or being written by the copy that made it; but
-            // one this user may not read is no copy's of this user.
-            if (const QFileInfo now(lockPath); now.exists() && !now.isReadable())
-                throw SaveError(path_, u"su archivo de bloqueo %1 no se puede abrir con los "
-                                       u"permisos de este usuario"_s.arg(named));
-        } else if ((host.isEmpty() || host == QSysInfo::machineHostName()) && !running(pid)) {
-            // The lock of a copy that ended, which could not be taken over.
-            throw SaveError(path_, u"su archivo de bloqueo %1 lo dejó una copia del programa que "
-                                   u"ya ha terminado y no se puede borrar"_s.arg(named));
-        }
-        const QByteArray now = trace(lockPath) + '|' + trace(path_);
-        if (now != seen) {
-            seen = now;
-            still.restart();
-        } else if (still.elapsed() >= kLockWaitMs) {
-            if (foreign)
-                throw SaveError(path_, u"su archivo de bloqueo %1 no es de ninguna copia del "
-                                       u"programa"_s.arg(named));
-            throw SaveError(path_, u"otra copia del programa lo está grabando y no ha avanzado "
-                                   u"en %1 segundos"_s.arg(kLockWaitMs / 1000));
-        }
-        QThread::msleep(pause);
-        pause = std::min(pause * 2, 16);
-    }
-}
-
 void InstallSettings::sync() {
     if (pending_.isEmpty()) {
         read();
         return;
     }
-    const QFileInfo info(path_);
-    QLockFile lock(info.absolutePath() + u"/.~"_s + info.fileName() + u".lock"_s);
-    takeLock(lock);
+    std::optional<fs::FileLock> lock;
+    try {
+        lock.emplace(path_);
+    } catch (const fs::WriteError& e) {
+        throw SaveError(path_, e.reason());
+    }
     read();
     if (!unread_.isEmpty())
         throw SaveError(path_, u"no se ha podido leer entero (%1)"_s.arg(listed(unread_)));

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <stdexcept>
 
-class QLockFile;
-
 // Installation settings kept in tirsel.ini in the program folder. Every key the
 // program reads is listed once, with its type and default, in InstallSettings.cpp;
 // nothing else in the program touches the file.
@@ -132,13 +130,9 @@ public:
     // kept to be saved again. A file that is there but could not be read
     // whole is never written over. The read and the write are made holding
     // a lock file beside it, so that a change another copy of the program
-    // saves meanwhile is kept. A save waits its turn for as long as the copy
-    // holding the lock makes progress (its lock or the file changes); one
-    // whose holder has made none for kLockWaitMs is a SaveError, and so is a
-    // lock file no copy holds that cannot be taken over, named with what is
-    // wrong with it. A lock its holder left when it ended is taken over.
+    // saves meanwhile is kept; a save waits its turn as fs::FileLock says,
+    // and one that cannot have the lock is a SaveError giving the reason.
     void sync();
-    static constexpr int kLockWaitMs = 10000;
 
 private:
     QString path_;
@@ -157,7 +151,6 @@ private:
     QList<std::pair<QString, QString>> pending_;
 
     void read();
-    void takeLock(QLockFile& lock) const;
     QString value(const QString& key, const QString& fallback) const;
     void set(const QString& key, const QString& value);
 };
