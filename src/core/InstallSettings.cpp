@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -529,106 +528,57 @@ void put(QStringList& lines, unsigned kind, const QString& key, const QString& v
     lines << u'[' + header.join(u'\\') + u']' << entry;
 }
 
-// The file's bytes read in pieces: each line as it is, its end kept, but a
-// line longer than `limit` bytes stands as an empty one (its number in
-// `tooLong`) and lines past `limit` bytes of them are left out (`cut` the
-// first of them), so that what is held is bounded whatever the file.
+// The file's bytes as they are, read a line at a time by the device, but
+// bounded whatever the file: a line longer than `limit` bytes stands as an
+// empty one (its number, from 1, in `tooLong`), and the lines past `limit`
+// bytes of them are left out (`cut`). The text's lines are then found in
+// them by text::splitLines, as in every text; a UTF-16 text's two-byte
+// units are kept whole.
 struct BoundedBytes {
     QByteArray kept;
     QList<qsizetype> tooLong;
-    qsizetype cut = 0;
+    bool cut = false;
 };
 
-BoundedBytes readBounded(QFile& file, qint64 limit) {
+BoundedBytes readBounded(QFile& file, const QString& path, qint64 limit) {
     BoundedBytes b;
-    // A byte-order mark stays whatever its line is; UTF-16 ends its lines
-    // by two-byte units.
+    // A byte-order mark stays whatever its line is.
     const QByteArray head = file.peek(3);
-    const bool bigEndian = head.startsWith("\xFE\xFF");
-    const int unit = bigEndian || head.startsWith("\xFF\xFE") ? 2 : 1;
+    const int unit = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") ? 2 : 1;
     b.kept = file.read(unit == 2 ? 2 : head.startsWith("\xEF\xBB\xBF") ? 3 : 0);
-    QByteArray line;
-    bool skipping = false; // the line is too long: its bytes are passed over
-    bool afterCr = false;
-    qsizetype number = 1;
-    const auto text = [&](QByteArrayView bytes) {
-        if (bytes.isEmpty())
-            return;
-        afterCr = false;
-        if (skipping)
-            return;
-        if (line.size() + bytes.size() > limit) {
-            b.tooLong << number;
-            line.clear();
-            skipping = true;
-            return;
-        }
-        line += bytes;
+    QByteArray buffer(limit + 1, Qt::Uninitialized);
+    QByteArrayView piece; // what the last readLine() read: a line, or no more than `limit` of it
+    const auto next = [&] {
+        const qint64 n = file.readLine(buffer.data(), buffer.size());
+        piece = QByteArrayView(buffer.constData(), std::max<qint64>(n, 0));
+        return n > 0; // else the device's error says why
     };
-    // False when the line does not fit in what is kept.
-    const auto end = [&](QByteArrayView bytes, bool lf) {
-        if (lf && afterCr) { // the LF of a CR LF
-            b.kept += bytes;
-            afterCr = false;
-            return true;
-        }
-        if (b.kept.size() + line.size() > limit) {
-            b.cut = number;
-            return false;
-        }
-        b.kept += line;
-        b.kept += bytes;
-        line.clear();
-        skipping = false;
-        afterCr = !lf;
-        ++number;
-        return true;
-    };
-    QByteArray piece;
-    while (!file.atEnd()) {
-        piece += file.read(1 << 16);
-        const qsizetype usable = piece.size() - piece.size() % unit;
-        const char* data = piece.constData();
-        qsizetype from = 0;
-        qsizetype nextLf = -1, nextCr = -1; // the next of each from `from`, or `usable`
-        while (from < usable) {
-            qsizetype at = usable;
-            bool lf = false;
-            if (unit == 1) {
-                const auto find = [&](qsizetype& next, char c) {
-                    if (next < from) {
-                        const void* hit = std::memchr(data + from, c, size_t(usable - from));
-                        next = hit ? static_cast<const char*>(hit) - data : usable;
-                    }
-                };
-                find(nextLf, '\n');
-                find(nextCr, '\r');
-                at = std::min(nextLf, nextCr);
-                lf = at == nextLf;
-            } else {
-                for (qsizetype i = from; i < usable; i += 2) {
-                    const char low = data[i + (bigEndian ? 1 : 0)];
-                    if (data[i + (bigEndian ? 0 : 1)] == 0 && (low == '\n' || low == '\r')) {
-                        at = i;
-                        lf = low == '\n';
-                        break;
-                    }
-                }
+    while (!file.atEnd() && next()) {
+        if (!piece.endsWith('\n') && !file.atEnd()) {
+            // Too long: passed over up to its end, which stays.
+            if (b.kept.size() % unit != 0) { // the second byte of a line end
+                b.kept += piece.front();
+                piece = piece.sliced(1);
             }
-            text(QByteArrayView(data + from, at - from));
-            if (at == usable)
-                break;
-            if (!end(QByteArrayView(data + at, unit), lf))
-                return b;
-            from = at + unit;
+            b.tooLong << text::splitLines(text::decodeBytes(b.kept, path)).size() + 1;
+            qint64 passed = piece.size();
+            while (!piece.endsWith('\n') && !file.atEnd() && next())
+                passed += piece.size();
+            if (!piece.endsWith('\n'))
+                return b; // the last line, unended
+            const QByteArray end = unit == 1    ? piece.last(1).toByteArray()
+                                   : passed % 2 ? piece.last(1).toByteArray() + file.read(1)
+                                                : piece.last(2).toByteArray();
+            b.kept += end;
+            continue;
         }
-        piece.remove(0, usable);
-    }
-    if (!skipping && !line.isEmpty()) {
-        if (b.kept.size() + line.size() > limit)
-            b.cut = number;
-        else
-            b.kept += line;
+        if (b.kept.size() + piece.size() > limit) {
+            if (b.kept.size() % unit != 0)
+                b.kept += piece.front();
+            b.cut = true;
+            return b;
+        }
+        b.kept += piece;
     }
     return b;
 }
@@ -671,7 +621,7 @@ void InstallSettings::read() {
     } else if (!file.open(QIODevice::ReadOnly)) {
         unread_ << u"no se puede abrir"_s;
     } else {
-        const BoundedBytes b = readBounded(file, kMaxBytes);
+        const BoundedBytes b = readBounded(file, path_, kMaxBytes);
         try {
             if (file.error() != QFileDevice::NoError)
                 throw text::FileError(path_, fs::writeProblem(EIO));
@@ -683,7 +633,7 @@ void InstallSettings::read() {
                 lines.back().chop(1); // the end mark old programs leave
             if (lines.contains(formMark()))
                 kind = kOurs;
-            else if (b.tooLong.isEmpty() && b.cut == 0 && inLibraryLayout(lines))
+            else if (b.tooLong.isEmpty() && !b.cut && inLibraryLayout(lines))
                 kind = kLibraryWhole;
             else
                 kind = kMixed;
@@ -702,10 +652,10 @@ void InstallSettings::read() {
             }
             for (; longOnes < b.tooLong.size(); ++longOnes)
                 unread_ << text::longLineProblem(b.tooLong[longOnes]); // the last, unended
-            if (b.cut > 0)
+            if (b.cut)
                 unread_ << u"pasa de %1 MB, más de lo que tiene un archivo de ajustes, y no se ha "
                            u"leído desde la línea %2"_s.arg(kMaxBytes >> 20)
-                               .arg(b.cut);
+                               .arg(lines.size() + 1);
         } catch (const text::FileError& e) {
             QString why = e.problem(); // "No es un archivo de texto (...)" within a sentence
             if (!why.isEmpty())

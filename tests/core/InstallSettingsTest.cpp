@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QSysInfo>
 #include <functional>
 #include <memory>
@@ -635,6 +636,15 @@ TEST_F(InstallSettingsTest, WhatCannotBeReadIsNamedAndTheFileIsNotWrittenOver) {
         }
         EXPECT_EQ(bytes(), before);
         EXPECT_EQ(s.text(Setting::UsuarioWeb), u"nuevo"_s); // kept to be saved
+    }
+    // A UTF-16 file's long line, in either byte order: its units kept whole.
+    for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder utf16(order, QStringEncoder::Flag::WriteBom);
+        write(utf16(u"[Instalacion]\r\n; "_s + QString(2 << 20, u'x') +
+                    u"\r\nTipoInstalacion=Federación\r\n"_s));
+        const InstallSettings s(ini());
+        EXPECT_EQ(s.installationKind(), core::Instalacion::Federacion);
+        EXPECT_EQ(s.readProblem(), partial.arg(file, u"la línea 2 es demasiado larga"_s));
     }
     // No more than the first 1 MB of lines is read, and that is said.
     write(QByteArray("; relleno\n").repeated(200000) + federation);
