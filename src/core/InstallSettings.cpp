@@ -354,15 +354,19 @@ struct Form {
 };
 
 constexpr std::array kForms{
-    // This version's "@String(...)" (InstallSettingsTest.AHandTypedValueReadsAsTyped...).
+    // This version's "@String(...)", for what would not read back as typed
+    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack).
     Form{kOurs | kLibraryWhole | kMixed, false, escapedText},
-    // The versions before the previous release, which wrote the whole file
-    // in the library's form (InstallSettingsTest.AFileAnEarlierVersionSavedReadsAsSaved).
+    // The versions before the previous release, whose settings library
+    // wrote the whole file in its form at each save
+    // (InstallSettingsTest.AFileAnEarlierVersionSavedReadsAsSaved).
     Form{kLibraryWhole, true, libraryText},
     // The previous release, which kept a person's lines and wrote its own
-    // values in either earlier form beside them (same test).
+    // values beside them (the same test, and
+    // InstallSettingsTest.AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingIsTold).
     Form{kMixed, true, earlierText},
-    // A person's, as a Windows ini is typed (InstallSettingsTest.AHandTypedValueReadsAsTyped...).
+    // A person's, as a Windows ini is typed
+    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack).
     Form{kOurs | kLibraryWhole | kMixed, false, typedText},
 };
 
