@@ -768,16 +768,10 @@ TEST(InstallSettingsCopy, SavesItsOwnSettings) {
 // and none is lost.
 void saveFromCopies(const QString& ini, int count) {
     std::vector<std::unique_ptr<QProcess>> copies;
-    for (int i = 0; i < count; ++i) {
-        copies.push_back(std::make_unique<QProcess>());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kCopyIni), ini);
-        env.insert(QString::fromLatin1(kCopyName), u"copia"_s + QString::number(i));
-        copies.back()->setProcessEnvironment(env);
-        copies.back()->setProcessChannelMode(QProcess::MergedChannels);
-        copies.back()->start(QCoreApplication::applicationFilePath(),
-                             {u"--gtest_filter=InstallSettingsCopy.*"_s});
-    }
+    for (int i = 0; i < count; ++i)
+        copies.push_back(
+            testenv::otroPrograma(u"InstallSettingsCopy.*"_s,
+                                  {{kCopyIni, ini}, {kCopyName, u"copia"_s + QString::number(i)}}));
     for (auto& copy : copies) {
         ASSERT_TRUE(copy->waitForFinished(-1));
         EXPECT_EQ(copy->exitCode(), 0) << copy->readAll().toStdString();
@@ -923,14 +917,7 @@ TEST(InstallSettingsFullDisk, ASaveSaysThereIsNoRoomAndKeepsTheFile) {
     InstallSettings s(ini);
     s.setText(Setting::UsuarioWeb, u"uno"_s);
     s.sync();
-    QFile filler(folder + u"/relleno"_s);
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(512, 'r');
-    while (filler.write(block) > 0) {
-    }
-    while (filler.write(block.left(1)) > 0) {
-    }
-    filler.close();
+    testenv::llenarDisco(folder);
     s.setText(Setting::UsuarioWeb, u"dos"_s);
     try {
         s.sync();

@@ -280,15 +280,9 @@ TEST_F(ArchivoConfig, TwoCopiesWritingOneLogKeepEveryLine) {
     // It rolls over after some 200 entries.
     escribir(log, QByteArray(1000000 - 200 * 20, 'x') + "\r\n");
     std::vector<std::unique_ptr<QProcess>> copies;
-    for (int i = 0; i < 2; ++i) {
-        copies.push_back(std::make_unique<QProcess>());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kCopyLog), log);
-        copies.back()->setProcessEnvironment(env);
-        copies.back()->setProcessChannelMode(QProcess::MergedChannels);
-        copies.back()->start(QCoreApplication::applicationFilePath(),
-                             {u"--gtest_filter=ArchivoConfig.ACopyWritesItsEntries"_s});
-    }
+    for (int i = 0; i < 2; ++i)
+        copies.push_back(
+            testenv::otroPrograma(u"ArchivoConfig.ACopyWritesItsEntries"_s, {{kCopyLog, log}}));
     QHash<QByteArray, int> entries;
     for (auto& copy : copies) {
         ASSERT_TRUE(copy->waitForStarted(-1));
