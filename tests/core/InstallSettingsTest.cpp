@@ -338,7 +338,7 @@ QString readBack(const InstallSettings& s, const QString& key) {
 // every value reads as it was saved, every typed one as typed, and a save
 // keeps them all.
 TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
-    std::mt19937 random(210);
+    std::mt19937 random(7919);
     int wrong = 0;
     for (int file = 0; file < 4000; ++file) {
         const bool library = file % 2 == 0;
