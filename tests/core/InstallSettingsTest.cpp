@@ -370,11 +370,15 @@ TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
             }
             write(bytes);
         }
+        const auto check = [&](const InstallSettings& s, const Saved& v) {
+            if (readBack(s, v.key) != v.text) {
+                ADD_FAILURE() << v.key.toStdString() << ": " << readBack(s, v.key).toStdString();
+                ++wrong;
+            }
+        };
         const InstallSettings s(ini());
-        for (const Saved& v : saved) {
-            EXPECT_EQ(readBack(s, v.key), v.text) << v.key.toStdString();
-            wrong += readBack(s, v.key) != v.text;
-        }
+        for (const Saved& v : saved)
+            check(s, v);
         if (!library && person)
             wrong += s.serialDevice(3) != u"D:\\nuevos\\backup"_s;
         if (library) {
@@ -388,7 +392,7 @@ TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
             EXPECT_EQ(now.readingNote(), QString());
             for (const Saved& v : saved) {
                 if (v.key != InstallSettings::keyName(Setting::TamanoVentana))
-                    wrong += readBack(now, v.key) != v.text;
+                    check(now, v);
             }
         }
         ASSERT_EQ(wrong, 0) << (library ? "library " : "previous release ") << file << "\n"
