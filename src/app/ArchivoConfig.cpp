@@ -1,5 +1,6 @@
 #include "app/ArchivoConfig.h"
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/WholeFile.h"
 #include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
@@ -67,23 +68,25 @@ void config::WriteLog(const QString& LogEntry) {
     const QString name = log.fileName();
     const QString oldName =
         log.dir().filePath((name.size() >= 4 ? name.left(name.size() - 4) : name) + u".old"_s);
-    bool nueva = !log.exists();
-    QString lines = stamp + LogEntry + u"\r\n"_s;
-    // Each file is replaced whole: a write that fails leaves the log and the
-    // old log as they were.
+    const QByteArray line = (stamp + LogEntry + u"\r\n"_s).toUtf8();
+    // Copies of the program writing one log write in turn: each adds its
+    // line whole at the log's end, and the log rolls over once, into a copy
+    // of itself and a new log made whole, so that a write that fails leaves
+    // the log and the old log as they were.
     try {
-        if (!nueva && log.size() > kMaxLog) {
+        const fs::FileLock lock(LogFileName_);
+        const QFileInfo now(LogFileName_); // as another copy may have left it
+        if (now.exists() && now.size() <= kMaxLog) {
+            fs::appendWhole(LogFileName_, line);
+            return;
+        }
+        if (now.exists()) {
             fs::WholeFile old(oldName);
             putContents(old, LogFileName_);
             old.commit();
-            nueva = true;
         }
         fs::WholeFile out(LogFileName_);
-        if (nueva)
-            lines.prepend(stamp + u"Skapar ny logfil.\r\n"_s);
-        else
-            putContents(out, LogFileName_);
-        out.put(lines.toUtf8());
+        out.put(QByteArray((stamp + u"Skapar ny logfil.\r\n"_s).toUtf8() + line));
         out.commit();
     } catch (const fs::WriteError& e) {
         avisoNoGrabado(e.path(), e.reason());
@@ -186,6 +189,13 @@ void config::GetCfg(QString& Value, const QString& Param) {
 void config::PutCfg(const QString& Value, const QString& Param) {
     if (!ReadCfgFile())
         return;
+    // Each entry is one line of the file: one cut in two would read as two.
+    const auto lineEnd = [](const QString& t) { return t.contains(u'\n') || t.contains(u'\r'); };
+    if (lineEnd(Value) || lineEnd(Param)) {
+        avisoNoGrabado(ConfigFileName_, u"la entrada lleva un salto de línea, y cada entrada del "
+                                        u"archivo es una línea"_s);
+        return;
+    }
     if (CfgNewFile) {
         CfgLines[1] = u"#Configfile created "_s + sello();
         CfgLines[3] = Param + u" = "_s + Value;

@@ -18,9 +18,10 @@ namespace app {
 
 // A key-and-value settings file and a time-stamped log that rolls over past
 // 1,000,000 bytes. Nothing in the program uses it yet; its messages are
-// Swedish, as it has always had them. Both files are read by the program's
-// text rule and written whole: a write that fails keeps the earlier file and
-// says which file and why.
+// Swedish, as it has always had them. The settings file is read by the
+// program's text rule and written whole; the log is added to a whole line at
+// a time, by copies of the program in turn. A write that fails keeps the
+// earlier file and says which file and why.
 class config {
 public:
     config(ui::Dialogs& dialogs, const vb::Clock& clock);
@@ -35,6 +36,7 @@ public:
     // Value of the first setting whose line holds `Param` (letter case aside),
     // up to and including its first blank; empty text when none.
     void GetCfg(QString& Value, const QString& Param);
+    // A value or key holding a line end is refused, and said so.
     void PutCfg(const QString& Value, const QString& Param);
 
 private:

@@ -1,17 +1,20 @@
 #include "core/InstallSettings.h"
 
+#include "platform/fs/FileLock.h"
 #include "platform/fs/Files.h"
 #include "platform/fs/WholeFile.h"
 #include "platform/text/TextFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QSysInfo>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +26,8 @@ struct KeyDef {
     const char16_t* name;
     // Default value; "%P" stands for the program folder.
     const char16_t* fallback;
+    // A path or a password: a text a person sets there holds no control character.
+    bool pathOrPassword = false;
 };
 
 constexpr std::array kKeys{
@@ -30,27 +35,27 @@ constexpr std::array kKeys{
     KeyDef{Setting::RelojDeroruActivo, u"Instalacion/RelojDeroruActivo", u"No"},
     KeyDef{Setting::RelojMegaActivo, u"Instalacion/RelojMegaActivo", u"No"},
     KeyDef{Setting::UsuarioWeb, u"RelojWeb/UsuarioWeb", u""},
-    KeyDef{Setting::ClaveWeb, u"RelojWeb/ClaveWeb", u""},
-    KeyDef{Setting::DireccionWeb, u"RelojWeb/DireccionWeb", u""},
+    KeyDef{Setting::ClaveWeb, u"RelojWeb/ClaveWeb", u"", true},
+    KeyDef{Setting::DireccionWeb, u"RelojWeb/DireccionWeb", u"", true},
     KeyDef{Setting::CorreoSoporte, u"Soporte/Correo", u""},
     KeyDef{Setting::TelefonoSoporte, u"Soporte/Telefono", u""},
     KeyDef{Setting::NombreColombodromo, u"Colombodromo/Nombre", u""},
     KeyDef{Setting::SeparadorDecimal, u"Regional/SeparadorDecimal", u","},
-    KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed"},
+    KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed", true},
     KeyDef{Setting::RemitentePorDefecto, u"Colombodromo/RemitentePorDefecto", u"Colombodromo"},
     KeyDef{Setting::DominioSms, u"Colombodromo/DominioSms", u""},
     KeyDef{Setting::TamanoVentana, u"Ventana/Principal", u""},
-    KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
-    KeyDef{Setting::UnidadB, u"Unidades/B", u"%P/unidades/B"},
-    KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},
-    KeyDef{Setting::UnidadD, u"Unidades/D", u"%P/unidades/D"},
-    KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E"},
-    KeyDef{Setting::UnidadF, u"Unidades/F", u"%P/unidades/F"},
-    KeyDef{Setting::UnidadG, u"Unidades/G", u"%P/unidades/G"},
-    KeyDef{Setting::UnidadH, u"Unidades/H", u"%P/unidades/H"},
-    KeyDef{Setting::UnidadI, u"Unidades/I", u"%P/unidades/I"},
-    KeyDef{Setting::UnidadJ, u"Unidades/J", u"%P/unidades/J"},
-    KeyDef{Setting::UnidadK, u"Unidades/K", u"%P/unidades/K"},
+    KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A", true},
+    KeyDef{Setting::UnidadB, u"Unidades/B", u"%P/unidades/B", true},
+    KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C", true},
+    KeyDef{Setting::UnidadD, u"Unidades/D", u"%P/unidades/D", true},
+    KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E", true},
+    KeyDef{Setting::UnidadF, u"Unidades/F", u"%P/unidades/F", true},
+    KeyDef{Setting::UnidadG, u"Unidades/G", u"%P/unidades/G", true},
+    KeyDef{Setting::UnidadH, u"Unidades/H", u"%P/unidades/H", true},
+    KeyDef{Setting::UnidadI, u"Unidades/I", u"%P/unidades/I", true},
+    KeyDef{Setting::UnidadJ, u"Unidades/J", u"%P/unidades/J", true},
+    KeyDef{Setting::UnidadK, u"Unidades/K", u"%P/unidades/K", true},
 };
 
 const KeyDef& def(Setting key) {
@@ -62,15 +67,21 @@ const KeyDef& def(Setting key) {
     Q_UNREACHABLE();
 }
 
+// Also the serial devices and the passwords of the program's files.
+bool pathOrPassword(const QString& key) {
+    if (key.startsWith(u"Puertos/"_s, Qt::CaseInsensitive) ||
+        key.startsWith(u"Claves/"_s, Qt::CaseInsensitive))
+        return true;
+    return std::any_of(kKeys.begin(), kKeys.end(), [&](const KeyDef& k) {
+        return k.pathOrPassword && key.compare(QStringView(k.name), Qt::CaseInsensitive) == 0;
+    });
+}
+
 // The file's syntax: "[Section]" lines, "key=value" lines, ";" or "#" at a
 // line's start for a comment. A key is escaped as "%XX" or "%UXXXX" for
 // characters beyond letters, digits, "_", "-" and ".", as the settings
-// library of earlier versions wrote it. A value is read as a Windows ini
-// holds it: its text as typed, blanks around it left out, a backslash, a
-// quote, a ";" or a "," in it being itself. A value in quotes holds C
-// escapes (the form the program writes a value in that would not read back
-// as typed, and the one earlier versions wrote then); a value starting with
-// "@@" is a text that starts with "@".
+// library of earlier versions wrote it. What a value's text is depends on
+// who wrote it: see kForms.
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -144,25 +155,45 @@ constexpr std::array<std::pair<char16_t, char16_t>, 11> kEscapes{{{u'a', u'\a'},
                                                                   {u'\'', u'\''},
                                                                   {u'\\', u'\\'}}};
 
+// The letter of the escape the earlier versions wrote for `u`, or 0.
+char16_t escapeLetter(char16_t u) {
+    for (const auto& [letter, value] : kEscapes) {
+        if (u == value && (u < 0x20 || u == u'"' || u == u'\\'))
+            return letter;
+    }
+    return 0;
+}
+
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-// The text of a value in quotes (after its opening one), its escapes read;
-// nothing when the quotes do not close at the value's end, a comment aside
-// ("\"a\" ; note"): a text then that starts with a quote as typed.
-std::optional<QString> unquote(QStringView v) {
+bool hasControl(QStringView t) {
+    return std::any_of(t.begin(), t.end(), text::isControlCharacter);
+}
+
+QStringView withoutBlanks(QStringView v) {
+    while (!v.isEmpty() && isBlank(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && isBlank(v.back()))
+        v.chop(1);
+    return v;
+}
+
+// What is between a value's quotes, or the value when it has none.
+QStringView unquoted(QStringView v) {
+    return v.size() >= 2 && v.front() == u'"' && v.back() == u'"' ? v.sliced(1, v.size() - 2) : v;
+}
+
+// The text with its C escapes read: a named one, "\x" and up to four hex
+// digits, "\" and up to three octal ones; a backslash that begins none is
+// itself.
+QString unescape(QStringView v) {
     QString out;
+    out.reserve(v.size());
     qsizetype i = 0;
     while (i < v.size()) {
         const QChar c = v[i++];
-        if (c == u'"') {
-            while (i < v.size() && isBlank(v[i]))
-                ++i;
-            if (i < v.size() && v[i] != u';')
-                return std::nullopt;
-            return out;
-        }
         if (c != u'\\' || i == v.size()) {
             out += c;
             continue;
@@ -185,77 +216,159 @@ std::optional<QString> unquote(QStringView v) {
                 o = char16_t(o * 8 + (v[i++].unicode() - u'0'));
             out += QChar(o);
         } else {
-            out += c; // no escape: the backslash as written
+            out += c;
         }
     }
-    return std::nullopt;
-}
-
-// The text of a value as written after "=".
-QString unescapeValue(QStringView v) {
-    while (!v.isEmpty() && isBlank(v.front()))
-        v = v.sliced(1);
-    while (!v.isEmpty() && isBlank(v.back()))
-        v.chop(1);
-    std::optional<QString> quoted;
-    if (v.startsWith(u'"'))
-        quoted = unquote(v.sliced(1));
-    const QString out = quoted ? *quoted : v.toString();
-    if (out.startsWith(u"@@"_s))
-        return out.mid(1);
-    if (out.startsWith(u"@ByteArray("_s) && out.endsWith(u')'))
-        return out.mid(11, out.size() - 12);
-    if (out == u"@Invalid()"_s)
-        return {};
     return out;
 }
 
-// A value as it is written after "=": as it stands when it reads back so,
-// by this program and by earlier versions; otherwise in quotes, escaped
-// (with `ascii`, every character past ASCII too).
-QString escapeValue(const QString& v, bool ascii = false) {
-    const QString text = v.startsWith(u'@') ? u'@' + v : v;
-    const bool asTyped = !ascii &&
-                         (text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()))) &&
-                         std::none_of(text.begin(), text.end(), [](QChar c) {
-                             return c == u'\\' || c == u'"' || c == u';' || c == u',' ||
-                                    c == u'=' || c.unicode() < 0x20 || c.unicode() == 0x7F;
-                         });
-    if (asTyped)
-        return text;
-    QString out = u"\""_s;
-    bool hexBefore = false; // a "\x" escape just written, which a hex digit would go on
-    for (const QChar c : text) {
+// The C escapes of the settings library, as it wrote a text: named ones,
+// "\0" and "\x" with the fewest hex digits (a hex digit after them escaped
+// too), the whole in quotes when it holds ";", "," or "=" or has a blank at
+// an end. `ours`: DEL escaped too, and with `ascii` every character past
+// ASCII.
+QString libraryEscaped(QStringView v, bool ours, bool ascii) {
+    QString out;
+    bool quote = false;
+    bool hexNext = false; // an escape was just written that a hex digit would go on
+    for (const QChar c : v) {
         const char16_t u = c.unicode();
-        const auto named = std::find_if(kEscapes.begin(), kEscapes.end(), [&](const auto& n) {
-            return u == n.second && (u < 0x20 || u == u'"' || u == u'\\');
-        });
-        if (named != kEscapes.end()) {
+        quote = quote || u == u';' || u == u',' || u == u'=';
+        if (hexNext && hexDigit(c) >= 0) {
+            out += u"\\x"_s + QString::number(u, 16);
+            continue;
+        }
+        hexNext = false;
+        if (const char16_t letter = escapeLetter(u)) {
             out += u'\\';
-            out += QChar(named->first);
-            hexBefore = false;
-        } else if (u < 0x20 || u == 0x7F || (ascii && u > 0x7F) ||
-                   (hexBefore && hexDigit(c) >= 0)) {
-            out += u"\\x"_s + QString::number(u, 16).toUpper().rightJustified(4, u'0');
-            hexBefore = true;
+            out += QChar(letter);
+        } else if (u == 0) {
+            out += u"\\0"_s;
+            hexNext = true;
+        } else if (u < 0x20 || (ours && u == 0x7F) || (ascii && u > 0x7F)) {
+            out += u"\\x"_s + QString::number(u, 16);
+            hexNext = true;
         } else {
             out += c;
-            hexBefore = false;
         }
     }
-    return out + u'"';
+    if (quote || out.startsWith(u' ') || out.endsWith(u' '))
+        return u'"' + out + u'"';
+    return out;
 }
 
-// The line of a value after its key's text. Each line of the file is read
-// in the encoding its bytes look written in, so a value whose UTF-8 would be
-// read as CP1252 text (letters that no one writes side by side) is written
-// with its characters past ASCII escaped.
-QString entryLine(const QString& head, const QString& value) {
-    const QString line = head + u'=' + escapeValue(value);
-    if (text::decodeLine(line.toUtf8()) == line)
-        return line;
-    return head + u'=' + escapeValue(value, true);
+// What the settings library of the versions before the previous release
+// wrote for a text.
+QString libraryForm(const QString& t) {
+    if (t.contains(QChar(0)))
+        return libraryEscaped(QString(u"@String("_s + t + u')'), false, false);
+    return libraryEscaped(t.startsWith(u'@') ? u'@' + t : t, false, false);
 }
+
+// What the previous release wrote for a text: its backslash escapes with no
+// quotes around them (a control character without a name in octal), in
+// quotes only when it holds ";", "," or "=" or has a blank at an end.
+QString previousReleaseForm(const QString& t) {
+    bool quote = !t.isEmpty() && (isBlank(t.front()) || isBlank(t.back()));
+    QString out = t.startsWith(u'@') ? u"@"_s : QString();
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        quote = quote || u == u';' || u == u',' || u == u'=';
+        if (const char16_t letter = escapeLetter(u)) {
+            out += u'\\';
+            out += QChar(letter);
+        } else if (u < 0x20 || u == 0x7F) {
+            out += u'\\' + QString::number(u, 8);
+        } else {
+            out += c;
+        }
+    }
+    return quote ? u'"' + out + u'"' : out;
+}
+
+// The text a value in an earlier version's form stands for: its escapes
+// read, "@@" for a text starting with "@", "@String(...)" around one the
+// library marked so.
+QString earlierReading(QStringView v) {
+    const QString t = unescape(unquoted(v));
+    if (t.startsWith(u"@@"_s))
+        return t.mid(1);
+    if (t.startsWith(u"@String("_s) && t.endsWith(u')'))
+        return t.sliced(8).chopped(1);
+    return t;
+}
+
+// This version's form, for a text that would not read back as typed: the
+// library's "@String(...)" with C escapes, which no one types by accident
+// and which the earlier versions read as well.
+std::optional<QString> escapedText(QStringView v) {
+    const QStringView t = withoutBlanks(v);
+    if (!t.startsWith(u"@String("_s) && !t.startsWith(u"\"@String("_s))
+        return std::nullopt;
+    const QString e = unescape(unquoted(t));
+    if (!e.startsWith(u"@String("_s) || !e.endsWith(u')'))
+        return std::nullopt;
+    return e.sliced(8).chopped(1);
+}
+
+// The library's form, as the versions before the previous release wrote
+// every value of the file.
+std::optional<QString> libraryText(QStringView v) {
+    QString t = earlierReading(v);
+    if (libraryForm(t) != v)
+        return std::nullopt;
+    return t;
+}
+
+// Either earlier version's form: the text read so when the value is just
+// what one of them writes for it.
+std::optional<QString> earlierText(QStringView v) {
+    QString t = earlierReading(v);
+    if (libraryForm(t) != v && previousReleaseForm(t) != v)
+        return std::nullopt;
+    return t;
+}
+
+// As a Windows ini reads a value: blanks around it and one pair of quotes
+// around the rest left out, every other character itself.
+std::optional<QString> typedText(QStringView v) {
+    return unquoted(withoutBlanks(v)).toString();
+}
+
+// The kinds of file, by what tells who wrote it.
+enum FileKind : unsigned {
+    kOurs = 1,         // it holds formMark(): saved by this version
+    kLibraryWhole = 2, // in the library's layout throughout: keys in order, no comments
+    kMixed = 4,        // a person's lines, and maybe values the previous release wrote
+};
+
+// The authors' forms, in the order a value is tried in them; the first
+// that takes it gives its text.
+struct Form {
+    unsigned readIn; // the kinds of file it is read in
+    // An earlier version's: where only the value tells who wrote it, the
+    // text is taken when it is one a person would set (no control character
+    // in a path or a password), and told when a person's reading differs.
+    bool earlier;
+    std::optional<QString> (*read)(QStringView written);
+};
+
+constexpr std::array kForms{
+    // This version's "@String(...)", for what would not read back as typed
+    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack).
+    Form{kOurs | kLibraryWhole | kMixed, false, escapedText},
+    // The versions before the previous release, whose settings library
+    // wrote the whole file in its form at each save
+    // (InstallSettingsTest.AFileAnEarlierVersionSavedReadsAsSaved).
+    Form{kLibraryWhole, true, libraryText},
+    // The previous release, which kept a person's lines and wrote its own
+    // values beside them (the same test, and
+    // InstallSettingsTest.AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingIsTold).
+    Form{kMixed, true, earlierText},
+    // A person's, as a Windows ini is typed
+    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack).
+    Form{kOurs | kLibraryWhole | kMixed, false, typedText},
+};
 
 bool isComment(QStringView t) {
     return t.startsWith(u';') || t.startsWith(u'#');
@@ -277,192 +390,199 @@ QString fullKey(const QString& section, const QString& key) {
     return section.isEmpty() ? key : section + u'/' + key;
 }
 
-struct Found {
-    qsizetype line = -1;       // the key's line, the last when it is there twice
-    qsizetype sectionEnd = -1; // the line after the last of its section's lines
+// What a value is read as, and whether an earlier form gave it.
+struct Reading {
+    QString text;
+    bool earlier = false;
 };
 
-// Where `key` stands in the lines, and where a line of its section would go.
-Found find(const QStringList& lines, const QString& key) {
-    const qsizetype slash = key.lastIndexOf(u'/');
-    const QString section = slash < 0 ? QString() : key.left(slash);
-    Found f;
-    QString current;
-    bool inSection = section.isEmpty();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringView t = QStringView(lines[i]).trimmed();
-        if (t.startsWith(u'[')) {
-            current = sectionOf(t);
-            inSection = current.compare(section, Qt::CaseInsensitive) == 0;
-            if (inSection)
-                f.sectionEnd = i + 1;
+Reading readValue(QStringView written, unsigned kind, const QString& key) {
+    for (const Form& f : kForms) {
+        if (!(f.readIn & kind))
             continue;
-        }
-        if (t.isEmpty() || isComment(t))
-            continue;
-        const qsizetype eq = lines[i].indexOf(u'=');
-        if (eq < 0)
-            continue;
-        if (inSection)
-            f.sectionEnd = i + 1;
-        const QString k = fullKey(current, unescapeKey(QStringView(lines[i]).left(eq).trimmed()));
-        if (k.compare(key, Qt::CaseInsensitive) == 0)
-            f.line = i;
+        std::optional<QString> t = f.read(written);
+        if (t && f.earlier && kind == kMixed && pathOrPassword(key) &&
+            std::any_of(t->begin(), t->end(), [](QChar c) { return c < u' ' || c == u'\x7F'; }))
+            t.reset();
+        if (t)
+            return {*t, f.earlier};
     }
-    return f;
+    Q_UNREACHABLE();
 }
 
-// The line of every key (the last when one is there twice), by its name
-// folded to one letter case.
-QHash<QString, qsizetype> keyLines(const QStringList& lines) {
-    QHash<QString, qsizetype> keys;
+QStringView valueOf(const QString& line) {
+    return QStringView(line).sliced(line.indexOf(u'=') + 1);
+}
+
+// A value as this version writes it: as it stands when a person's reading
+// and the earlier versions' give it back; in quotes when only the quotes
+// keep it whole; otherwise in this version's escaped form (with `ascii`,
+// every character past ASCII escaped too).
+QString escapeValue(const QString& v, bool ascii = false) {
+    const bool plain =
+        !ascii && !v.startsWith(u'@') && std::none_of(v.begin(), v.end(), [](QChar c) {
+            return c == u'\\' || c == u'"' || text::isControlCharacter(c) || c == u'\t';
+        });
+    if (!plain)
+        return libraryEscaped(QString(u"@String("_s + v + u')'), true, ascii);
+    const bool quote = !v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()) ||
+                                        std::any_of(v.begin(), v.end(), [](QChar c) {
+                                            return c == u';' || c == u',' || c == u'=';
+                                        }));
+    return quote ? u'"' + v + u'"' : v;
+}
+
+// The line of a value after its key's text. Each line of the file is read
+// in the encoding its bytes look written in, so a value whose UTF-8 would be
+// read as CP1252 text (letters that no one writes side by side) is written
+// with its characters past ASCII escaped.
+QString entryLine(const QString& head, const QString& value) {
+    const QString line = head + u'=' + escapeValue(value);
+    if (text::decodeLine(line.toUtf8()) == line)
+        return line;
+    return head + u'=' + escapeValue(value, true);
+}
+
+// Every line in the library's layout, as it wrote the whole file: a
+// section's line, then its keys in order, each value just as the library
+// writes its text, one empty line before every later section; nothing else.
+bool inLibraryLayout(const QStringList& lines) {
+    if (lines.isEmpty() || !lines.front().startsWith(u'['))
+        return false;
+    QString previous;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty()) {
+            if (i + 1 == lines.size() || !lines[i + 1].startsWith(u'['))
+                return false;
+            continue;
+        }
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']') || (i > 0 && !lines[i - 1].isEmpty()))
+                return false;
+            previous.clear();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0 || (i > 0 && lines[i - 1].isEmpty()))
+            return false;
+        const QStringView head = QStringView(line).left(eq);
+        const QString key = unescapeKey(head);
+        if (escapeKey(key) != head || !libraryText(valueOf(line)))
+            return false;
+        // In order by letter codes, or by small letters (the library on Windows).
+        if (!previous.isEmpty() && !(previous < key) && !(previous.toLower() < key.toLower()))
+            return false;
+        previous = key;
+    }
+    return true;
+}
+
+// Where each key and each section stands in the lines, by their names
+// folded to one letter case: one walk over them.
+struct Walk {
+    QHash<QString, qsizetype> keys;        // a key's line, the last when it is there twice
+    QHash<QString, qsizetype> sectionEnds; // the line after the last of a section's lines
+};
+
+Walk walk(const QStringList& lines) {
+    Walk w;
     QString current;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView t = QStringView(lines[i]).trimmed();
         if (t.startsWith(u'[')) {
-            current = sectionOf(t);
+            current = sectionOf(t).toCaseFolded();
+            w.sectionEnds.insert(current, i + 1);
             continue;
         }
         const qsizetype eq = lines[i].indexOf(u'=');
         if (t.isEmpty() || isComment(t) || eq < 0)
             continue;
-        keys.insert(
-            fullKey(current, unescapeKey(QStringView(lines[i]).left(eq).trimmed())).toCaseFolded(),
+        w.sectionEnds.insert(current, i + 1);
+        w.keys.insert(
+            fullKey(current, unescapeKey(QStringView(lines[i]).left(eq).trimmed()).toCaseFolded()),
             i);
     }
-    return keys;
-}
-
-QString valueOf(const QString& line) {
-    return unescapeValue(QStringView(line).sliced(line.indexOf(u'=') + 1));
+    return w;
 }
 
 // `value` given to `key` in the lines: its line written again, or a new
 // one at the end of its section, or a new section at the end.
-void put(QStringList& lines, const QString& key, const QString& value) {
-    const Found f = find(lines, key);
-    if (f.line >= 0) {
-        if (valueOf(lines[f.line]) != value) {
-            const QString& line = lines[f.line];
-            lines[f.line] = entryLine(line.left(line.indexOf(u'=')), value);
-        }
+void put(QStringList& lines, unsigned kind, const QString& key, const QString& value) {
+    const Walk w = walk(lines);
+    if (const auto at = w.keys.constFind(key.toCaseFolded()); at != w.keys.cend()) {
+        const QString& line = lines[*at];
+        if (readValue(valueOf(line), kind, key).text != value)
+            lines[*at] = entryLine(line.left(line.indexOf(u'=')), value);
         return;
     }
     const qsizetype slash = key.lastIndexOf(u'/');
     const QString entry = entryLine(escapeKey(QStringView(key).sliced(slash + 1)), value);
-    if (f.sectionEnd >= 0) {
-        lines.insert(f.sectionEnd, entry);
+    const QString section = slash < 0 ? QString() : key.left(slash);
+    if (const auto end = w.sectionEnds.constFind(section.toCaseFolded());
+        end != w.sectionEnds.cend()) {
+        lines.insert(*end, entry);
         return;
     }
-    const QString section = slash < 0 ? u"General"_s : key.left(slash);
     if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
         lines << QString();
     QStringList header;
-    for (const QString& part : section.split(u'/'))
+    for (const QString& part : (section.isEmpty() ? u"General"_s : section).split(u'/'))
         header << escapeKey(part);
     lines << u'[' + header.join(u'\\') + u']' << entry;
 }
 
-// The file's bytes read in pieces: each line as it is, its end kept, but a
-// line longer than `limit` bytes stands as an empty one (its number in
-// `tooLong`) and lines past `limit` bytes of them are left out (`cut` the
-// first of them), so that what is held is bounded whatever the file.
+// The file's bytes as they are, read a line at a time by the device, but
+// bounded whatever the file: a line longer than `limit` bytes stands as an
+// empty one (its number, from 1, in `tooLong`), and the lines past `limit`
+// bytes of them are left out (`cut`). The text's lines are then found in
+// them by text::splitLines, as in every text; a UTF-16 text's two-byte
+// units are kept whole.
 struct BoundedBytes {
     QByteArray kept;
     QList<qsizetype> tooLong;
-    qsizetype cut = 0;
+    bool cut = false;
 };
 
-BoundedBytes readBounded(QFile& file, qint64 limit) {
+BoundedBytes readBounded(QFile& file, const QString& path, qint64 limit) {
     BoundedBytes b;
-    // A byte-order mark stays whatever its line is; UTF-16 ends its lines
-    // by two-byte units.
+    // A byte-order mark stays whatever its line is.
     const QByteArray head = file.peek(3);
-    const bool bigEndian = head.startsWith("\xFE\xFF");
-    const int unit = bigEndian || head.startsWith("\xFF\xFE") ? 2 : 1;
+    const int unit = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") ? 2 : 1;
     b.kept = file.read(unit == 2 ? 2 : head.startsWith("\xEF\xBB\xBF") ? 3 : 0);
-    QByteArray line;
-    bool skipping = false; // the line is too long: its bytes are passed over
-    bool afterCr = false;
-    qsizetype number = 1;
-    const auto text = [&](QByteArrayView bytes) {
-        if (bytes.isEmpty())
-            return;
-        afterCr = false;
-        if (skipping)
-            return;
-        if (line.size() + bytes.size() > limit) {
-            b.tooLong << number;
-            line.clear();
-            skipping = true;
-            return;
-        }
-        line += bytes;
+    QByteArray buffer(limit + 1, Qt::Uninitialized);
+    QByteArrayView piece; // what the last readLine() read: a line, or no more than `limit` of it
+    const auto next = [&] {
+        const qint64 n = file.readLine(buffer.data(), buffer.size());
+        piece = QByteArrayView(buffer.constData(), std::max<qint64>(n, 0));
+        return n > 0; // else the device's error says why
     };
-    // False when the line does not fit in what is kept.
-    const auto end = [&](QByteArrayView bytes, bool lf) {
-        if (lf && afterCr) { // the LF of a CR LF
-            b.kept += bytes;
-            afterCr = false;
-            return true;
-        }
-        if (b.kept.size() + line.size() > limit) {
-            b.cut = number;
-            return false;
-        }
-        b.kept += line;
-        b.kept += bytes;
-        line.clear();
-        skipping = false;
-        afterCr = !lf;
-        ++number;
-        return true;
-    };
-    QByteArray piece;
-    while (!file.atEnd()) {
-        piece += file.read(1 << 16);
-        const qsizetype usable = piece.size() - piece.size() % unit;
-        const char* data = piece.constData();
-        qsizetype from = 0;
-        qsizetype nextLf = -1, nextCr = -1; // the next of each from `from`, or `usable`
-        while (from < usable) {
-            qsizetype at = usable;
-            bool lf = false;
-            if (unit == 1) {
-                const auto find = [&](qsizetype& next, char c) {
-                    if (next < from) {
-                        const void* hit = std::memchr(data + from, c, size_t(usable - from));
-                        next = hit ? static_cast<const char*>(hit) - data : usable;
-                    }
-                };
-                find(nextLf, '\n');
-                find(nextCr, '\r');
-                at = std::min(nextLf, nextCr);
-                lf = at == nextLf;
-            } else {
-                for (qsizetype i = from; i < usable; i += 2) {
-                    const char low = data[i + (bigEndian ? 1 : 0)];
-                    if (data[i + (bigEndian ? 0 : 1)] == 0 && (low == '\n' || low == '\r')) {
-                        at = i;
-                        lf = low == '\n';
-                        break;
-                    }
-                }
+    while (!file.atEnd() && next()) {
+        if (!piece.endsWith('\n') && !file.atEnd()) {
+            // Too long: passed over up to its end, which stays.
+            if (b.kept.size() % unit != 0) { // the second byte of a line end
+                b.kept += piece.front();
+                piece = piece.sliced(1);
             }
-            text(QByteArrayView(data + from, at - from));
-            if (at == usable)
-                break;
-            if (!end(QByteArrayView(data + at, unit), lf))
-                return b;
-            from = at + unit;
+            b.tooLong << text::splitLines(text::decodeBytes(b.kept, path)).size() + 1;
+            qint64 passed = piece.size();
+            while (!piece.endsWith('\n') && !file.atEnd() && next())
+                passed += piece.size();
+            if (!piece.endsWith('\n'))
+                return b; // the last line, unended
+            const QByteArray end = unit == 1    ? piece.last(1).toByteArray()
+                                   : passed % 2 ? piece.last(1).toByteArray() + file.read(1)
+                                                : piece.last(2).toByteArray();
+            b.kept += end;
+            continue;
         }
-        piece.remove(0, usable);
-    }
-    if (!skipping && !line.isEmpty()) {
-        if (b.kept.size() + line.size() > limit)
-            b.cut = number;
-        else
-            b.kept += line;
+        if (b.kept.size() + piece.size() > limit) {
+            if (b.kept.size() % unit != 0)
+                b.kept += piece.front();
+            b.cut = true;
+            return b;
+        }
+        b.kept += piece;
     }
     return b;
 }
@@ -487,6 +607,7 @@ InstallSettings::~InstallSettings() = default;
 // The file as it is on the disk now, the changes not yet saved put on it.
 void InstallSettings::read() {
     unread_.clear();
+    earlierRead_.clear();
     whole_ = false;
 #ifdef Q_OS_WIN
     lineEnd_ = u"\r\n"_s;
@@ -494,6 +615,7 @@ void InstallSettings::read() {
     lineEnd_ = u"\n"_s;
 #endif
     QStringList lines;
+    unsigned kind = kOurs;
     const QFileInfo info(path_);
     QFile file(path_);
     if (info.isDir()) {
@@ -503,7 +625,7 @@ void InstallSettings::read() {
     } else if (!file.open(QIODevice::ReadOnly)) {
         unread_ << u"no se puede abrir"_s;
     } else {
-        const BoundedBytes b = readBounded(file, kMaxBytes);
+        const BoundedBytes b = readBounded(file, path_, kMaxBytes);
         try {
             if (file.error() != QFileDevice::NoError)
                 throw text::FileError(path_, fs::writeProblem(EIO));
@@ -513,23 +635,31 @@ void InstallSettings::read() {
                 lineEnd_ = content.endsWith(u"\r\n"_s) ? u"\r\n"_s : u"\n"_s;
             if (!lines.isEmpty() && lines.back().endsWith(QChar(0x1A)))
                 lines.back().chop(1); // the end mark old programs leave
+            if (lines.contains(formMark()))
+                kind = kOurs;
+            else if (b.tooLong.isEmpty() && !b.cut && inLibraryLayout(lines))
+                kind = kLibraryWhole;
+            else
+                kind = kMixed;
             qsizetype longOnes = 0;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 if (longOnes < b.tooLong.size() && b.tooLong[longOnes] == i + 1) {
                     unread_ << text::longLineProblem(i + 1);
                     ++longOnes;
-                } else if (std::any_of(lines[i].begin(), lines[i].end(),
-                                       text::isControlCharacter)) {
+                } else if (hasControl(lines[i]) &&
+                           // the library wrote a DEL in a value as it stands
+                           !(kind == kLibraryWhole &&
+                             !hasControl(QString(lines[i]).remove(QChar(0x7F))))) {
                     unread_ << text::controlLineProblem(i + 1);
                     lines[i].clear();
                 }
             }
             for (; longOnes < b.tooLong.size(); ++longOnes)
                 unread_ << text::longLineProblem(b.tooLong[longOnes]); // the last, unended
-            if (b.cut > 0)
+            if (b.cut)
                 unread_ << u"pasa de %1 MB, más de lo que tiene un archivo de ajustes, y no se ha "
                            u"leído desde la línea %2"_s.arg(kMaxBytes >> 20)
-                               .arg(b.cut);
+                               .arg(lines.size() + 1);
         } catch (const text::FileError& e) {
             QString why = e.problem(); // "No es un archivo de texto (...)" within a sentence
             if (!why.isEmpty())
@@ -539,12 +669,26 @@ void InstallSettings::read() {
         }
     }
     whole_ = !unread_.isEmpty() && lines.isEmpty();
-    if (whole_)
+    if (whole_) {
         lines = lines_; // what was read of it before, if anything
+        kind = kind_ == 0 ? unsigned(kOurs) : kind_;
+    }
     for (const auto& [key, value] : pending_)
-        put(lines, key, value);
+        put(lines, kind, key, value);
     lines_ = std::move(lines);
-    keys_ = keyLines(lines_);
+    kind_ = kind;
+    keys_ = walk(lines_).keys;
+    // The values an earlier form gave that a person's reading would not, where
+    // nothing but the value tells who wrote it.
+    if (kind_ == kMixed) {
+        for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
+            const QString& line = lines_[it.value()];
+            const QString key = line.left(line.indexOf(u'=')).trimmed();
+            const Reading r = readValue(valueOf(line), kind_, it.key());
+            if (r.earlier && r.text != typedText(valueOf(line)))
+                earlierRead_.insert(it.value(), unescapeKey(key));
+        }
+    }
 }
 
 namespace {
@@ -571,8 +715,24 @@ QString InstallSettings::readProblem() const {
            u"en cuenta y el archivo no se grabará mientras siga así."_s.arg(file, listed(unread_));
 }
 
+QString InstallSettings::readingNote() const {
+    if (earlierRead_.isEmpty())
+        return {};
+    QStringList values;
+    for (auto it = earlierRead_.cbegin(); it != earlierRead_.cend(); ++it)
+        values << u"%1 (línea %2)"_s.arg(it.value()).arg(it.key() + 1);
+    return u"En el archivo %1 se han leído como los grababa la versión anterior del programa, "
+           u"con escapes de barra invertida (\"\\\\\" por \"\\\"), los valores de %2; si "
+           u"alguno se escribió a mano, revíselo."_s.arg(QDir::toNativeSeparators(path_),
+                                                         listed(values));
+}
+
 QString InstallSettings::readProblemToTell() {
-    const QString problem = readProblem();
+    QStringList said;
+    for (const QString& s : {readProblem(), readingNote()})
+        if (!s.isEmpty())
+            said << s;
+    const QString problem = said.join(u' ');
     if (problem == told_)
         return {};
     told_ = problem;
@@ -585,12 +745,12 @@ bool InstallSettings::unread(Setting key) const {
 
 QString InstallSettings::value(const QString& key, const QString& fallback) const {
     const qsizetype line = keys_.value(key.toCaseFolded(), -1);
-    return line < 0 ? fallback : valueOf(lines_[line]);
+    return line < 0 ? fallback : readValue(valueOf(lines_[line]), kind_, key).text;
 }
 
 void InstallSettings::set(const QString& key, const QString& value) {
-    put(lines_, key, value);
-    keys_ = keyLines(lines_);
+    put(lines_, kind_, key, value);
+    keys_ = walk(lines_).keys;
     for (auto& [k, v] : pending_) {
         if (k.compare(key, Qt::CaseInsensitive) == 0) {
             v = value;
@@ -598,6 +758,11 @@ void InstallSettings::set(const QString& key, const QString& value) {
         }
     }
     pending_.emplace_back(key, value);
+}
+
+QString InstallSettings::formMark() {
+    return u"; tirsel.ini: cada valor se lee como está escrito, salvo los @String(...), que "
+           u"llevan escapes"_s;
 }
 
 QString InstallSettings::keyName(Setting key) {
@@ -670,25 +835,29 @@ void InstallSettings::sync() {
         read();
         return;
     }
-    const QFileInfo info(path_);
-    QLockFile lock(info.absolutePath() + u"/.~"_s + info.fileName() + u".lock"_s);
-    if (!lock.tryLock(kLockWaitMs)) {
-        if (lock.error() == QLockFile::LockFailedError)
-            throw SaveError(path_, u"otra copia del programa lo está grabando y no ha terminado "
-                                   u"en %1 segundos"_s.arg(kLockWaitMs / 1000));
-        // No file can be made there: why, as a write there says it.
-        try {
-            const fs::WholeFile probe(path_);
-        } catch (const fs::WriteError& e) {
-            throw SaveError(path_, e.reason());
-        }
-        throw SaveError(path_, fs::writeProblem(EIO));
+    std::optional<fs::FileLock> lock;
+    try {
+        lock.emplace(path_);
+    } catch (const fs::WriteError& e) {
+        throw SaveError(path_, e.reason());
     }
     read();
     if (!unread_.isEmpty())
         throw SaveError(path_, u"no se ha podido leer entero (%1)"_s.arg(listed(unread_)));
+    QStringList lines = lines_;
+    if (kind_ != kOurs) {
+        // Saved with formMark(), which says every value is in this version's form:
+        // a value read in another is written again in it.
+        for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
+            QString& line = lines[it.value()];
+            const QString text = readValue(valueOf(line), kind_, it.key()).text;
+            if (hasControl(line) || readValue(valueOf(line), kOurs, it.key()).text != text)
+                line = entryLine(line.left(line.indexOf(u'=')), text);
+        }
+        lines.prepend(formMark());
+    }
     QByteArray bytes;
-    for (const QString& line : lines_)
+    for (const QString& line : lines)
         bytes += (line + lineEnd_).toUtf8();
     try {
         fs::WholeFile file(path_);
@@ -700,6 +869,10 @@ void InstallSettings::sync() {
         throw SaveError(path_, e.reason());
     }
     pending_.clear();
+    lines_ = std::move(lines);
+    kind_ = kOurs;
+    keys_ = walk(lines_).keys;
+    earlierRead_.clear();
 }
 
 core::Instalacion InstallSettings::installationKind(bool* known) const {

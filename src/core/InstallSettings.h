@@ -3,6 +3,7 @@
 #include "core/Instalacion.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -42,10 +43,14 @@ enum class Setting {
 // an old editor left in CP1252 among UTF-8 ones is read as written), line
 // by line: a line that is no text's line (a control character in it, or
 // longer than any settings file) is left out and named, the others read. No
-// more than kMaxBytes of it is read, whatever its size. It is only ever
+// more than kMaxBytes of it is read, whatever its size. A value reads as a
+// Windows ini is typed; a file an earlier version saved reads as it saved
+// it (InstallSettings.cpp names each author's form). It is only ever
 // written whole by sync(): each line as it was read, in UTF-8, but for the
-// lines of the keys changed since, so that no setting's text is altered by
-// a save. A change stays in memory until sync().
+// lines of the keys changed since and of the values an earlier version
+// wrote in its own form, so that no setting's text is altered by a save;
+// its first line then says that it is in this version's form. A change
+// stays in memory until sync().
 class InstallSettings {
 public:
     // A save that failed: the file is as it was before it.
@@ -76,8 +81,12 @@ public:
     // says it: "No se ha podido leer ..." naming the file and why; empty when
     // it was read whole or is not there.
     QString readProblem() const;
-    // The same the first time it is asked for, empty after until a read
-    // finds another: what the start tells once.
+    // The values of a file that does not say who wrote it read as an earlier
+    // version wrote them, where a person's reading would differ: "En el
+    // archivo ... los valores de ClaveWeb (línea 4) ..."; empty when none.
+    QString readingNote() const;
+    // Both, the first time they are asked for, empty after until a read
+    // finds others: what the start tells once.
     QString readProblemToTell();
     // The key is in no line that was read, and part of the file could not be
     // read: its text is the default, but the file may hold another.
@@ -105,6 +114,10 @@ public:
     QString secret(const QString& file, const QString& field) const;
     void setSecret(const QString& file, const QString& field, const QString& value);
 
+    // The first line of every file this version saves: it says that the
+    // file's values are in this version's form.
+    static QString formMark();
+
     // The key as written in the file ("Instalacion/TipoInstalacion").
     static QString keyName(Setting key);
 
@@ -117,17 +130,18 @@ public:
     // kept to be saved again. A file that is there but could not be read
     // whole is never written over. The read and the write are made holding
     // a lock file beside it, so that a change another copy of the program
-    // saves meanwhile is kept; a lock its holder left when it ended is taken
-    // over, and one not had within kLockWaitMs is a SaveError.
+    // saves meanwhile is kept; a save waits its turn as fs::FileLock says,
+    // and one that cannot have the lock is a SaveError giving the reason.
     void sync();
-    static constexpr int kLockWaitMs = 3000;
 
 private:
     QString path_;
     QString programFolder_;
-    QStringList lines_;              // the file's lines as read, with the changes made since
-    QString lineEnd_;                // the file's own, or the system's for a new file
-    QHash<QString, qsizetype> keys_; // the line of each key, by its name in one letter case
+    QStringList lines_;                    // the file's lines as read, with the changes made since
+    QString lineEnd_;                      // the file's own, or the system's for a new file
+    unsigned kind_ = 0;                    // what tells who wrote it
+    QHash<QString, qsizetype> keys_;       // the line of each key, by its name in one letter case
+    QMap<qsizetype, QString> earlierRead_; // the keys readingNote() names, by their lines
     // Why what is there could not be read: the file as a whole (`whole_`) or
     // the lines left out ("la línea 3 tiene un carácter de control").
     QStringList unread_;

@@ -9,11 +9,22 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStringEncoder>
 #include <QSysInfo>
+#include <functional>
 #include <memory>
+#include <random>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -160,7 +171,8 @@ TEST_F(InstallSettingsTest, TheFileIsReadableByItsOwnerOnly) {
 // A file edited once in a UTF-8 editor and once in an old Windows one: each
 // line is read as written, the start leaves the file alone, and a save
 // writes every line's text as it was read (in UTF-8), comments and order
-// kept, but for the one line changed.
+// kept, but for the one line changed; its first line says it is in this
+// version's form.
 TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
     const QByteArray before = "; Ajustes de la federaci\xc3\xb3n\r\n"
                               "[Instalacion]\r\nTipoInstalacion=Federaci\xc3\xb3n\r\n"
@@ -181,11 +193,11 @@ TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
     s.setText(Setting::UsuarioWeb, u"muñoz"_s);
     s.sync();
     const QStringList after = text::readLines(ini());
-    EXPECT_EQ(after, (QStringList{u"; Ajustes de la federación"_s, u"[Instalacion]"_s,
-                                  u"TipoInstalacion=Federación"_s, u"RelojMegaActivo =No"_s,
-                                  QString(), u"[Colombodromo]"_s, u"Nombre=Peña Los Caños"_s,
-                                  u"DominioSms=sms.example"_s, QString(), u"[RelojWeb]"_s,
-                                  u"UsuarioWeb=muñoz"_s}));
+    EXPECT_EQ(after, (QStringList{InstallSettings::formMark(), u"; Ajustes de la federación"_s,
+                                  u"[Instalacion]"_s, u"TipoInstalacion=Federación"_s,
+                                  u"RelojMegaActivo =No"_s, QString(), u"[Colombodromo]"_s,
+                                  u"Nombre=Peña Los Caños"_s, u"DominioSms=sms.example"_s,
+                                  QString(), u"[RelojWeb]"_s, u"UsuarioWeb=muñoz"_s}));
     EXPECT_EQ(text::readText(ini()).encoding, text::Encoding::Utf8);
     EXPECT_TRUE(bytes().endsWith("UsuarioWeb=mu\xc3\xb1oz\r\n")) << bytes().toStdString();
     InstallSettings again(ini());
@@ -195,9 +207,8 @@ TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
 }
 
 // The file's syntax as the earlier versions wrote it: each value they wrote
-// is read as they wrote it, but for an escape they wrote without quotes,
-// which reads as a hand-typed one does, as it stands; and each value written
-// now is read back alike, by this program and by them.
+// is read as they wrote it; and each value written now is read back alike,
+// by this program and by them.
 TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteThem) {
     const QStringList values{u"1016x600"_s,
                              u","_s,
@@ -209,8 +220,6 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
                              u"Año €, łódź"_s,
                              u"tab\there"_s,
                              QString()};
-    const QHash<qsizetype, QString> unquotedEscapes{{4, u"com\\\"illas\\\" y \\\\barra"_s},
-                                                    {8, u"tab\\there"_s}};
     const QString file = u"Mi Peña.mdb"_s; // a secret's key is escaped
     for (const bool earlier : {true, false}) {
         SCOPED_TRACE(earlier ? "written by the earlier versions" : "written now");
@@ -236,11 +245,215 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
         }
         const InstallSettings s(ini());
         for (qsizetype i = 0; i < values.size(); ++i)
-            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)),
-                      earlier ? unquotedEscapes.value(i, values[i]) : values[i])
-                << i;
+            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)), values[i]) << i;
         EXPECT_EQ(s.text(Setting::CorreoSoporte), values[3]);
     }
+}
+
+// What the previous release wrote for a value it saved, as its code did:
+// backslash escapes without quotes (a control character without a name in
+// octal), quotes only around a value with ";", "," or "=" or a blank at an
+// end.
+QString savedByThePreviousRelease(const QString& t) {
+    static const QHash<char16_t, char> named{{u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'},
+                                             {u'\n', 'n'}, {u'\r', 'r'}, {u'\t', 't'},
+                                             {u'\v', 'v'}, {u'"', '"'},  {u'\\', '\\'}};
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    bool quote = !t.isEmpty() && (blank(t.front()) || blank(t.back()));
+    QString out = t.startsWith(u'@') ? u"@"_s : QString();
+    for (const QChar c : t) {
+        quote = quote || c == u';' || c == u',' || c == u'=';
+        if (named.contains(c.unicode()))
+            out += u'\\' + QChar(char16_t(named[c.unicode()]));
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += u'\\' + QString::number(c.unicode(), 8);
+        else
+            out += c;
+    }
+    return quote ? u'"' + out + u'"' : out;
+}
+
+// The settings an earlier version saves, each with a text of pieces a
+// person sets there: a path or a password holds no control character.
+struct Saved {
+    QString key;
+    QString text;
+};
+
+QList<Saved> someSettings(std::mt19937& random) {
+    static const QStringList pieces{u"C:"_s, u"\\"_s,  u"\\\\"_s,   u"\""_s,    u";"_s, u","_s,
+                                    u"="_s,  u" "_s,   u"Peña"_s,   u"datos"_s, u"x"_s, u"7"_s,
+                                    u"@"_s,  u"€"_s,   u" łódź "_s, u"'"_s,     u"?"_s, u"@@"_s,
+                                    u"%"_s,  u"[a]"_s, u"\\t"_s,    u"\\x41"_s};
+    static const QStringList controls{u"\t"_s,
+                                      u"\n"_s,
+                                      u"\r"_s,
+                                      QString(QChar(1)),
+                                      QString(QChar(0x1F)),
+                                      QString(QChar(0x7F)),
+                                      QString(QChar(0)),
+                                      u"\a\b"_s};
+    QStringList keys;
+    for (int k = int(Setting::TipoInstalacion); k <= int(Setting::UnidadK); ++k)
+        keys << InstallSettings::keyName(Setting(k));
+    keys << u"Claves/cderoru.mdb.clave"_s << u"Claves/mi_club.mdb.usuario"_s;
+    QList<Saved> saved;
+    for (const QString& key : keys) {
+        if (random() % 2)
+            continue;
+        const bool person = key.startsWith(u"Unidades/"_s) || key.startsWith(u"Claves/"_s) ||
+                            key.endsWith(u"/ClaveWeb"_s) || key.endsWith(u"/DireccionWeb"_s) ||
+                            key.endsWith(u"/ClaveBaseFerlan"_s);
+        QString text;
+        for (int n = int(random() % 6); n >= 0; --n) {
+            const bool control = !person && random() % 4 == 0;
+            const QString& piece =
+                control ? controls[random() % controls.size()] : pieces[random() % pieces.size()];
+            // An octal digit after an octal escape would be read as part of it,
+            // by that version too.
+            if (!text.isEmpty() && text.back().unicode() < 0x20 && piece.front() >= u'0' &&
+                piece.front() <= u'7')
+                continue;
+            text += piece;
+        }
+        saved.append({key, text});
+    }
+    return saved;
+}
+
+QString readBack(const InstallSettings& s, const QString& key) {
+    if (key.startsWith(u"Claves/"_s)) {
+        const QString name = key.mid(7);
+        return s.secret(name.section(u'.', 0, -2), name.section(u'.', -1));
+    }
+    for (int k = int(Setting::TipoInstalacion); k <= int(Setting::UnidadK); ++k)
+        if (InstallSettings::keyName(Setting(k)) == key)
+            return s.text(Setting(k));
+    return u"(no key)"_s;
+}
+
+// 2,000 files saved by the versions before the previous release (by the
+// settings library, the whole file at each save) and 2,000 the previous
+// release saved (its values beside a person's lines, comments and blanks):
+// every value reads as it was saved, every typed one as typed, and a save
+// keeps them all.
+TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
+    std::mt19937 random(7919);
+    int wrong = 0;
+    for (int file = 0; file < 4000; ++file) {
+        const bool library = file % 2 == 0;
+        bool person = false;
+        const QList<Saved> saved = someSettings(random);
+        QFile::remove(ini());
+        if (library) {
+            QSettings q(ini(), QSettings::IniFormat);
+            for (const Saved& v : saved)
+                q.setValue(v.key, v.text);
+        } else {
+            QMap<QString, QStringList> sections;
+            for (const Saved& v : saved) {
+                const qsizetype slash = v.key.lastIndexOf(u'/');
+                sections[v.key.left(slash)]
+                    << v.key.mid(slash + 1) + u'=' + savedByThePreviousRelease(v.text);
+            }
+            // A person's lines beside them, in three files of four.
+            QByteArray bytes;
+            person = random() % 4;
+            if (person)
+                bytes += "; Ajustes de la instalaci\xc3\xb3n\r\n[Puertos]\r\nCOM3 = "
+                         "D:\\nuevos\\backup\r\n\r\n";
+            for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+                bytes += "[" + it.key().toUtf8() + "]\r\n";
+                for (const QString& line : it.value())
+                    bytes += line.toUtf8() + "\r\n";
+                bytes += "\r\n";
+            }
+            write(bytes);
+        }
+        const auto check = [&](const InstallSettings& s, const Saved& v) {
+            if (readBack(s, v.key) != v.text) {
+                ADD_FAILURE() << v.key.toStdString() << ": " << readBack(s, v.key).toStdString();
+                ++wrong;
+            }
+        };
+        const InstallSettings s(ini());
+        for (const Saved& v : saved)
+            check(s, v);
+        if (!library && person)
+            wrong += s.serialDevice(3) != u"D:\\nuevos\\backup"_s;
+        if (library) {
+            EXPECT_EQ(s.readingNote(), QString()) << bytes().toStdString();
+        }
+        if (file % 40 < 2) { // saved by this version, and read again
+            InstallSettings again(ini());
+            again.setText(Setting::TamanoVentana, u"800x600"_s);
+            again.sync();
+            const InstallSettings now(ini());
+            EXPECT_EQ(now.readingNote(), QString());
+            for (const Saved& v : saved) {
+                if (v.key != InstallSettings::keyName(Setting::TamanoVentana))
+                    check(now, v);
+            }
+        }
+        ASSERT_EQ(wrong, 0) << (library ? "library " : "previous release ") << file << "\n"
+                            << bytes().toStdString();
+    }
+}
+
+// A file that does not say who wrote it, with a person's lines beside the
+// previous release's: a value is read in that release's form only when it
+// is just what the release writes for a text a person would set there, and
+// the start is told which values were read so. Once saved, the file says it
+// is in this version's form, and reads the same.
+TEST_F(InstallSettingsTest, AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingIsTold) {
+    const struct {
+        const char* key; // in [RelojWeb]
+        const char* written;
+        QString read;
+        bool told; // read in the previous release's form
+    } cases[] = {
+        {"ClaveWeb", "C:\\\\Tirsel", u"C:\\Tirsel"_s, true},
+        {"ClaveWeb", "C:\\Tirsel", u"C:\\Tirsel"_s, false},
+        {"ClaveWeb", "a\\tb", u"a\\tb"_s, false}, // no tab in a password
+        {"DireccionWeb", "D:\\nuevos\\backup", u"D:\\nuevos\\backup"_s, false},
+        {"UsuarioWeb", "\"con\\\\barra; y coma\"", u"con\\barra; y coma"_s, true},
+        {"UsuarioWeb", "tab\\there", u"tab\there"_s, true},
+        {"UsuarioWeb", "con\\\\barra; y coma", u"con\\\\barra; y coma"_s, false},
+        {"UsuarioWeb", "\\\\\\\\servidor\\\\datos", u"\\\\servidor\\datos"_s, true},
+        {"UsuarioWeb", "\\\\servidor\\datos", u"\\\\servidor\\datos"_s, false},
+        {"UsuarioWeb", "@@arroba", u"@arroba"_s, true},
+        {"UsuarioWeb", "@String(a\\\\b)", u"a\\b"_s, false}, // this version's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const QByteArray line = QByteArray(c.key) + '=' + c.written;
+        write("; a mano\r\n[RelojWeb]\r\n" + line + "\r\n");
+        const QString key = u"RelojWeb/"_s + QString::fromLatin1(c.key);
+        const Setting setting = key.endsWith(u"ClaveWeb"_s)       ? Setting::ClaveWeb
+                                : key.endsWith(u"DireccionWeb"_s) ? Setting::DireccionWeb
+                                                                  : Setting::UsuarioWeb;
+        {
+            InstallSettings s(ini());
+            EXPECT_EQ(s.text(setting), c.read);
+            EXPECT_EQ(s.readingNote().contains(QString::fromLatin1(c.key) + u" (línea 3)"_s),
+                      c.told)
+                << s.readingNote().toStdString();
+            EXPECT_EQ(s.readProblemToTell(), s.readingNote());
+            s.setText(Setting::TamanoVentana, u"800x600"_s);
+            s.sync();
+        }
+        const InstallSettings s(ini());
+        EXPECT_EQ(s.text(setting), c.read) << bytes().toStdString();
+        EXPECT_EQ(s.readingNote(), QString());
+        EXPECT_EQ(text::readLines(ini()).first(), InstallSettings::formMark());
+        // A value that reads alike in every form stays as it was.
+        EXPECT_EQ(bytes().contains(line), !c.told) << bytes().toStdString();
+    }
+    // In a file that says it is in this version's form, a value reads as typed.
+    write(InstallSettings::formMark().toUtf8() + "\r\n[RelojWeb]\r\nClaveWeb=C:\\\\Tirsel\r\n");
+    const InstallSettings s(ini());
+    EXPECT_EQ(s.text(Setting::ClaveWeb), u"C:\\\\Tirsel"_s);
+    EXPECT_EQ(s.readingNote(), QString());
 }
 
 // A save that fails keeps the file as it was and says so, naming it; the
@@ -316,13 +529,15 @@ TEST_F(InstallSettingsTest, AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack) 
         {" \t C:\\Program Files\\Tirsel \t ", u"C:\\Program Files\\Tirsel"_s},
         {"; no es un comentario", u"; no es un comentario"_s},
         {"", QString()},
-        // In quotes, as Windows reads it (and as the program writes a value
-        // that would not read back as typed): C escapes, an unknown one kept.
+        // In quotes, as Windows reads it: the quotes left out, every other
+        // character itself.
         {"\"Peña Los Caños\"", u"Peña Los Caños"_s},
         {"  \"  con blancos \"  ", u"  con blancos "_s},
-        {"\"C:\\\\Tirsel\\\\datos\" ; nota", u"C:\\Tirsel\\datos"_s},
+        {"\"C:\\\\Tirsel\\\\datos\" ; nota", u"\"C:\\\\Tirsel\\\\datos\" ; nota"_s},
         {"\"C:\\Datos\"", u"C:\\Datos"_s},
-        {"\"a\\tb\\x41\\\"\"", u"a\tbA\""_s},
+        {"\"a\\tb\\x41\\\"\"", u"a\\tb\\x41\\\""_s},
+        {"\"C:\\temp\\datos\"", u"C:\\temp\\datos"_s},
+        {"\"D:\\nuevos\\backup\"", u"D:\\nuevos\\backup"_s},
     };
     for (const auto& c : typed) {
         write("[RelojWeb]\r\nUsuarioWeb=" + c.typed + "\r\n");
@@ -425,6 +640,15 @@ TEST_F(InstallSettingsTest, WhatCannotBeReadIsNamedAndTheFileIsNotWrittenOver) {
         }
         EXPECT_EQ(bytes(), before);
         EXPECT_EQ(s.text(Setting::UsuarioWeb), u"nuevo"_s); // kept to be saved
+    }
+    // A UTF-16 file's long line, in either byte order: its units kept whole.
+    for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder utf16(order, QStringEncoder::Flag::WriteBom);
+        write(utf16(u"[Instalacion]\r\n; "_s + QString(2 << 20, u'x') +
+                    u"\r\nTipoInstalacion=Federación\r\n"_s));
+        const InstallSettings s(ini());
+        EXPECT_EQ(s.installationKind(), core::Instalacion::Federacion);
+        EXPECT_EQ(s.readProblem(), partial.arg(file, u"la línea 2 es demasiado larga"_s));
     }
     // No more than the first 1 MB of lines is read, and that is said.
     write(QByteArray("; relleno\n").repeated(200000) + federation);
@@ -543,34 +767,41 @@ TEST(InstallSettingsCopy, SavesItsOwnSettings) {
     }
 }
 
-// Two copies of the program saving different settings at the same time:
-// none is lost.
-TEST_F(InstallSettingsTest, TwoCopiesSavingAtOnceLoseNoChange) {
-    std::unique_ptr<QProcess> copies[2];
-    for (int i = 0; i < 2; ++i) {
-        copies[i] = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kCopyIni), ini());
-        env.insert(QString::fromLatin1(kCopyName), u"copia"_s + QString::number(i));
-        copies[i]->setProcessEnvironment(env);
-        copies[i]->setProcessChannelMode(QProcess::MergedChannels);
-        copies[i]->start(QCoreApplication::applicationFilePath(),
-                         {u"--gtest_filter=InstallSettingsCopy.*"_s});
-    }
+// `count` copies of the program saving different settings at the same
+// time, kSaves each: every save waits its turn, however busy the machine,
+// and none is lost.
+void saveFromCopies(const QString& ini, int count) {
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < count; ++i)
+        copies.push_back(
+            testenv::otroPrograma(u"InstallSettingsCopy.*"_s,
+                                  {{kCopyIni, ini}, {kCopyName, u"copia"_s + QString::number(i)}}));
     for (auto& copy : copies) {
-        ASSERT_TRUE(copy->waitForFinished(60000));
+        ASSERT_TRUE(copy->waitForFinished(-1));
         EXPECT_EQ(copy->exitCode(), 0) << copy->readAll().toStdString();
     }
-    const InstallSettings s(ini());
+    const InstallSettings s(ini);
     int lost = 0;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < count; ++i)
         for (int n = 0; n < kSaves; ++n)
             lost += s.secret(u"copia"_s + QString::number(i), QString::number(n)) != u"v"_s;
-    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(lost, 0) << count << " copies";
 }
 
-// The lock of a save: one another copy holds is waited for a few seconds,
-// then named; one whose holder is gone is taken over.
+TEST_F(InstallSettingsTest, TwoCopiesSavingAtOnceLoseNoChange) {
+    saveFromCopies(ini(), 2);
+}
+
+TEST_F(InstallSettingsTest, ThreeAndFiveCopiesSavingAtOnceLoseNoChange) {
+    for (const int count : {3, 5}) {
+        QFile::remove(ini());
+        saveFromCopies(ini(), count);
+    }
+}
+
+// The lock of a save: one another copy holds without making progress is
+// waited for a few seconds, then named; one whose holder is gone is taken
+// over.
 TEST_F(InstallSettingsTest, ALockHeldTooLongIsNamedAndADeadOnesIsTakenOver) {
     const QString lockPath = programFolder() + u"/.~tirsel.ini.lock"_s;
     InstallSettings s(ini());
@@ -582,8 +813,8 @@ TEST_F(InstallSettingsTest, ALockHeldTooLongIsNamedAndADeadOnesIsTakenOver) {
             s.sync();
             ADD_FAILURE() << "saved without the lock";
         } catch (const InstallSettings::SaveError& e) {
-            EXPECT_EQ(e.reason(), u"otra copia del programa lo está grabando y no ha terminado "
-                                  u"en 3 segundos"_s);
+            EXPECT_EQ(e.reason(), u"otra copia del programa lo está grabando y no ha avanzado "
+                                  u"en 10 segundos"_s);
         }
     }
     EXPECT_FALSE(QFile::exists(ini()));
@@ -602,5 +833,123 @@ TEST_F(InstallSettingsTest, ALockHeldTooLongIsNamedAndADeadOnesIsTakenOver) {
     s.sync();
     EXPECT_EQ(InstallSettings(ini()).text(Setting::UsuarioWeb), u"uno"_s);
 }
+
+// A lock file no copy of the program holds, that cannot be taken over: the
+// save is refused at once, naming the lock file and what is wrong with it,
+// and is again until the lock is mended.
+TEST_F(InstallSettingsTest, ALockNoCopyHoldsIsNamedWithWhatIsWrongWithIt) {
+    const QString lockPath = programFolder() + u"/.~tirsel.ini.lock"_s;
+    const QString named = QDir::toNativeSeparators(lockPath);
+    // The lock of a copy that has ended.
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {u"--gtest_list_tests"_s});
+    ASSERT_TRUE(ended.waitForStarted(-1));
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(-1));
+    const QByteArray deadLock = QByteArray::number(pid) + "\n" +
+                                QCoreApplication::applicationName().toUtf8() + "\n" +
+                                QSysInfo::machineHostName().toUtf8() + "\n";
+    const auto lockFile = [&](const QByteArray& bytes) {
+        QFile lock(lockPath);
+        return lock.open(QIODevice::WriteOnly) && lock.write(bytes) == bytes.size();
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> make; // false: not to be made here
+        std::function<void()> mend;
+        QString reason;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(lockPath); }, [&] { QDir().rmdir(lockPath); },
+         u"su archivo de bloqueo %1 es una carpeta"_s.arg(named)},
+        {"a dead copy's, immutable",
+         [&] { return lockFile(deadLock) && testenv::inmutable(lockPath, true); },
+         [&] {
+             testenv::inmutable(lockPath, false);
+             QFile::remove(lockPath);
+         },
+         u"su archivo de bloqueo %1 lo dejó una copia del programa que ya ha terminado y no se "
+         u"puede borrar"_s.arg(named)},
+        {"a dead copy's the user may not open",
+         [&] {
+             if (!lockFile(deadLock) || !QFile::setPermissions(lockPath, {}))
+                 return false;
+             return !QFile(lockPath).open(QIODevice::ReadOnly); // the superuser may
+         },
+         [&] {
+             QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             QFile::remove(lockPath);
+         },
+         u"su archivo de bloqueo %1 no se puede abrir con los permisos de este usuario"_s.arg(
+             named)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.make()) {
+            c.mend();
+            continue;
+        }
+        InstallSettings s(ini());
+        s.setText(Setting::UsuarioWeb, u"uno"_s);
+        for (int again = 0; again < 2; ++again) {
+            try {
+                s.sync();
+                ADD_FAILURE() << "saved";
+            } catch (const InstallSettings::SaveError& e) {
+                EXPECT_EQ(e.reason(), c.reason);
+            }
+        }
+        EXPECT_FALSE(QFile::exists(ini()));
+        c.mend();
+        s.sync();
+        EXPECT_EQ(InstallSettings(ini()).text(Setting::UsuarioWeb), u"uno"_s);
+        QFile::remove(ini());
+    }
+}
+
+#ifdef Q_OS_LINUX
+constexpr const char* kFullDisk = "TIRSEL_SETTINGS_FULL_DISK";
+
+// Run by the test below in a mount namespace of its own: a small file system
+// mounted on the folder, tirsel.ini saved there, and the file system filled.
+TEST(InstallSettingsFullDisk, ASaveSaysThereIsNoRoomAndKeepsTheFile) {
+    const QString folder = qEnvironmentVariable(kFullDisk);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "started only by the full-disk test";
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k"), 0)
+        << std::strerror(errno);
+    const QString ini = folder + u"/tirsel.ini"_s;
+    InstallSettings s(ini);
+    s.setText(Setting::UsuarioWeb, u"uno"_s);
+    s.sync();
+    testenv::llenarDisco(folder);
+    s.setText(Setting::UsuarioWeb, u"dos"_s);
+    try {
+        s.sync();
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const InstallSettings::SaveError& e) {
+        EXPECT_EQ(e.reason(), u"no queda espacio en el disco"_s);
+    }
+    EXPECT_EQ(InstallSettings(ini).text(Setting::UsuarioWeb), u"uno"_s);
+    ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
+TEST_F(InstallSettingsTest, ASaveOnAFullFileSystemSaysThereIsNoRoom) {
+    const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
+    if (::geteuid() != 0 || unshare.isEmpty())
+        GTEST_SKIP() << "mounting a small file system needs root and unshare";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFullDisk), programFolder());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(unshare, {u"--mount"_s, u"--propagation"_s, u"private"_s,
+                          QCoreApplication::applicationFilePath(),
+                          u"--gtest_filter=InstallSettingsFullDisk.*"_s});
+    ASSERT_TRUE(child.waitForFinished(-1));
+    const QByteArray out = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << out.data();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.data();
+}
+#endif
 
 } // namespace

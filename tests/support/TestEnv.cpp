@@ -3,6 +3,7 @@
 #include "platform/db/Collation.h"
 #include "platform/ui/Application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,30 @@ void enDiscoLleno(const ui::ScriptedDialogs& dialogos, const QString& archivo,
     EXPECT_EQ(QFileInfo(archivo).dir().entryList({QStringLiteral(".~*")},
                                                  QDir::Files | QDir::Hidden | QDir::System),
               QStringList());
+}
+
+std::unique_ptr<QProcess>
+otroPrograma(const QString& filtro,
+             std::initializer_list<std::pair<const char*, QString>> entorno) {
+    auto copia = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [nombre, valor] : entorno)
+        env.insert(QString::fromLatin1(nombre), valor);
+    copia->setProcessEnvironment(env);
+    copia->setProcessChannelMode(QProcess::MergedChannels);
+    copia->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=") + filtro});
+    return copia;
+}
+
+void llenarDisco(const QString& carpeta) {
+    QFile relleno(carpeta + QStringLiteral("/relleno"));
+    ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray bloque(512, 'r');
+    while (relleno.write(bloque) > 0) {
+    }
+    while (relleno.write(bloque.left(1)) > 0) {
+    }
 }
 
 bool inmutable(const QString& ruta, bool si) {

@@ -8,6 +8,7 @@
 #include "platform/ui/StatusText.h"
 #include "platform/vb/Clock.h"
 
+#include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -53,6 +54,16 @@ public:
     DiscoLleno(const DiscoLleno&) = delete;
     DiscoLleno& operator=(const DiscoLleno&) = delete;
 };
+
+// This test program started again, as another copy of the program running
+// the tests `filtro` names at the same time, with `entorno` (names and
+// values) added to its environment; both its channels read as one.
+std::unique_ptr<QProcess>
+otroPrograma(const QString& filtro, std::initializer_list<std::pair<const char*, QString>> entorno);
+
+// Takes whatever room is left on the file system of `carpeta` with a file
+// "relleno" there, to the last byte.
+void llenarDisco(const QString& carpeta);
 
 // Makes the file or folder `ruta` unchangeable, even by the superuser, or
 // changeable again; false where the system cannot (not Linux, no right).

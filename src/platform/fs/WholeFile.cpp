@@ -334,6 +334,48 @@ void putInPlace(const QString& temporary, const QString& path) {
     syncFolder(QFileInfo(path).absolutePath());
 }
 
+void appendWhole(const QString& path, QByteArrayView bytes) {
+    const QString named = native(QFileInfo(path).absoluteFilePath());
+    if (markedReadOnly(path))
+        throw WriteError(named, writeProblem(kReadOnlyFile));
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        throw WriteError(named, writeProblem(errno));
+    int why = takeRoom(bytes.size()) ? 0 : ENOSPC;
+    ssize_t n = 0;
+    if (why == 0) {
+        do {
+            n = ::write(fd, bytes.data(), size_t(bytes.size()));
+        } while (n < 0 && errno == EINTR);
+        why = n < 0 ? errno : n < bytes.size() ? ENOSPC : ::fdatasync(fd) == 0 ? 0 : errno;
+        if (why == EINVAL)
+            why = 0; // a file system that has nothing to make durable
+    }
+    if (why != 0 && n > 0) {
+        // What reached the file is taken back: it ends where it did.
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        if (end >= n && ::ftruncate(fd, end - n) != 0)
+            why = errno;
+    }
+    ::close(fd);
+    if (why != 0)
+        throw WriteError(named, writeProblem(why));
+#else
+    QFile file(path);
+    if (!file.exists())
+        throw WriteError(named, writeProblem(ENOENT));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw WriteError(named, writeProblem(EACCES));
+    const qint64 before = file.size();
+    if (!takeRoom(bytes.size()) || file.write(bytes.data(), bytes.size()) != bytes.size() ||
+        !file.flush()) {
+        file.resize(before);
+        throw WriteError(named, writeProblem(ENOSPC));
+    }
+#endif
+}
+
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why) {
     try {
         WholeFile f(path);

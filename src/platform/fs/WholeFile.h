@@ -98,6 +98,12 @@ private:
 // given) the WriteError's text.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
+// `bytes` added at the end of the file `path`, which is there, in one
+// write: copies adding to one file at once each add theirs whole, one after
+// another. WriteError naming the file when they cannot all be added (the
+// file then as it was), or when it is not there (writeProblem(ENOENT)).
+void appendWhole(const QString& path, QByteArrayView bytes);
+
 // For tests: the room left on every disk the program writes to, in bytes.
 // Each byte a WholeFile writes and each file put in place takes its share;
 // once it is spent a write fails as on a full disk. Negative (the start):

@@ -2,9 +2,12 @@
 #include "platform/text/TextFile.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -76,6 +79,8 @@ TEST_F(ArchivoConfig, SettingsFileForms) {
     const QString noTexto =
         u"No es un archivo de texto (la línea 2 tiene un carácter de control): %F"_s;
     const QString demasiadas = u"El archivo tiene más de 99 entradas: %F"_s;
+    const QString lineEnd = u"No se ha podido grabar el archivo %N: la entrada lleva un salto de "
+                            u"línea, y cada entrada del archivo es una línea"_s;
     const std::vector<Forma> formas = {
         {"a missing file is made with its four lines",
          std::nullopt,
@@ -156,6 +161,16 @@ TEST_F(ArchivoConfig, SettingsFileForms) {
           {Paso::Aviso, {}, u"No se ha podido grabar el archivo %N: no caben más entradas"_s},
           {Paso::Put, u"Nueva"_s, u"x"_s}},
          claves(98)},
+        {"a value or key holding a line end: refused and named, no other setting changed",
+         "Clave = 1\r\nOtra = 2\r\n",
+         {{Paso::Aviso, {}, lineEnd},
+          {Paso::Put, u"Clave"_s, u"x\nOtra = robado"_s},
+          {Paso::Aviso, {}, lineEnd},
+          {Paso::Put, u"Clave"_s, u"x\rOtra = robado"_s},
+          {Paso::Aviso, {}, lineEnd},
+          {Paso::Put, u"1"_s, u"Clave\r\nOtra = robado"_s},
+          {Paso::Get, u"otra"_s, u"2"_s}},
+         "Clave = 1\r\nOtra = 2\r\n"},
         {"a file that is no text: named, never written over",
          QByteArray("Puerto = COM1\r\nClave\0 = 1\r\n", 27),
          {{Paso::Aviso, {}, noTexto},
@@ -240,6 +255,59 @@ TEST_F(ArchivoConfig, LogRollsOverPastAMillionBytes) {
     escribir(cfg->LogFileName(), QByteArray(1000001, 'y'));
     cfg->WriteLog(u"c"_s);
     EXPECT_EQ(leer(programFolder() + u"/lg.old"_s), QByteArray(1000001, 'y'));
+}
+
+constexpr const char* kCopyLog = "TIRSEL_LOG_COPY";
+constexpr int kEntries = 300;
+
+// A copy of the program, started by the test below: writes its entries to
+// the log.
+TEST_F(ArchivoConfig, ACopyWritesItsEntries) {
+    const QString log = qEnvironmentVariable(kCopyLog);
+    if (log.isEmpty())
+        GTEST_SKIP() << "started only by the two-copies test";
+    app::config cfg(dialogs(), clock());
+    cfg.setLogFileName(log);
+    for (int i = 0; i < kEntries; ++i)
+        cfg.WriteLog(u"%1 %2"_s.arg(QCoreApplication::applicationPid()).arg(i));
+}
+
+// Two copies writing one log at once, across its roll-over: every entry of
+// each is there once, on a line of its own, and the new log starts once.
+TEST_F(ArchivoConfig, TwoCopiesWritingOneLogKeepEveryLine) {
+    const QString log = programFolder() + u"/tirsel.log"_s;
+    const QString old = programFolder() + u"/tirsel.old"_s;
+    // It rolls over after some 200 entries.
+    escribir(log, QByteArray(1000000 - 200 * 20, 'x') + "\r\n");
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 2; ++i)
+        copies.push_back(
+            testenv::otroPrograma(u"ArchivoConfig.ACopyWritesItsEntries"_s, {{kCopyLog, log}}));
+    QHash<QByteArray, int> entries;
+    for (auto& copy : copies) {
+        ASSERT_TRUE(copy->waitForStarted(-1));
+        for (int i = 0; i < kEntries; ++i)
+            entries.insert("260307 0905  " + QByteArray::number(copy->processId()) + ' ' +
+                               QByteArray::number(i),
+                           0);
+    }
+    for (auto& copy : copies) {
+        ASSERT_TRUE(copy->waitForFinished(-1));
+        EXPECT_EQ(copy->exitCode(), 0) << copy->readAll().toStdString();
+    }
+    int started = 0, strange = 0;
+    for (const QByteArray& line : QByteArray(leer(old) + leer(log)).split('\n')) {
+        const QByteArray text = line.chopped(line.endsWith('\r') ? 1 : 0);
+        if (text.endsWith("Skapar ny logfil."))
+            ++started;
+        else if (entries.contains(text))
+            ++entries[text];
+        else if (!text.isEmpty() && text.count('x') != text.size())
+            ++strange;
+    }
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(strange, 0);
+    EXPECT_EQ(std::count(entries.cbegin(), entries.cend(), 1), 2 * kEntries);
 }
 
 // A write that fails: the message names the file and why, and the settings

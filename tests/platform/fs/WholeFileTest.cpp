@@ -284,15 +284,7 @@ TEST(FullDiskChild, EveryWriterLeavesTheEarlierFileWhole) {
     }
     QString reason;
     if (tmpfs) {
-        // Whatever room is left is taken.
-        QFile filler(folder + u"/relleno"_s);
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'r');
-        while (filler.write(block) > 0) {
-        }
-        while (filler.write(block.left(1)) > 0) {
-        }
-        filler.close();
+        testenv::llenarDisco(folder);
         reason = u"no queda espacio en el disco"_s;
     } else if (mode == u"room"_s) {
         // The program's own stand-in for a full disk, as the windows' tests use it.
