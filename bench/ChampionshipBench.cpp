@@ -186,11 +186,10 @@ void suelo(Copia& c) {
 
 // The regional ace pigeon of every prized result ("Command19"): every arrival
 // of the season stamped as a prized regional result with its stored regional
-// key (club zone + grupor). The floor: the members, clubs and races read once,
-// one select ordered by ring, per race one grouped maximum by grupor, one
-// insert per result (with its member's club and its race's class, scored
-// against the fastest of the group its race's class picks) and the rings'
-// totals (with their member's zone) added up as the rows go by, in one
+// key (club zone + the group field its race picks). The floor: the members, clubs and races read
+// once, one select ordered by ring, per race one grouped maximum by grupor, one insert per result
+// (with its member's club and its race's class, scored against the fastest of the group its race's
+// class picks) and the rings' totals (with their member's zone) added up as the rows go by, in one
 // transaction.
 // A copy of the season and of one work database (Campre.mdb or Campna.mdb)
 // for a pass that fills work tables: `sellar` marks the season's results
@@ -482,7 +481,7 @@ void sueloAsPaloma(CopiaTrabajo& c) {
 
 // The regional club championship: every regional arrival of the season
 // (a third of them designated, adult or young), scored per member and race
-// against his group's fastest (club zone + grupor), the first three members
+// against his group's fastest (club zone + the group field its race picks), the first three members
 // of each club and race counted and one total per club. The floor: the
 // members, clubs and races read once, one select of the arrivals ordered by
 // member, race and speed, per race one grouped maximum by grupor (the
@@ -632,7 +631,7 @@ void sueloClubPorClase(CopiaTrabajo& c) {
 
 // The regional regularity championship (the standard form): every arrival of
 // the season stamped as a prized regional result with its stored regional key
-// (club zone + grupor), counted per member and race against the sent count,
+// (club zone + the group field its race picks), counted per member and race against the sent count,
 // with speed points against the group's fastest, and one mean percentage per
 // member. The floor: the members, clubs and races read once, one select of the
 // prized rows ordered by member and race, the rows per member and race in one
@@ -1060,7 +1059,7 @@ void sueloPrestigio(CopiaPrestigio& c) {
 
 // The national regularity championship from 2014: every arrival of the
 // national races stamped as a prized national result with its stored group
-// key (club zone + grupon), the races of class V or M. The floor: the
+// key (club zone + the group field its race picks), the races of class V or M. The floor: the
 // members, clubs and races read once, one select of the prized national
 // rows by member and race, per race one grouped maximum by grupon, one
 // insert per result with its race's year and its member's tandem mark, and
