@@ -100,15 +100,18 @@ std::shared_ptr<Copia> copiaNacional(const QString& nombre, int anoClaves) {
     }
 }
 
-std::shared_ptr<Copia> copia() {
-    static std::shared_ptr<Copia> c = copiaNacional(u"campeonatos"_s, kAnoClase);
+// One copy by `copiaDe` under each name, made the first time a pass asks
+// for it.
+template <auto copiaDe, const char* nombre, int anoClaves> auto copiaUnica() {
+    static const auto c = copiaDe(QString::fromLatin1(nombre), anoClaves);
     return c;
 }
+const char kCampeonatos[] = "campeonatos", kVentanaAdultas[] = "ventanaadultas",
+           kAsPaloma[] = "aspaloma", kVentanaAsPaloma[] = "ventanaaspaloma", kClub[] = "club",
+           kVentanaClub[] = "ventanaclub";
 
-std::shared_ptr<Copia> copiaVentanaAdultas() {
-    static std::shared_ptr<Copia> c = copiaNacional(u"ventanaadultas"_s, 0);
-    return c;
-}
+constexpr auto copia = copiaUnica<copiaNacional, kCampeonatos, kAnoClase>;
+constexpr auto copiaVentanaAdultas = copiaUnica<copiaNacional, kVentanaAdultas, 0>;
 
 // Every cell of a statement's rows as text, the statement finalized.
 std::vector<QString> leer(sqlite3_stmt* s) {
@@ -340,15 +343,8 @@ std::shared_ptr<CopiaTrabajo> copiaAsPalomaDe(const QString& nombre, int anoClav
                         anoClaves, {kPorGrupor});
 }
 
-std::shared_ptr<CopiaTrabajo> copiaAsPaloma() {
-    static std::shared_ptr<CopiaTrabajo> c = copiaAsPalomaDe(u"aspaloma"_s, kAnoClase);
-    return c;
-}
-
-std::shared_ptr<CopiaTrabajo> copiaVentanaAsPaloma() {
-    static std::shared_ptr<CopiaTrabajo> c = copiaAsPalomaDe(u"ventanaaspaloma"_s, 0);
-    return c;
-}
+constexpr auto copiaAsPaloma = copiaUnica<copiaAsPalomaDe, kAsPaloma, kAnoClase>;
+constexpr auto copiaVentanaAsPaloma = copiaUnica<copiaAsPalomaDe, kVentanaAsPaloma, 0>;
 
 void capaAsPaloma(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
@@ -504,15 +500,8 @@ std::shared_ptr<CopiaTrabajo> copiaClubDe(const QString& nombre, int anoClaves) 
         anoClaves, {kPorGrupor});
 }
 
-std::shared_ptr<CopiaTrabajo> copiaClub() {
-    static std::shared_ptr<CopiaTrabajo> c = copiaClubDe(u"club"_s, kAnoClase);
-    return c;
-}
-
-std::shared_ptr<CopiaTrabajo> copiaVentanaClub() {
-    static std::shared_ptr<CopiaTrabajo> c = copiaClubDe(u"ventanaclub"_s, 0);
-    return c;
-}
+constexpr auto copiaClub = copiaUnica<copiaClubDe, kClub, kAnoClase>;
+constexpr auto copiaVentanaClub = copiaUnica<copiaClubDe, kVentanaClub, 0>;
 
 void capaClub(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
