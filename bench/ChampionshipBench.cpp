@@ -10,6 +10,7 @@
 #include "bench/Made.h"
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
+#include "bench/season/SeasonGenerator.h"
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/nacionales/Prestigio.h"
@@ -58,9 +59,18 @@ struct Copia {
     qint64 contados = 0;
 };
 
-std::shared_ptr<Copia> copia() {
-    static std::shared_ptr<Copia> c = [] {
-        const QString folder = benchkit::copyInstallation(u"campeonatos"_s);
+// The season the computation passes run as: a season before 2022, whose
+// results key by their race's class. The standings windows run as the
+// generated season's own year, whose results key by their race's sector,
+// each on a copy of its own.
+constexpr int kAnoClase = 2021;
+
+// A copy of the season whose national races' classes and marks are set:
+// with `anoClaves`, its results stamped as the update pass stamps them in
+// that season (0: as generated).
+std::shared_ptr<Copia> copiaNacional(const QString& nombre, int anoClaves) {
+    {
+        const QString folder = benchkit::copyInstallation(nombre);
         const QString file = benchkit::seasonIn(folder);
         auto k = std::make_shared<Copia>();
         k->carpeta = folder;
@@ -73,6 +83,9 @@ std::shared_ptr<Copia> copia() {
         k->plano->exec("UPDATE concurso SET mcampto = CASE abs(random()) % 3 WHEN 0 THEN 'F' "
                        "WHEN 1 THEN 'V' ELSE 'G' END WHERE conasofe = 'N'");
         k->pal = db::Database::open(file);
+        if (anoClaves > 0) {
+            seasongen::stampGroups(k->pal, anoClaves);
+        }
         // The index the layer keeps for its grouped maximum, there for both sides.
         k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupon"_s});
         k->planoCampna = std::make_unique<Plain>(folder + u"/Datos/Campna.mdb"_s);
@@ -84,9 +97,21 @@ std::shared_ptr<Copia> copia() {
         }
         sqlite3_finalize(n);
         return k;
-    }();
+    }
+}
+
+// One copy by `copiaDe` under each name, made the first time a pass asks
+// for it.
+template <auto copiaDe, const char* nombre, int anoClaves> auto copiaUnica() {
+    static const auto c = copiaDe(QString::fromLatin1(nombre), anoClaves);
     return c;
 }
+const char kCampeonatos[] = "campeonatos", kVentanaAdultas[] = "ventanaadultas",
+           kAsPaloma[] = "aspaloma", kVentanaAsPaloma[] = "ventanaaspaloma", kClub[] = "club",
+           kVentanaClub[] = "ventanaclub";
+
+constexpr auto copia = copiaUnica<copiaNacional, kCampeonatos, kAnoClase>;
+constexpr auto copiaVentanaAdultas = copiaUnica<copiaNacional, kVentanaAdultas, 0>;
 
 // Every cell of a statement's rows as text, the statement finalized.
 std::vector<QString> leer(sqlite3_stmt* s) {
@@ -112,7 +137,7 @@ void capa(Copia& c) {
         const campeonatos::SocioTemporada* s = d.socio(licencia);
         const campeonatos::ConcursoTemporada* k = d.concurso(codigo);
         campeonatos::EntradaClave e;
-        e.ano = 2021;
+        e.ano = kAnoClase;
         e.mcampto = k ? k->mcampto : QString();
         e.nsector = k ? k->nsector : QString();
         e.zczs = u"N"_s;
@@ -164,16 +189,16 @@ void suelo(Copia& c) {
 
 // The regional ace pigeon of every prized result ("Command19"): every arrival
 // of the season stamped as a prized regional result with its stored regional
-// key (club zone + grupor). The floor: the members, clubs and races read once,
-// one select ordered by ring, per race one grouped maximum by grupor, one
-// insert per result (with its member's club and its race's class, scored
-// against the fastest of the group its race's class picks) and the rings'
-// totals (with their member's zone) added up as the rows go by, in one
+// key (club zone + the group field its race picks). The floor: the members, clubs and races read
+// once, one select ordered by ring, per race one grouped maximum by grupor, one insert per result
+// (with its member's club and its race's class, scored against the fastest of the group its race's
+// class picks) and the rings' totals (with their member's zone) added up as the rows go by, in one
 // transaction.
 // A copy of the season and of one work database (Campre.mdb or Campna.mdb)
-// for a pass that fills work tables: `sellar` stamps the season's results
-// the pass reads, then the indexes the layer keeps on coldeta are made,
-// there for both sides.
+// for a pass that fills work tables: `sellar` marks the season's results
+// the pass reads, with `anoClaves` their keys are stamped as the update pass
+// stamps them in that season (0: as generated), then the indexes the layer
+// keeps on coldeta are made, there for both sides.
 struct CopiaTrabajo {
     QString carpeta;
     db::Database pal, trabajo;
@@ -181,7 +206,7 @@ struct CopiaTrabajo {
 };
 
 std::shared_ptr<CopiaTrabajo> copiaTrabajo(const QString& nombre, const QString& base,
-                                           std::initializer_list<const char*> sellar,
+                                           std::initializer_list<const char*> sellar, int anoClaves,
                                            std::initializer_list<QStringList> indices) {
     const QString folder = benchkit::copyInstallation(nombre);
     const QString file = benchkit::seasonIn(folder);
@@ -192,6 +217,9 @@ std::shared_ptr<CopiaTrabajo> copiaTrabajo(const QString& nombre, const QString&
         k->plano->exec(sql);
     }
     k->pal = db::Database::open(file);
+    if (anoClaves > 0) {
+        seasongen::stampGroups(k->pal, anoClaves);
+    }
     for (const QStringList& columnas : indices) {
         k->pal.ensureIndex(u"coldeta"_s, columnas);
     }
@@ -308,23 +336,22 @@ const char* const kSeleccionAnillas =
     "SELECT anilla, pais, socio, codigo, coeficiente, provi, velocidad, grupor FROM coldeta "
     "WHERE veinte = 'S' AND trim(nasofe) = 'A' ORDER BY trim(anilla), codigo";
 
-std::shared_ptr<CopiaTrabajo> copiaAsPaloma() {
-    static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
-        u"aspaloma"_s, u"Campre.mdb"_s,
-        {"UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
-         "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
-         "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
-         "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')"},
-        {kPorGrupor});
-    return c;
+std::shared_ptr<CopiaTrabajo> copiaAsPalomaDe(const QString& nombre, int anoClaves) {
+    return copiaTrabajo(nombre, u"Campre.mdb"_s,
+                        {"UPDATE coldeta SET veinte = 'S', nasofe = 'A' WHERE comprobacion IS NOT "
+                         "NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')"},
+                        anoClaves, {kPorGrupor});
 }
+
+constexpr auto copiaAsPaloma = copiaUnica<copiaAsPalomaDe, kAsPaloma, kAnoClase>;
+constexpr auto copiaVentanaAsPaloma = copiaUnica<copiaAsPalomaDe, kVentanaAsPaloma, 0>;
 
 void capaAsPaloma(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
     const campeonatos::AsPalomaRegional k = campeonatos::asPalomaRegional(
         u"Command19"_s, campeonatos::ReglaRegion::Otras, campeonatos::OpcionesAsPaloma{});
     benchmark::DoNotOptimize(campeonatos::calcularAsPalomaRegional(
-        c.pal, c.trabajo, k, campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, d));
+        c.pal, c.trabajo, k, campeonatos::EntradaRegional{u"A"_s, u"V"_s, kAnoClase, u"N"_s}, d));
 }
 
 // The floor of an ace pigeon run into a pair of work tables: the members,
@@ -450,7 +477,7 @@ void sueloAsPaloma(CopiaTrabajo& c) {
 
 // The regional club championship: every regional arrival of the season
 // (a third of them designated, adult or young), scored per member and race
-// against his group's fastest (club zone + grupor), the first three members
+// against his group's fastest (club zone + the group field its race picks), the first three members
 // of each club and race counted and one total per club. The floor: the
 // members, clubs and races read once, one select of the arrivals ordered by
 // member, race and speed, per race one grouped maximum by grupor (the
@@ -463,24 +490,23 @@ const char* const kSeleccionClub =
     "WHERE trim(nasofe) = 'A' AND comprobacion IS NOT NULL AND comprobacion NOT IN ('', ' ', "
     "'00:00:00', '  :  :  ') ORDER BY socio, codigo, velocidad";
 
-std::shared_ptr<CopiaTrabajo> copiaClub() {
-    static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
-        u"club"_s, u"Campre.mdb"_s,
+std::shared_ptr<CopiaTrabajo> copiaClubDe(const QString& nombre, int anoClaves) {
+    return copiaTrabajo(
+        nombre, u"Campre.mdb"_s,
         {"UPDATE camptos SET csp = '3'",
          "UPDATE coldeta SET nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 THEN 'D' ELSE '' "
-         "END, desip = CASE WHEN rowid % 3 = 0 THEN 'P' ELSE '' END, grupor = "
-         "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
-         "coalesce((SELECT trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') "
-         "WHERE comprobacion IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  "
-         ":')"},
-        {kPorGrupor});
-    return c;
+         "END, desip = CASE WHEN rowid % 3 = 0 THEN 'P' ELSE '' END WHERE comprobacion IS NOT "
+         "NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')"},
+        anoClaves, {kPorGrupor});
 }
+
+constexpr auto copiaClub = copiaUnica<copiaClubDe, kClub, kAnoClase>;
+constexpr auto copiaVentanaClub = copiaUnica<copiaClubDe, kVentanaClub, 0>;
 
 void capaClub(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
     campeonatos::calcularClub(c.pal, c.trabajo,
-                              campeonatos::EntradaClub{u"A"_s, 2021, u"N"_s, u"3"_s}, d);
+                              campeonatos::EntradaClub{u"A"_s, kAnoClase, u"N"_s, u"3"_s}, d);
 }
 
 void sueloClub(CopiaTrabajo& c, bool porSector) {
@@ -594,7 +620,7 @@ void sueloClubPorClase(CopiaTrabajo& c) {
 
 // The regional regularity championship (the standard form): every arrival of
 // the season stamped as a prized regional result with its stored regional key
-// (club zone + grupor), counted per member and race against the sent count,
+// (club zone + the group field its race picks), counted per member and race against the sent count,
 // with speed points against the group's fastest, and one mean percentage per
 // member. The floor: the members, clubs and races read once, one select of the
 // prized rows ordered by member and race, the rows per member and race in one
@@ -611,19 +637,17 @@ const char* const kSeleccionSeguridad =
 std::shared_ptr<CopiaTrabajo> copiaSeguridad() {
     static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
         u"seguridad"_s, u"Campre.mdb"_s,
-        {"UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
-         "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
-         "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
-         "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')",
+        {"UPDATE coldeta SET veinte = 'S', nasofe = 'A' WHERE comprobacion IS NOT NULL AND "
+         "trim(comprobacion) NOT IN ('', '00:00:00', ':  :')",
          "UPDATE concurso SET conasofe = 'A'"},
-        {kPorGrupor});
+        kAnoClase, {kPorGrupor});
     return c;
 }
 
 void capaSeguridad(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
     campeonatos::AjustesSeguridad a;
-    a.ano = 2021;
+    a.ano = kAnoClase;
     a.zczs = u"N"_s;
     benchmark::DoNotOptimize(campeonatos::calcularSeguridad(c.pal, c.trabajo, a, d));
 }
@@ -1024,7 +1048,7 @@ void sueloPrestigio(CopiaPrestigio& c) {
 
 // The national regularity championship from 2014: every arrival of the
 // national races stamped as a prized national result with its stored group
-// key (club zone + grupon), the races of class V or M. The floor: the
+// key (club zone + the group field its race picks), the races of class V or M. The floor: the
 // members, clubs and races read once, one select of the prized national
 // rows by member and race, per race one grouped maximum by grupon, one
 // insert per result with its race's year and its member's tandem mark, and
@@ -1037,21 +1061,19 @@ const char* const kSeleccionSeguridadNacional =
 std::shared_ptr<CopiaTrabajo> copiaSeguridadNacional() {
     static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
         u"seguridadnacional"_s, u"Campna.mdb"_s,
-        {"UPDATE coldeta SET veinte = 'S', nasofe = 'N', grupon = coalesce((SELECT "
-         "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
-         "trim(grupon) FROM socios WHERE slicencia = coldeta.socio), '') WHERE codigo IN "
-         "(SELECT cocodigo FROM concurso WHERE conasofe = 'N') AND comprobacion IS NOT NULL "
-         "AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')",
+        {"UPDATE coldeta SET veinte = 'S', nasofe = 'N' WHERE codigo IN (SELECT cocodigo FROM "
+         "concurso WHERE conasofe = 'N') AND comprobacion IS NOT NULL AND trim(comprobacion) "
+         "NOT IN ('', '00:00:00', ':  :')",
          "UPDATE concurso SET mcampto = CASE abs(random()) % 2 WHEN 0 THEN 'V' "
          "ELSE 'M' END WHERE conasofe = 'N'"},
-        {QStringList{u"codigo"_s, u"grupon"_s}, QStringList{u"nasofe"_s, u"veinte"_s}});
+        kAnoClase, {QStringList{u"codigo"_s, u"grupon"_s}, QStringList{u"nasofe"_s, u"veinte"_s}});
     return c;
 }
 
 void capaSeguridadNacional(CopiaTrabajo& c) {
     benchmark::DoNotOptimize(campeonatos::calcularNseguridad(
         c.pal, c.trabajo,
-        {.generacion = campeonatos::GeneracionSeguridad::Desde2014, .ano = 2021}));
+        {.generacion = campeonatos::GeneracionSeguridad::Desde2014, .ano = kAnoClase}));
 }
 
 void sueloSeguridadNacional(CopiaTrabajo& c) {
@@ -1195,15 +1217,10 @@ std::shared_ptr<CopiaTrabajo> copiaAbsoluto() {
     static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
         u"absoluto"_s, u"Campre.mdb"_s,
         {"UPDATE coldeta SET veinte = 'S', nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 "
-         "THEN 'D' ELSE '' END, grupor = coalesce((SELECT trim(czona) FROM club WHERE "
-         "ccodigo = (SELECT sclub FROM socios WHERE slicencia = coldeta.socio)), '') || "
-         "coalesce((SELECT trim(CASE substr(ltrim((SELECT mcampto FROM concurso WHERE "
-         "cocodigo = coldeta.codigo)), 1, 1) WHEN 'F' THEN s.gruporF WHEN 'G' THEN "
-         "s.gruporGF WHEN 'C' THEN s.gruporGF ELSE s.grupor END) FROM socios s WHERE "
-         "s.slicencia = coldeta.socio), '') WHERE comprobacion IS NOT NULL AND "
-         "trim(comprobacion) NOT IN ('', '00:00:00', ':  :')",
+         "THEN 'D' ELSE '' END WHERE comprobacion IS NOT NULL AND trim(comprobacion) NOT IN "
+         "('', '00:00:00', ':  :')",
          "UPDATE concurso SET conasofe = 'A'"},
-        {kPorGrupor});
+        kAnoClase, {kPorGrupor});
     return c;
 }
 
@@ -1213,7 +1230,7 @@ void capaAbsoluto(CopiaTrabajo& c) {
     campeonatos::calcularRegional(
         c.pal, c.trabajo,
         campeonatos::campeonatoRegional(u"Command30"_s, campeonatos::ReglaRegion::Kor, a),
-        campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, a, d);
+        campeonatos::EntradaRegional{u"A"_s, u"V"_s, kAnoClase, u"N"_s}, a, d);
 }
 
 void sueloAbsoluto(CopiaTrabajo& c) {
@@ -1410,7 +1427,8 @@ benchkit::Pair categorias() {
 // totals added up as the rows go by and written per licence in the layer's
 // order (the licence's number first), in one transaction.
 void capaProvincial(CopiaTrabajo& c) {
-    campeonatos::calcularProvincial(c.pal, c.trabajo, campeonatos::Provincial::Seguridad, 2021);
+    campeonatos::calcularProvincial(c.pal, c.trabajo, campeonatos::Provincial::Seguridad,
+                                    kAnoClase);
 }
 
 void sueloProvincial(CopiaTrabajo& c) {
@@ -1903,9 +1921,14 @@ void sueloVentanaClub(CopiaTrabajo& c) {
     w.exec("COMMIT");
 }
 
-// What a pass writes into its work database: the rows of its tables.
-template <const char*... tablas> QStringList trabajo(CopiaTrabajo& c) {
-    return made::tableRows(c.trabajo.path(), {tablas...});
+// The tables a pass writes into a work database, compared as both sides
+// left them.
+struct Hecho {
+    QString archivo;
+    std::vector<std::string> tablas;
+};
+template <const char*... tablas> Hecho trabajo(CopiaTrabajo& c) {
+    return {c.trabajo.path(), {tablas...}};
 }
 const char kCraspalfondo[] = "craspalfondo", kCraspalfondo1[] = "craspalfondo1",
            kCraspalotros[] = "craspalotros", kCraspalotros1[] = "craspalotros1",
@@ -1914,24 +1937,36 @@ const char kCraspalfondo[] = "craspalfondo", kCraspalfondo1[] = "craspalfondo1",
            kNaseguridad[] = "naseguridad", kNseguridad1[] = "nseguridad1",
            kCrabsoluto[] = "crabsoluto", kCrabsoluto1[] = "crabsoluto1";
 
-QStringList hechoPrestigio(CopiaPrestigio& c) {
-    return made::tableRows(c.campre.path(), {"crprest3", "crprest31"});
+Hecho hechoPrestigio(CopiaPrestigio& c) {
+    return {c.campre.path(), {"crprest3", "crprest31"}};
 }
 
-QStringList hechoAdultas(Copia& c) {
-    return made::tableRows(c.campna.path(), {"nadultas", "nadulta1"});
+Hecho hechoAdultas(Copia& c) {
+    return {c.campna.path(), {"nadultas", "nadulta1"}};
 }
 
 // A pass whose input is a copy made once (`copia`), timed as the layer's
 // work (`capa`) beside its floor (`suelo`); it grows with the season's race
-// rows. With `hecho`, what both sides wrote (read the same way from each)
-// is compared before the rounds.
+// rows. With `hecho`, what both sides wrote into its tables (read the same
+// way from each) is compared before the rounds: the tables are emptied
+// between the program's first run and the floor's, so that the floor's rows
+// are its own.
 template <auto copia, auto capa, auto suelo, auto hecho = nullptr> benchkit::Pair par() {
     auto c = copia();
     benchkit::Pair pair{{}, [c] { capa(*c); }, [c] { suelo(*c); }, benchkit::seasonRows("coldeta")};
     if constexpr (hecho != nullptr) {
-        pair.layerMade = [c] { return hecho(*c); };
+        pair.layerMade = [c] {
+            const Hecho h = hecho(*c);
+            return made::tableRows(h.archivo, h.tablas);
+        };
         pair.floorMade = pair.layerMade;
+        pair.clearMade = [c] {
+            const Hecho h = hecho(*c);
+            Plain p(h.archivo);
+            for (const std::string& t : h.tablas) {
+                p.exec(("DELETE FROM " + t).c_str());
+            }
+        };
     }
     return pair;
 }
@@ -1942,14 +1977,15 @@ int main(int argc, char** argv) {
     benchkit::addPass("championship speed points, national adults of the season",
                       benchkit::kNearFloor, par<copia, capa, suelo>);
     benchkit::addPass("standings window: national adults, Fondo (CADULTAS14)", benchkit::kNearFloor,
-                      par<copia, ventanaAdultas, sueloVentanaAdultas, hechoAdultas>, 5);
+                      par<copiaVentanaAdultas, ventanaAdultas, sueloVentanaAdultas, hechoAdultas>,
+                      5);
     benchkit::addPass("standings window: regional ace pigeon (Command19)", benchkit::kNearFloor,
-                      par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma,
+                      par<copiaVentanaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma,
                           trabajo<kCraspalotros, kCraspalotros1, kCamptos>>,
                       5);
     benchkit::addPass("standings window: regional club championship (CRClub18)",
                       benchkit::kNearFloor,
-                      par<copiaClub, ventanaClub, sueloVentanaClub,
+                      par<copiaVentanaClub, ventanaClub, sueloVentanaClub,
                           trabajo<kCrvelor, kCrvelo1, kCrvelo, kCamptos>>,
                       5);
     benchkit::addPass(

@@ -3,8 +3,8 @@
 // AddNew/Update, a dynaset ordered by ring walked from end to end, 1,000
 // finds by ring, 30,000 rows of one race updated, and one race's rows
 // walked into a staging table. Before the rounds the rows each side wrote
-// (and the walk's texts) are compared; the opening and the finds read a few
-// rows and make nothing to compare.
+// (and the walk's texts) are compared, and the number of rows the finds
+// found; the opening reads a few rows and makes nothing to compare.
 
 #include "bench/Made.h"
 #include "bench/harness/Harness.h"
@@ -227,30 +227,43 @@ benchkit::Pair findByRing() {
     for (int i = 0; i < kFinds; ++i) {
         wanted.push_back(ring(int(random() % kPigeons)));
     }
+    // The rows each side found, compared before the rounds.
+    auto found = std::make_shared<std::pair<qint64, qint64>>();
+    const auto count = [](qint64 n) { return QStringList{u"found "_s + QString::number(n)}; };
     return {{},
-            [layer, rs, wanted] {
+            [layer, rs, wanted, found] {
+                qint64 n = 0;
                 for (const QString& r : wanted) {
-                    if (!rs->findFirst(u"panilla = ?"_s, {r})) {
-                        std::abort();
+                    if (rs->findFirst(u"panilla = ?"_s, {r})) {
+                        ++n;
+                        benchmark::DoNotOptimize(rs->text(u"psocio"_s));
                     }
-                    benchmark::DoNotOptimize(rs->text(u"psocio"_s));
                 }
+                found->first = n;
             },
-            [plain, wanted] {
+            [plain, wanted, found] {
                 sqlite3_stmt* find = plain->prepare("SELECT rowid FROM paloma WHERE panilla = ?");
                 sqlite3_stmt* read = plain->prepare("SELECT * FROM paloma WHERE rowid = ?");
+                qint64 n = 0;
                 for (const QString& r : wanted) {
                     bindText(find, 1, r);
-                    benchkit::step(find);
-                    sqlite3_bind_int64(read, 1, sqlite3_column_int64(find, 0));
-                    benchkit::step(read);
-                    benchmark::DoNotOptimize(benchkit::columnText(read, 1));
-                    sqlite3_reset(read);
+                    if (benchkit::step(find) == SQLITE_ROW) {
+                        sqlite3_bind_int64(read, 1, sqlite3_column_int64(find, 0));
+                        if (benchkit::step(read) == SQLITE_ROW) {
+                            ++n;
+                            benchmark::DoNotOptimize(benchkit::columnText(read, 1));
+                        }
+                        sqlite3_reset(read);
+                    }
                     sqlite3_reset(find);
                 }
                 sqlite3_finalize(find);
                 sqlite3_finalize(read);
-            }};
+                found->second = n;
+            },
+            0,
+            [found, count] { return count(found->first); },
+            [found, count] { return count(found->second); }};
 }
 
 // The edited race's three columns as a side left them, by key.

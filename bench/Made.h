@@ -11,7 +11,9 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -167,8 +169,12 @@ inline QStringList tableRows(const QString& file, const std::vector<std::string>
 
 // What a side made, as the harness holds it through the rounds: a list of
 // more than 20,000 lines as one line per thousand (their numbers, the first
-// one's start and a digest of them all), since a list of a million texts
-// held through the rounds slows both sides' allocations.
+// one's start and a digest of them all, then the lines themselves packed),
+// since a list of a million texts held through the rounds slows both sides'
+// allocations. Where two blocks differ the harness unpacks them and names
+// the first line that differs (unpackBlock).
+inline constexpr QChar kPacked = u'\x01'; // between a block's head and its packed lines
+
 inline QStringList inBlocks(const QStringList& lines) {
     using namespace Qt::StringLiterals;
     constexpr qsizetype kBlock = 1000;
@@ -178,14 +184,47 @@ inline QStringList inBlocks(const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); i += kBlock) {
         QCryptographicHash d(QCryptographicHash::Sha1);
         const qsizetype end = std::min(lines.size(), i + kBlock);
-        for (qsizetype k = i; k < end; ++k) {
-            d.addData(lines[k].toUtf8());
+        const QStringList block = lines.mid(i, end - i);
+        for (const QString& l : block) {
+            d.addData(l.toUtf8());
             d.addData("\n");
         }
+        QByteArray packed;
+        QDataStream out(&packed, QIODevice::WriteOnly);
+        out << block;
         r << u"lines %1-%2 from \"%3\": %4"_s.arg(i + 1).arg(end).arg(
-            lines[i].left(60), QString::fromLatin1(d.result().toHex()));
+                 lines[i].left(60), QString::fromLatin1(d.result().toHex())) +
+                 kPacked + QString::fromLatin1(qCompress(packed, 1));
     }
     return r;
+}
+
+// A line as a refusal shows it: a block's head without its packed lines.
+inline QString blockHead(const QString& line) {
+    const qsizetype k = line.indexOf(kPacked);
+    return k < 0 ? line : line.left(k);
+}
+
+// The numbers of the first and last lines of a block of inBlocks; false for
+// any other line.
+inline bool blockRange(const QString& line, qsizetype& first, qsizetype& last) {
+    using namespace Qt::StringLiterals;
+    if (!line.startsWith(u"lines "_s) || !line.contains(kPacked)) {
+        return false;
+    }
+    const qsizetype dash = line.indexOf(u'-');
+    bool a = false, b = false;
+    first = line.mid(6, dash - 6).toLongLong(&a);
+    last = line.mid(dash + 1, line.indexOf(u' ', dash) - dash - 1).toLongLong(&b);
+    return a && b;
+}
+
+// The lines a block of inBlocks packs.
+inline QStringList unpackBlock(const QString& line) {
+    QStringList lines;
+    QDataStream in(qUncompress(line.mid(line.indexOf(kPacked) + 1).toLatin1()));
+    in >> lines;
+    return lines;
 }
 
 // Some columns of some rows as a side left them, kept by rowid: a floor binds

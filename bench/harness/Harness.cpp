@@ -1,5 +1,7 @@
 #include "bench/harness/Harness.h"
 
+#include "bench/Made.h"
+
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -342,17 +344,39 @@ int step(sqlite3_stmt* stmt) {
 }
 
 QString firstDifference(const QStringList& program, const QStringList& floor) {
+    // Lines are counted as made: a block of inBlocks counts its lines.
+    const auto lines = [](const QStringList& l) {
+        qsizetype first = 0, last = 0;
+        return !l.isEmpty() && made::blockRange(l.back(), first, last) ? last : l.size();
+    };
+    // The line `k` of `l` as a refusal shows it.
+    const auto shown = [](const QStringList& l, qsizetype k) {
+        return k < l.size() ? u"\""_s + made::blockHead(l[k]).left(200) + u'"' : u"past its end"_s;
+    };
+    const auto differs = [&](qsizetype at, const QString& f, const QString& p) {
+        return u"what the floor made differs at line %1 of %2: the floor's %3, the "
+               "program's %4"_s.arg(at)
+                   .arg(std::max(lines(program), lines(floor)))
+                   .arg(f, p);
+    };
     const qsizetype n = std::max(program.size(), floor.size());
     for (qsizetype i = 0; i < n; ++i) {
-        if (i >= floor.size() || i >= program.size() || program[i] != floor[i]) {
-            const auto shown = [](const QStringList& l, qsizetype k) {
-                return k < l.size() ? u"\""_s + l[k].left(200) + u'"' : u"past its end"_s;
-            };
-            return u"what the floor made differs at line %1 of %2: the floor's %3, the "
-                   "program's %4"_s.arg(i + 1)
-                       .arg(n)
-                       .arg(shown(floor, i), shown(program, i));
+        if (i < floor.size() && i < program.size() && program[i] == floor[i]) {
+            continue;
         }
+        // Two blocks of the same lines: the first line that differs in them.
+        qsizetype pFirst = 0, pLast = 0, fFirst = 0, fLast = 0;
+        if (i < floor.size() && i < program.size() && made::blockRange(program[i], pFirst, pLast) &&
+            made::blockRange(floor[i], fFirst, fLast) && pFirst == fFirst) {
+            const QStringList pl = made::unpackBlock(program[i]);
+            const QStringList fl = made::unpackBlock(floor[i]);
+            for (qsizetype k = 0; k < std::max(pl.size(), fl.size()); ++k) {
+                if (k >= pl.size() || k >= fl.size() || pl[k] != fl[k]) {
+                    return differs(pFirst + k, shown(fl, k), shown(pl, k));
+                }
+            }
+        }
+        return differs(i + 1, shown(floor, i), shown(program, i));
     }
     return {};
 }
@@ -575,6 +599,10 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                 // beside a copy of what a big pass made.
                 QStringList programMade = pair.layerMade ? pair.layerMade() : QStringList();
                 endIfRefused();
+                if (pair.clearMade) {
+                    pair.clearMade();
+                    endIfRefused();
+                }
                 run(pair.floor, floor);
                 if (pair.layerMade || pair.floorMade) {
                     if (!pair.layerMade || !pair.floorMade) {

@@ -155,6 +155,11 @@ struct Pair {
     // the program makes. A pass that makes nothing to compare gives neither.
     std::function<QStringList()> layerMade = {};
     std::function<QStringList()> floorMade = {};
+    // For a pass whose two sides write the same tables: empties them, untimed,
+    // once what the program made is read and before the floor's first run,
+    // so that what the floor made is read from its own writing only (a floor
+    // that leaves a table unwritten is compared on an empty one).
+    std::function<void()> clearMade = {};
 };
 
 // The rows of a table of the installation's season, counted once.

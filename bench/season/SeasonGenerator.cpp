@@ -5,6 +5,9 @@
 #include "core/Temporada.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
+#include "races/flight/GruposSocio.h"
+#include "races/flight/Recalculo.h"
 #include "races/flight/TiempoVuelo.h"
 
 #include <QDate>
@@ -91,7 +94,9 @@ struct Member {
     double north = 0;
     double east = 0;
     QString licreg;
-    QString groupN, groupR, groupS;
+    // The zones of influence by release sector (S1..S5): national, regional
+    // and social, as the member record holds them.
+    flight::SocioGrupos groups;
     int firstPigeon = 0;
     int pigeons = 0;
 };
@@ -110,6 +115,7 @@ struct Race {
     QString release, sunrise, sunset;
     int days = 2;
     QString kind, age, championship;
+    QString sector;
     int rows = 0;
 };
 
@@ -150,6 +156,40 @@ const char16_t* const kNoArrival[] = {u"", u"", u"", u" ", u"00:00:00", u"  :  :
 
 QString str(const char16_t* s) {
     return QString::fromUtf16(s);
+}
+
+// The member's fifteen zone fields, by sector then level, as the members'
+// group reading names them.
+QStringList groupColumns() {
+    return flight::columnasSocioGrupos().split(u", "_s).mid(2);
+}
+
+db::Params groupValues(const flight::SocioGrupos& g) {
+    db::Params v;
+    for (const auto& set : g.sets) {
+        for (const QString& f : set) {
+            v << f;
+        }
+    }
+    return v;
+}
+
+// A result's stored keys (grupon, grupor, grupos) as the championship update
+// pass stamps them in season `year`: the club's zone (the configuration
+// leaves zczs empty) and the member's fields of the race's sector, or before
+// 2022 of its class.
+flight::Grupos stamped(int year, const QString& kind, const QString& championship,
+                       const QString& sector, const flight::SocioGrupos& member,
+                       const QString& clubZone) {
+    flight::EntradaGrupos e;
+    e.ano = year;
+    e.conasofe = kind;
+    e.mcampto = championship;
+    e.nsector = sector;
+    e.zczs = u"N"_s;
+    e.socio = &member;
+    e.zonaClub = clubZone;
+    return flight::CalcularGruposSocio(flight::ReglaGrupos::Actualizacion, e);
 }
 
 class Writer {
@@ -230,9 +270,17 @@ void Writer::buildMembers() {
             m.east = club.east + random_.range(-6000, 6000) + random_.range(0, 99) / 100.0;
         }
         m.licreg = u"R"_s + QString::number(500000 + i);
-        m.groupN = club.zone;
-        m.groupR = QString::number(1 + i % 3);
-        m.groupS = QString::number(1 + i % 4);
+        // Each sector has its own zones: the national follows the club's
+        // zone, the regional and the social the loft's place among the
+        // club's.
+        m.groups.sclub = club.code;
+        m.groups.zonas = club.zone;
+        for (int k = 0; k < 5; ++k) {
+            auto& set = m.groups.sets[static_cast<size_t>(k)];
+            set[0] = QString::number(1 + (m.club + k) % 5);
+            set[1] = QString::number(1 + (i + k) % 3);
+            set[2] = QString::number(1 + (i + k) % 4);
+        }
         members_ << m;
     }
     // Tandem pairs: two members of one club racing under the first's licence.
@@ -318,6 +366,7 @@ void Writer::buildRaces() {
         } else {
             r.championship = km < 350 ? u"V"_s : km < 600 ? u"M"_s : km < 750 ? u"F"_s : u"G"_s;
         }
+        r.sector = QString::number(1 + r.code.toInt() % 5);
         const int ordinary = z.ordinaryRace > 0 ? z.ordinaryRace : z.largestRace;
         const int rows = r.national
                              ? z.largestRace
@@ -351,55 +400,54 @@ void Writer::writeSeason(db::Database& db) {
     }
     s_.clubs = clubs_.size();
 
-    Inserter socio(
-        db, u"socios"_s,
-        {u"slicencia"_s,  u"snombre"_s,    u"sdni"_s,       u"sclub"_s,      u"santiguedad"_s,
-         u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s, u"scodpostal"_s, u"stelefono"_s,
-         u"scategoria"_s, u"sordenada"_s,  u"sabcisa"_s,    u"snreloj"_s,    u"snombclu"_s,
-         u"shuso"_s,      u"anillas"_s,    u"scenso"_s,     u"spaloma"_s,    u"standen"_s,
-         u"slitanden"_s,  u"snotanden"_s,  u"liccon2"_s,    u"licreg"_s,     u"licnac"_s,
-         u"reloj"_s,      u"grupon"_s,     u"grupor"_s,     u"grupos"_s,     u"ZonaS"_s,
-         u"sexo"_s,       u"nombre"_s,     u"apellidos"_s,  u"apellidos2"_s});
+    Inserter socio(db, u"socios"_s,
+                   QStringList{u"slicencia"_s,   u"snombre"_s,    u"sdni"_s,       u"sclub"_s,
+                               u"santiguedad"_s, u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s,
+                               u"scodpostal"_s,  u"stelefono"_s,  u"scategoria"_s, u"sordenada"_s,
+                               u"sabcisa"_s,     u"snreloj"_s,    u"snombclu"_s,   u"shuso"_s,
+                               u"anillas"_s,     u"scenso"_s,     u"spaloma"_s,    u"standen"_s,
+                               u"slitanden"_s,   u"snotanden"_s,  u"liccon2"_s,    u"licreg"_s,
+                               u"licnac"_s,      u"reloj"_s,      u"ZonaS"_s,      u"sexo"_s,
+                               u"nombre"_s,      u"apellidos"_s,  u"apellidos2"_s} +
+                       groupColumns());
     const char16_t* const categories[] = {u"Adulto", u"Adulto", u"Adulto", u"Juvenil", u"Infantil"};
     const char16_t* const makes[] = {u"BRICON", u"TOPIGEON", u"", u""};
     for (int i = 0; i < members_.size(); ++i) {
         const Member& m = members_[i];
         const Club& c = clubs_[m.club];
         const bool pair = !m.partner.isEmpty();
-        socio.add({m.licence,
-                   m.name,
-                   QString(QString::number(10000000 + i * 37) + u'X'),
-                   c.code,
-                   QString(u"01/01/20"_s + twoDigits(i % 20)),
-                   QString(u"CALLE MAYOR "_s + QString::number(1 + i % 90)),
-                   c.name.section(u' ', 1),
-                   u"PROVINCIA"_s,
-                   QString::number(10000 + m.club),
-                   QString::number(600000000 + i),
-                   str(categories[i % std::size(categories)]),
-                   m.north,
-                   m.east,
-                   QString(u"C"_s + QString::number(700000 + i)),
-                   c.name,
-                   u"30"_s,
-                   m.pigeons,
-                   m.pigeons > 0 ? u"Si"_s : u"No"_s,
-                   m.pigeons,
-                   pair ? u"Si"_s : u"No"_s,
-                   pair ? m.recorded : QString(),
-                   m.pairName,
-                   m.partner,
-                   m.licreg,
-                   QString(u"N"_s + QString::number(800000 + i)),
-                   str(makes[i % std::size(makes)]),
-                   m.groupN,
-                   m.groupR,
-                   m.groupS,
-                   c.zone,
-                   i % 9 == 4 ? u"Mujer"_s : u"Hombre"_s,
-                   m.name.section(u' ', 2),
-                   m.name.section(u' ', 0, 0),
-                   m.name.section(u' ', 1, 1)});
+        socio.add(db::Params{m.licence,
+                             m.name,
+                             QString(QString::number(10000000 + i * 37) + u'X'),
+                             c.code,
+                             QString(u"01/01/20"_s + twoDigits(i % 20)),
+                             QString(u"CALLE MAYOR "_s + QString::number(1 + i % 90)),
+                             c.name.section(u' ', 1),
+                             u"PROVINCIA"_s,
+                             QString::number(10000 + m.club),
+                             QString::number(600000000 + i),
+                             str(categories[i % std::size(categories)]),
+                             m.north,
+                             m.east,
+                             QString(u"C"_s + QString::number(700000 + i)),
+                             c.name,
+                             u"30"_s,
+                             m.pigeons,
+                             m.pigeons > 0 ? u"Si"_s : u"No"_s,
+                             m.pigeons,
+                             pair ? u"Si"_s : u"No"_s,
+                             pair ? m.recorded : QString(),
+                             m.pairName,
+                             m.partner,
+                             m.licreg,
+                             QString(u"N"_s + QString::number(800000 + i)),
+                             str(makes[i % std::size(makes)]),
+                             c.zone,
+                             i % 9 == 4 ? u"Mujer"_s : u"Hombre"_s,
+                             m.name.section(u' ', 2),
+                             m.name.section(u' ', 0, 0),
+                             m.name.section(u' ', 1, 1)} +
+                  groupValues(m.groups));
     }
     s_.members = members_.size();
 
@@ -468,7 +516,7 @@ void Writer::writeSeason(db::Database& db) {
                       u"PROVINCIA"_s,
                       1.0,
                       u"Si"_s,
-                      QString::number(1 + r.code.toInt() % 5),
+                      r.sector,
                       r.date.addDays(-2).toString(u"dd/MM/yyyy"_s),
                       r.championship});
         writeRace(db, palclub, rows, r);
@@ -646,6 +694,8 @@ void Writer::writeRace(db::Database& db, Inserter& palclub, Inserter& rows, cons
         // A row stored at the clock check carries the loft; one stored at
         // basketing and never clocked has zeros.
         const bool clocked = arrived || noArrival == u"00:00:00";
+        const flight::Grupos keys =
+            stamped(o_.year, race.kind, race.championship, race.sector, m.groups, club.zone);
         rows.add({race.code,
                   m.recorded,
                   club.code,
@@ -674,9 +724,9 @@ void Writer::writeRace(db::Database& db, Inserter& palclub, Inserter& rows, cons
                   clocked ? m.north : 0.0,
                   clocked ? m.east : 0.0,
                   u"30"_s,
-                  QString(club.zone + m.groupN),
-                  QString(club.zone + m.groupR),
-                  QString(club.zone + m.groupS),
+                  keys.n,
+                  keys.r,
+                  keys.s,
                   release,
                   basketing,
                   race.championship,
@@ -707,6 +757,63 @@ bool createFromCatalogue(const QString& catalogueFolder, const QString& database
 }
 
 } // namespace
+
+void stampGroups(db::Database& db, int year) {
+    QHash<QString, QString> zones;
+    for (db::Reader r = db.read(u"select ccodigo, czona from club"_s); r.next();) {
+        zones.insert(flight::claveTexto(r.text(0)), r.text(1).trimmed());
+    }
+    QHash<QString, flight::SocioGrupos> members;
+    for (db::Reader r =
+             db.read(u"select slicencia, "_s + flight::columnasSocioGrupos() + u" from socios"_s);
+         r.next();) {
+        members.insert(flight::claveTexto(r.text(0)), flight::leerSocioGrupos(r, 1));
+    }
+    struct RaceKeys {
+        QString kind, championship, sector;
+    };
+    QHash<QString, RaceKeys> races;
+    for (db::Reader r = db.read(u"select cocodigo, conasofe, mcampto, nsector from concurso"_s);
+         r.next();) {
+        races.insert(flight::claveTexto(r.text(0)),
+                     {r.text(1).trimmed(), r.text(2).trimmed(), r.text(3).trimmed()});
+    }
+    // A window of rows at a time by rowid, read before it is written.
+    constexpr int kWindow = 50000;
+    struct Row {
+        qint64 rowid = 0;
+        flight::Grupos keys;
+    };
+    std::vector<Row> rows;
+    qint64 last = 0;
+    db.begin();
+    for (;;) {
+        rows.clear();
+        qint64 read = 0;
+        for (db::Reader r = db.read(u"select rowid, socio, codigo from coldeta where rowid > ? "
+                                    u"order by rowid limit ?"_s,
+                                    {last, kWindow});
+             r.next();) {
+            ++read;
+            last = r.value(0).toLongLong();
+            const auto m = members.constFind(flight::claveTexto(r.text(1)));
+            const auto k = races.constFind(flight::claveTexto(r.text(2)));
+            if (m == members.cend() || k == races.cend()) {
+                continue;
+            }
+            rows.push_back({last, stamped(year, k->kind, k->championship, k->sector, *m,
+                                          zones.value(flight::claveTexto(m->sclub)))});
+        }
+        for (const Row& row : rows) {
+            db.execute(u"update coldeta set grupon = ?, grupor = ?, grupos = ? where rowid = ?"_s,
+                       {row.keys.n, row.keys.r, row.keys.s, row.rowid});
+        }
+        if (read < kWindow) {
+            break;
+        }
+    }
+    db.commit();
+}
 
 bool generateInstallation(const QString& programFolder, const QString& catalogueFolder,
                           const Options& options, Summary& summary, QString& error) {

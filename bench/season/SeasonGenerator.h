@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -25,6 +27,10 @@ struct Sizes {
 // ("Desbordamiento del campo numérico 'copalclasf'").
 inline constexpr int kLargestNationalRace = 109223;
 
+// Every member holds his zones of influence for each of the five release
+// sectors, and each result the keys of its race's sector, so that every
+// arrival is scored against the arrivals of its group, as in a real season.
+//
 // "small": 3 clubs, 40 members, 400 pigeons, 4 races, for tests.
 // "federation": 60 clubs, 5,000 members, 200,000 pigeons, 150 races of 500 to
 // 5,000 rows and 20 national races of 30,000, about a million race rows.
@@ -62,5 +68,12 @@ struct Summary {
 // replaced. False with the reason in error.
 bool generateInstallation(const QString& programFolder, const QString& catalogueFolder,
                           const Options& options, Summary& summary, QString& error);
+
+// Stamps the stored keys (grupon, grupor, grupos) of every result of the
+// season open in `db` as the championship update pass stamps them in season
+// `year`: the club's zone and the member's zone fields of the race's sector,
+// or before 2022 of its class. For a copy whose races or rules are not the
+// season's; a result of no member or no race keeps its keys.
+void stampGroups(db::Database& db, int year);
 
 } // namespace seasongen
