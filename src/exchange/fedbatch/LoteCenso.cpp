@@ -145,6 +145,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
     std::map<QString, std::optional<QString>> tipos;
     QString tipo; // the kind of the club found last
+    fi::FilasDeTabla socios(pal, u"socios"_s);
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
             const auto campo = [&](const QString& c) { return d.text(c); };
@@ -244,10 +245,10 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
                 for (const QString& c : {u"grupos"_s, u"gruposF"_s, u"gruposGF"_s})
                     f.poner(c, u"0"_s);
             }
-            if (guardado)
-                fi::escribirFila(pal, u"socios"_s, f, guardado);
+            if (socio)
+                socios.cambiar(f, socio->fila);
             else
-                fi::anadirFila(pal, u"socios"_s, f);
+                socios.anadir(f);
             ++r.grabadas;
         });
 }
@@ -263,10 +264,11 @@ QString paisCenso(const QString& pais) {
 }
 
 // Adds the pigeon of ring `f.clave` unless the season holds that ring.
-void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
+void anadirPaloma(db::Database& pal, fi::FilasDeTabla& palomas, const fi::Fila& f,
+                  ResultadoLote& r) {
     if (fi::anillaEnCenso(pal, f.clave))
         return;
-    fi::anadirFila(pal, u"paloma"_s, f);
+    palomas.anadir(f);
     ++r.grabadas;
 }
 
@@ -281,6 +283,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
         return ResultadoLote{*e, 0, 0};
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    fi::FilasDeTabla palomas(pal, u"paloma"_s);
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
             const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
@@ -305,7 +308,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
             f.poner(u"plicreg"_s, licencia);
             f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
             f.poner(u"psocio2"_s, u" "_s);
-            anadirPaloma(pal, f, r);
+            anadirPaloma(pal, palomas, f, r);
         });
 }
 
@@ -317,6 +320,7 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
             lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s, &cortas))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    fi::FilasDeTabla palomas(pal, u"paloma"_s);
     const text::RecordReader lector(fi::columnasDe(
         formatos::ficheroPalomas(),
         {u"panilla", u"psocio", u"nombre", u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre",
@@ -346,7 +350,7 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
             for (const QString& c : {u"plicreg"_s, u"plicnac"_s, u"psocio2"_s})
                 f.poner(c, formatos::campoPaloma(c, mayusculas));
             f.poner(u"pobserv"_s, QString());
-            anadirPaloma(pal, f, r);
+            anadirPaloma(pal, palomas, f, r);
         });
 }
 
@@ -368,6 +372,7 @@ ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
         l.add(fi::campoDe(formatos::ficheroClubes(), u"cregistro"));
     const text::RecordReader lector(l);
     pal.ensureIndex(u"club"_s, u"ccodigo"_s);
+    fi::FilasDeTabla clubes(pal, u"club"_s);
     return porLineas(
         pal, lineas, cortas, avance, [&](const QString& linea, qsizetype nlinea, ResultadoLote& r) {
             const text::Record d = lector.read(linea, nlinea);
@@ -378,7 +383,7 @@ ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
             f.linea = nlinea;
             for (const text::Field& c : l.fields())
                 f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
-            fi::anadirFila(pal, u"club"_s, f);
+            clubes.anadir(f);
             ++r.grabadas;
         });
 }
