@@ -146,6 +146,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     std::map<QString, std::optional<QString>> tipos;
     QString tipo; // the kind of the club found last
     fi::FilasDeTabla socios(pal, u"socios"_s);
+    fi::SociosDeFilas socioDeFila(pal);
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
             const auto campo = [&](const QString& c) { return d.text(c); };
@@ -173,8 +174,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             }
             // The member as the file writes him, then by the letter rule; a
             // stored member keeps the licence he is stored under.
-            const std::optional<fi::SocioFila> socio =
-                fi::socioDeFila(pal, leida, o.instalacion, tipo);
+            const std::optional<fi::SocioFila> socio = socioDeFila(leida, o.instalacion, tipo);
             const std::optional<qint64> guardado =
                 socio ? std::optional(socio->fila) : std::nullopt;
             const QString licencia = socio ? socio->licencia : *alta;
@@ -264,11 +264,17 @@ QString paisCenso(const QString& pais) {
 }
 
 // Adds the pigeon of ring `f.clave` unless the season holds that ring.
-void anadirPaloma(db::Database& pal, fi::FilasDeTabla& palomas, const fi::Fila& f,
-                  ResultadoLote& r) {
-    if (fi::anillaEnCenso(pal, f.clave))
+// The census's rows of one file: its rings looked up, its pigeons added.
+struct Censo {
+    explicit Censo(db::Database& pal) : enCenso(pal), palomas(pal, u"paloma"_s) {}
+    fi::AnillasEnCenso enCenso;
+    fi::FilasDeTabla palomas;
+};
+
+void anadirPaloma(Censo& censo, const fi::Fila& f, ResultadoLote& r) {
+    if (censo.enCenso(f.clave))
         return;
-    palomas.anadir(f);
+    censo.palomas.anadir(f);
     ++r.grabadas;
 }
 
@@ -283,7 +289,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
         return ResultadoLote{*e, 0, 0};
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
-    fi::FilasDeTabla palomas(pal, u"paloma"_s);
+    Censo censo(pal);
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
             const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
@@ -308,7 +314,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
             f.poner(u"plicreg"_s, licencia);
             f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
             f.poner(u"psocio2"_s, u" "_s);
-            anadirPaloma(pal, palomas, f, r);
+            anadirPaloma(censo, f, r);
         });
 }
 
@@ -320,7 +326,7 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
             lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s, &cortas))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
-    fi::FilasDeTabla palomas(pal, u"paloma"_s);
+    Censo censo(pal);
     const text::RecordReader lector(fi::columnasDe(
         formatos::ficheroPalomas(),
         {u"panilla", u"psocio", u"nombre", u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre",
@@ -350,7 +356,7 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
             for (const QString& c : {u"plicreg"_s, u"plicnac"_s, u"psocio2"_s})
                 f.poner(c, formatos::campoPaloma(c, mayusculas));
             f.poner(u"pobserv"_s, QString());
-            anadirPaloma(pal, palomas, f, r);
+            anadirPaloma(censo, f, r);
         });
 }
 
