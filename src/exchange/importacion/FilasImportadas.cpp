@@ -73,14 +73,14 @@ FilasDeTabla::FilasDeTabla(db::Database& pal, QString tabla)
     : pal_(pal), tabla_(std::move(tabla)) {}
 
 db::Writer& FilasDeTabla::escritor(const Fila& f, bool cambio) {
-    auto w = escritores_.find({cambio, f.campos});
-    if (w == escritores_.end())
-        w = escritores_
-                .emplace(std::pair(cambio, f.campos),
-                         pal_.writer(cambio ? sqlCambiar(tabla_, f.campos)
-                                            : sqlAnadir(tabla_, f.campos)))
-                .first;
-    return w->second;
+    for (Escritor& e : escritores_) {
+        if (e.cambio == cambio && e.campos == f.campos)
+            return e.w;
+    }
+    escritores_.push_back(
+        {cambio, f.campos,
+         pal_.writer(cambio ? sqlCambiar(tabla_, f.campos) : sqlAnadir(tabla_, f.campos))});
+    return escritores_.back().w;
 }
 
 void FilasDeTabla::anadir(const Fila& f) {

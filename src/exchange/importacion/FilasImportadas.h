@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace text {
 class RecordError;
@@ -70,7 +71,13 @@ private:
 
     db::Database& pal_;
     QString tabla_;
-    std::map<std::pair<bool, QStringList>, db::Writer> escritores_;
+    // Few: a file's rows set one or two forms of columns.
+    struct Escritor {
+        bool cambio;
+        QStringList campos;
+        db::Writer w;
+    };
+    std::vector<Escritor> escritores_;
 };
 
 // Runs `escribir` in one transaction: a text::RecordError rolls it back and

@@ -170,6 +170,9 @@ qsizetype RecordReader::csvFields(const RecordLayout& layout, QStringView line) 
     Columns columns;
     if (columnsOf(layout, line, columns))
         return layout.size();
+    // A line without quotes has a cell more than separators.
+    if (!line.contains(u'"'))
+        return line.count(u';') + 1;
     qsizetype unclosed = -1;
     const QStringList cells = splitCsv(line, u';', &unclosed);
     // A quote the line never closes quotes nothing: the separators after it

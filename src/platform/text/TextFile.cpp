@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdint>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace text {
@@ -81,6 +84,12 @@ LineBytes lineBytes(QByteArrayView bytes) {
     const qsizetype n = bytes.size();
     LineBytes kind = LineBytes::Ascii;
     for (qsizetype i = 0; i < n;) {
+        // Eight bytes at a time while none is above ASCII.
+        if (std::uint64_t w;
+            i + 8 <= n && (std::memcpy(&w, p + i, 8), !(w & 0x8080808080808080u))) {
+            i += 8;
+            continue;
+        }
         if (p[i] < 0x80) {
             ++i;
             continue;
