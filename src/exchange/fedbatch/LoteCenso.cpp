@@ -290,26 +290,34 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     Censo censo(pal);
+    // The fields' places in the record, found once.
+    const text::RecordLayout& l = formatos::ficheroPalomasCsv();
+    const struct {
+        qsizetype anilla, licencia, pais, club, sexo, color;
+    } campos{l.indexOf(u"panilla"_s), l.indexOf(u"slicencia"_s), l.indexOf(u"pais"_s),
+             l.indexOf(u"sclub"_s),   l.indexOf(u"psexo"_s),     l.indexOf(u"pcolor"_s)};
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
-            const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
+            const auto en = [&](qsizetype c) { return d.value(c).toString(); };
             fi::Fila f;
             f.linea = d.lineNumber();
-            f.clave = fi::anillaDeFichero(en(u"panilla"), f.linea, u"panilla"_s);
+            f.clave = fi::anillaDeFichero(en(campos.anilla), f.linea, u"panilla"_s);
             if (f.clave.isEmpty()) {
                 omitir(r, sinClave(f.linea, u"anilla"_s));
                 return;
             }
-            const QString licencia = en(u"slicencia");
+            const QString licencia = en(campos.licencia);
+            f.campos.reserve(15);
+            f.valores.reserve(15);
             f.poner(u"panilla"_s, f.clave);
             f.poner(u"psnombre"_s, QVariant());
-            f.poner(u"pais"_s, paisCenso(en(u"pais").toUpper()));
-            f.poner(u"pclub"_s, en(u"sclub"));
-            f.poner(u"psexo"_s, en(u"psexo"));
-            f.poner(u"pcolor"_s, en(u"pcolor"));
+            f.poner(u"pais"_s, paisCenso(en(campos.pais).toUpper()));
+            f.poner(u"pclub"_s, en(campos.club));
+            f.poner(u"psexo"_s, en(campos.sexo));
+            f.poner(u"pcolor"_s, en(campos.color));
             f.poner(u"psocio"_s, licencia);
-            for (const char16_t* c : {u"ppadre", u"pmadre", u"pobserv", u"chip"})
-                f.poner(QString::fromUtf16(c), QString());
+            for (const QString& c : {u"ppadre"_s, u"pmadre"_s, u"pobserv"_s, u"chip"_s})
+                f.poner(c, QString());
             f.poner(u"pfechanac"_s, u"__/__/__"_s);
             f.poner(u"plicreg"_s, licencia);
             f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
