@@ -125,6 +125,57 @@ QString numero(const QString& t) {
     return anillas::ValorNumerico(t);
 }
 
+// The member CSV's fields the import reads, by their places in its record.
+enum CampoSocio {
+    kSlicencia,
+    kSclub,
+    kNombre,
+    kApellidos,
+    kApellidos2,
+    kSdni,
+    kSantiguedad,
+    kSdomicilio,
+    kSpoblacion,
+    kSprovincia,
+    kScodpostal,
+    kSordenada,
+    kSabcisa,
+    kShuso,
+    kStelefono,
+    kScategoria,
+    kSnreloj,
+    kReloj,
+    kSexo,
+    kMinusvalia,
+    kFnac,
+    kLiccon2,
+    kSnotanden,
+    kGrupon,
+    kGruponF,
+    kGruponGF,
+    kGrupor,
+    kGruporF,
+    kGruporGF,
+    kZonas,
+    kRegistro,
+    kLicreg,
+    kLicnac,
+    kCamposSocio
+};
+
+// The field's name, which is also its column's where it is stored as read.
+const QString& nombreCampo(CampoSocio c) {
+    static const QString nombres[] = {
+        u"slicencia"_s,  u"sclub"_s,       u"nombre"_s,     u"apellidos"_s,  u"apellidos2"_s,
+        u"sdni"_s,       u"santiguedad"_s, u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s,
+        u"scodpostal"_s, u"sordenada"_s,   u"sabcisa"_s,    u"shuso"_s,      u"stelefono"_s,
+        u"scategoria"_s, u"snreloj"_s,     u"reloj"_s,      u"sexo"_s,       u"minusvalia"_s,
+        u"fnac"_s,       u"liccon2"_s,     u"snotanden"_s,  u"grupon"_s,     u"gruponF"_s,
+        u"gruponGF"_s,   u"grupor"_s,      u"gruporF"_s,    u"gruporGF"_s,   u"zonas"_s,
+        u"registro"_s,   u"licreg"_s,      u"licnac"_s};
+    return nombres[c];
+}
+
 // Whether a stored name holds `nombre` whole, blanks aside: the same name,
 // or a longer one of which it is a part.
 bool nombreLoContiene(const QString& guardado, const QString& nombre) {
@@ -147,15 +198,18 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     QString tipo; // the kind of the club found last
     fi::FilasDeTabla socios(pal, u"socios"_s);
     fi::SociosDeFilas socioDeFila(pal);
+    qsizetype lugares[kCamposSocio];
+    for (int c = 0; c < kCamposSocio; ++c)
+        lugares[c] = formatos::ficheroSociosCsv().indexOf(nombreCampo(CampoSocio(c)));
     return porRegistrosCsv(
         pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
-            const auto campo = [&](const QString& c) { return d.text(c); };
-            const QString leida = campo(u"slicencia"_s).trimmed().toUpper();
+            const auto campo = [&](CampoSocio c) { return d.value(lugares[c]).toString(); };
+            const QString leida = campo(kSlicencia).trimmed().toUpper();
             if (leida.isEmpty()) {
                 omitir(r, sinClave(d.lineNumber(), u"licencia"_s));
                 return;
             }
-            const QString club = campo(u"sclub"_s);
+            const QString club = campo(kSclub);
             auto t = tipos.find(club);
             if (t == tipos.end()) {
                 db::Reader c =
@@ -183,54 +237,52 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             f.linea = d.lineNumber();
             f.campos.reserve(56);
             f.valores.reserve(56);
-            const auto comoLeido = [&](const QString& c) { f.poner(c, campo(c)); };
+            const auto comoLeido = [&](CampoSocio c) { f.poner(nombreCampo(c), campo(c)); };
             if (!guardado)
                 f.poner(u"slicencia"_s, licencia);
             // The full name as the member file would carry it; a stored
             // name that already holds the file's whole stays (a file without
             // a name keeps it too). The name's column holds 50.
-            const QString completo = socios::nombreCompleto(
-                o.ordenNombre, campo(u"nombre"_s), campo(u"apellidos"_s), campo(u"apellidos2"_s));
+            const QString completo = socios::nombreCompleto(o.ordenNombre, campo(kNombre),
+                                                            campo(kApellidos), campo(kApellidos2));
             if (!socio || !nombreLoContiene(socio->nombre, completo))
                 f.poner(u"snombre"_s, completo.left(50));
-            comoLeido(u"nombre"_s);
-            comoLeido(u"apellidos"_s);
-            comoLeido(u"apellidos2"_s);
+            comoLeido(kNombre);
+            comoLeido(kApellidos);
+            comoLeido(kApellidos2);
             f.poner(u"sclub"_s, club);
-            comoLeido(u"sdni"_s);
-            const QString antiguedad = campo(u"santiguedad"_s);
+            comoLeido(kSdni);
+            const QString antiguedad = campo(kSantiguedad);
             f.poner(u"santiguedad"_s,
                     antiguedad.size() > 2 && antiguedad[2] == u'.' ? u"__/__/____"_s : antiguedad);
-            for (const QString& c :
-                 {u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s, u"scodpostal"_s})
+            for (const CampoSocio c : {kSdomicilio, kSpoblacion, kSprovincia, kScodpostal})
                 comoLeido(c);
             // A coordinate that is no number is not written.
-            for (const QString& c : {u"sordenada"_s, u"sabcisa"_s}) {
+            for (const CampoSocio c : {kSordenada, kSabcisa}) {
                 if (const std::optional<double> v = text::leerNumero(campo(c)))
-                    f.poner(c, *v);
+                    f.poner(nombreCampo(c), *v);
             }
-            for (const QString& c : {u"shuso"_s, u"stelefono"_s, u"scategoria"_s, u"snreloj"_s})
+            for (const CampoSocio c : {kShuso, kStelefono, kScategoria, kSnreloj})
                 comoLeido(c);
-            f.poner(u"reloj"_s, campo(u"reloj"_s).trimmed());
-            comoLeido(u"sexo"_s);
+            f.poner(u"reloj"_s, campo(kReloj).trimmed());
+            comoLeido(kSexo);
             // A blank disability flag keeps what is stored.
-            const QString minusvalia = campo(u"minusvalia"_s);
+            const QString minusvalia = campo(kMinusvalia);
             if (!minusvalia.trimmed().isEmpty())
                 f.poner(u"minusvalia"_s, minusvalia == u"N"_s ? u"No"_s : u"Si"_s);
             else if (!guardado)
                 f.poner(u"minusvalia"_s, QString());
-            comoLeido(u"fnac"_s);
-            f.poner(u"liccon2"_s, numero(regla(campo(u"liccon2"_s).toUpper())));
-            comoLeido(u"snotanden"_s);
-            for (const QString& c : {u"grupon"_s, u"gruponF"_s, u"gruponGF"_s, u"grupor"_s,
-                                     u"gruporF"_s, u"gruporGF"_s})
-                f.poner(c, numero(campo(c)));
-            comoLeido(u"zonas"_s);
-            comoLeido(u"registro"_s);
+            comoLeido(kFnac);
+            f.poner(u"liccon2"_s, numero(regla(campo(kLiccon2).toUpper())));
+            comoLeido(kSnotanden);
+            for (const CampoSocio c : {kGrupon, kGruponF, kGruponGF, kGrupor, kGruporF, kGruporGF})
+                f.poner(nombreCampo(c), numero(campo(c)));
+            comoLeido(kZonas);
+            comoLeido(kRegistro);
             // The file's own licences; the member's licence where it leaves one blank.
-            for (const QString& c : {u"licreg"_s, u"licnac"_s}) {
+            for (const CampoSocio c : {kLicreg, kLicnac}) {
                 const QString propia = campo(c).trimmed().toUpper();
-                f.poner(c, propia.isEmpty() ? licencia : propia);
+                f.poner(nombreCampo(c), propia.isEmpty() ? licencia : propia);
             }
             // What the file does not carry a new member starts without; a
             // stored member keeps it.

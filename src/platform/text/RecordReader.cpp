@@ -170,9 +170,6 @@ qsizetype RecordReader::csvFields(const RecordLayout& layout, QStringView line) 
     Columns columns;
     if (columnsOf(layout, line, columns))
         return layout.size();
-    // A line without quotes has a cell more than separators.
-    if (!line.contains(u'"'))
-        return line.count(u';') + 1;
     qsizetype unclosed = -1;
     const QStringList cells = splitCsv(line, u';', &unclosed);
     // A quote the line never closes quotes nothing: the separators after it
@@ -190,7 +187,7 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     const bool byColumns = columnsOf(line, columns);
     if (options_.style == RecordStyle::Csv && !byColumns) {
         qsizetype unclosed = -1;
-        QStringList parts = splitCsv(line, u';', &unclosed);
+        const QStringList parts = splitCsv(line, u';', &unclosed);
         if (unclosed >= 0 && unclosed < fields.size())
             throw RecordError(lineNumber, fields[unclosed].name,
                               u"abre unas comillas que no se cierran"_s);
@@ -202,10 +199,6 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
                 i >= reached ? fields[i].pastLineEndFor(options_.reader) : QVariant();
             if (beyond.isValid())
                 record.set(i, beyond);
-            else if (i < parts.size() && fields[i].kind == FieldKind::Text &&
-                     fields[i].readRule == ReadRule::AsRead)
-                // The cell itself, as it stands.
-                record.set(i, fitting(fields[i], std::move(parts[i]), lineNumber));
             else
                 record.set(i, convert(fields[i], parts.value(i), lineNumber));
         }
@@ -258,24 +251,20 @@ QList<Record> RecordReader::readAll(const QStringList& lines, qsizetype first) c
 
 // The field's text is cut from the line as a view, so only the value it
 // gives is made: one text per field of every line read.
-QString RecordReader::fitting(const Field& field, QString t, qsizetype lineNumber) {
-    qsizetype used = t.size();
-    while (used > 0 && t[used - 1] == u' ')
-        --used;
-    if (field.columnWidth > 0 && used > field.columnWidth)
-        throw RecordError(lineNumber, field.name, noCabe(t.left(used), field.columnWidth));
-    return t;
-}
-
 QVariant RecordReader::convert(const Field& field, QStringView raw, qsizetype lineNumber) const {
     const QStringView v = raw.trimmed();
     switch (field.kind) {
-    case FieldKind::Text:
-        return fitting(field,
-                       field.readRule == ReadRule::AsRead  ? raw.toString()
-                       : field.readRule == ReadRule::Upper ? v.toString().toUpper()
-                                                           : v.toString(),
-                       lineNumber);
+    case FieldKind::Text: {
+        QString t = field.readRule == ReadRule::AsRead  ? raw.toString()
+                    : field.readRule == ReadRule::Upper ? v.toString().toUpper()
+                                                        : v.toString();
+        qsizetype used = t.size();
+        while (used > 0 && t[used - 1] == u' ')
+            --used;
+        if (field.columnWidth > 0 && used > field.columnWidth)
+            throw RecordError(lineNumber, field.name, noCabe(t.left(used), field.columnWidth));
+        return t;
+    }
     case FieldKind::Integer: {
         const QString s = v.toString();
         bool ok = false;

@@ -95,8 +95,6 @@ private:
     static bool columnsOf(const RecordLayout& layout, QStringView line, Columns& columns);
 
     QVariant convert(const Field& field, QStringView raw, qsizetype lineNumber) const;
-    // A text field's value, when its trailing blanks aside it fits its column.
-    static QString fitting(const Field& field, QString t, qsizetype lineNumber);
 };
 
 } // namespace text
