@@ -32,6 +32,10 @@ struct Fila {
         campos.append(campo);
         valores.append(valor);
     }
+    void poner(const QString& campo, QVariant&& valor) {
+        campos.append(campo);
+        valores.append(std::move(valor));
+    }
 };
 
 // Keys as the engine compares them: letter case and trailing blanks aside.
