@@ -64,8 +64,9 @@ std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype nume
         return std::nullopt;
     }
     text::Record& d = *leido;
-    // The blanks the writer fills the last field's line with are no part of it.
-    for (qsizetype c = 0; c < layout_.size(); ++c) {
+    // The blanks the writer fills the last field's line with are no part of
+    // it; a line read by its columns holds every field within its width.
+    for (qsizetype c = lector_.byColumns(linea) ? layout_.size() : 0; c < layout_.size(); ++c) {
         const int ancho = layout_.field(c).width;
         const QString t = d.value(c).toString();
         if (ancho > 0 && t.size() > ancho && t.mid(ancho).trimmed().isEmpty())

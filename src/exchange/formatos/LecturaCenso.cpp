@@ -162,8 +162,11 @@ const Formato& formatoCenso(ClaseCenso clase) {
             // The pigeon CSV's writer closes it with its end line: without it
             // the file cannot be told from one cut after a record.
             f.fin = c == ClaseCenso::PalomasCsv;
+            // Each line is asked: one without a star is none, uncut.
             if (f.fin)
-                f.esFin = [](const QString& linea) { return camposCsv(linea) == kFinPalomasCsv; };
+                f.esFin = [](const QString& linea) {
+                    return linea.contains(u'*') && camposCsv(linea) == kFinPalomasCsv;
+                };
             l << f;
         }
         return l;

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -148,7 +150,7 @@ Lectura leerSecciones(const QString& ruta, const Formato& f) {
 namespace {
 
 bool enBlanco(const QString& l) {
-    return l.trimmed().isEmpty();
+    return std::all_of(l.cbegin(), l.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 QString fuera(qsizetype numero, const QString& linea) {

@@ -50,14 +50,56 @@ auto porLinea(db::Database& pal, const QString& tabla, const Fila& f, F&& escrib
     }
 }
 
+QString sqlAnadir(const QString& tabla, const QStringList& campos) {
+    return u"insert into %1 (%2) values (%3)"_s.arg(
+        tabla, campos.join(u", "_s), QStringList(campos.size(), u"?"_s).join(u", "_s));
+}
+
+// The row's values, then its rowid.
+QString sqlCambiar(const QString& tabla, const QStringList& campos) {
+    QStringList asignar;
+    for (const QString& c : campos)
+        asignar.append(c + u" = ?"_s);
+    return u"update %1 set %2 where rowid = ?"_s.arg(tabla, asignar.join(u", "_s));
+}
+
 void insertar(db::Database& pal, const QString& tabla, const Fila& f) {
-    pal.execute(
-        u"insert into %1 (%2) values (%3)"_s.arg(
-            tabla, f.campos.join(u", "_s), QStringList(f.campos.size(), u"?"_s).join(u", "_s)),
-        db::Params(f.valores.begin(), f.valores.end()));
+    pal.execute(sqlAnadir(tabla, f.campos), f.valores);
 }
 
 } // namespace
+
+FilasDeTabla::FilasDeTabla(db::Database& pal, QString tabla)
+    : pal_(pal), tabla_(std::move(tabla)) {}
+
+db::Writer& FilasDeTabla::escritor(const Fila& f, bool cambio) {
+    for (Escritor& e : escritores_) {
+        if (e.cambio == cambio && e.campos == f.campos)
+            return e.w;
+    }
+    escritores_.push_back(
+        {cambio, f.campos,
+         pal_.writer(cambio ? sqlCambiar(tabla_, f.campos) : sqlAnadir(tabla_, f.campos))});
+    return escritores_.back().w;
+}
+
+void FilasDeTabla::anadir(const Fila& f) {
+    porLinea(pal_, tabla_, f, [&] {
+        db::Writer& w = escritor(f, false);
+        w.bindAll(f.valores);
+        w.run();
+    });
+}
+
+void FilasDeTabla::cambiar(const Fila& f, qint64 rowid) {
+    porLinea(pal_, tabla_, f, [&] {
+        db::Writer& w = escritor(f, true);
+        for (qsizetype i = 0; i < f.valores.size(); ++i)
+            w.bind(int(i), f.valores[i]);
+        w.bind(int(f.valores.size()), rowid);
+        w.run();
+    });
+}
 
 void anadirFila(db::Database& pal, const QString& tabla, const Fila& f) {
     porLinea(pal, tabla, f, [&] { insertar(pal, tabla, f); });
@@ -67,12 +109,9 @@ qint64 escribirFila(db::Database& pal, const QString& tabla, const Fila& f,
                     std::optional<qint64> rowid) {
     return porLinea(pal, tabla, f, [&]() -> qint64 {
         if (rowid) {
-            QStringList asignar;
-            for (const QString& c : f.campos)
-                asignar.append(c + u" = ?"_s);
-            db::Params p(f.valores.begin(), f.valores.end());
+            db::Params p = f.valores;
             p.append(*rowid);
-            pal.execute(u"update %1 set %2 where rowid = ?"_s.arg(tabla, asignar.join(u", "_s)), p);
+            pal.execute(sqlCambiar(tabla, f.campos), p);
             return *rowid;
         }
         insertar(pal, tabla, f);

@@ -7,12 +7,14 @@
 #include "exchange/importacion/Resultado.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Writer.h"
 
 #include <QVariantList>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace text {
 class RecordError;
@@ -29,6 +31,10 @@ struct Fila {
     void poner(const QString& campo, const QVariant& valor) {
         campos.append(campo);
         valores.append(valor);
+    }
+    void poner(const QString& campo, QVariant&& valor) {
+        campos.append(campo);
+        valores.append(std::move(valor));
     }
 };
 
@@ -54,6 +60,29 @@ qint64 escribirFila(db::Database& pal, const QString& tabla, const Fila& f,
 
 // Adds the row to `tabla` when its rowid is not needed.
 void anadirFila(db::Database& pal, const QString& tabla, const Fila& f);
+
+// The rows a file writes to `tabla`, as anadirFila and escribirFila write
+// them: each statement, by the columns its rows set, read once and run again
+// for every row of those columns.
+class FilasDeTabla {
+public:
+    FilasDeTabla(db::Database& pal, QString tabla);
+    void anadir(const Fila& f);
+    void cambiar(const Fila& f, qint64 rowid);
+
+private:
+    db::Writer& escritor(const Fila& f, bool cambio);
+
+    db::Database& pal_;
+    QString tabla_;
+    // Few: a file's rows set one or two forms of columns.
+    struct Escritor {
+        bool cambio;
+        QStringList campos;
+        db::Writer w;
+    };
+    std::vector<Escritor> escritores_;
+};
 
 // Runs `escribir` in one transaction: a text::RecordError rolls it back and
 // leaves the refusal naming the file and line in `r`, with nothing counted.

@@ -148,29 +148,20 @@ QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
 
 namespace {
 
-std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licencia,
-                                         const QString* club) {
-    if (licencia.isEmpty())
-        return std::nullopt;
-    // The licence as stored first, then one stored with blanks before it;
-    // each through the index in its order, no rows sorted.
-    for (const QString& donde : {u"slicencia = ?"_s, blancosDelante(u"slicencia"_s)}) {
-        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa, "
-                            u"rowid, snombre from socios where "_s +
-                            donde + (club ? u" and sclub = ?"_s : QString()) +
-                            u" order by slicencia, rowid limit 1"_s;
-        db::Params p{licencia.trimmed()};
-        if (club)
-            p << *club;
-        db::Reader r = pal.read(sql, p);
-        if (r.next())
-            return SocioFila{
-                r.text(0).trimmed(),     r.text(1).trimmed(),
-                r.text(2).trimmed(),     r.text(3).trimmed(),
-                r.text(4).trimmed(),     {coordenada(r.value(5)), coordenada(r.value(6))},
-                r.value(7).toLongLong(), r.text(8)};
-    }
-    return std::nullopt;
+// The licence as stored first, then one stored with blanks before it; each
+// through the index in its order, no rows sorted.
+QString sqlSocioDeLicencia(bool blancos, bool club) {
+    return u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa, "
+           u"rowid, snombre from socios where "_s +
+           (blancos ? blancosDelante(u"slicencia"_s) : u"slicencia = ?"_s) +
+           (club ? u" and sclub = ?"_s : QString()) + u" order by slicencia, rowid limit 1"_s;
+}
+
+SocioFila socioLeido(const db::Reader& r) {
+    return SocioFila{r.text(0).trimmed(),     r.text(1).trimmed(),
+                     r.text(2).trimmed(),     r.text(3).trimmed(),
+                     r.text(4).trimmed(),     {coordenada(r.value(5)), coordenada(r.value(6))},
+                     r.value(7).toLongLong(), r.text(8)};
 }
 
 } // namespace
@@ -219,9 +210,37 @@ QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instal
 std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club) {
+    return SociosDeFilas(pal)(escrita, instalacion, tipoClub, club);
+}
+
+std::optional<SocioFila> SociosDeFilas::operator()(const QString& escrita,
+                                                   core::Instalacion instalacion,
+                                                   const QString& tipoClub, const QString* club) {
     for (const QString& l : licenciasDeBusqueda(escrita, instalacion, tipoClub)) {
-        if (std::optional<SocioFila> s = socioDeLicencia(pal, l, club))
+        if (std::optional<SocioFila> s = deLicencia(l, club))
             return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<SocioFila> SociosDeFilas::deLicencia(const QString& licencia, const QString* club) {
+    if (licencia.isEmpty())
+        return std::nullopt;
+    db::Params p{licencia.trimmed()};
+    if (club)
+        p << *club;
+    for (const bool blancos : {false, true}) {
+        std::optional<db::Reader>& r = lectores_[blancos][club != nullptr];
+        if (r)
+            r->rebind(p);
+        else
+            r = pal_.read(sqlSocioDeLicencia(blancos, club), p);
+        if (r->next()) {
+            SocioFila s = socioLeido(*r);
+            // Its one row read, the statement holds none.
+            r->next();
+            return s;
+        }
     }
     return std::nullopt;
 }
@@ -245,10 +264,33 @@ db::Params valoresFormas(const QStringList& formas) {
     return p;
 }
 
+namespace {
+
+QString sqlAnillaEnCenso(const QStringList& formas) {
+    return u"select 1 from paloma where "_s + enFormas(u"panilla"_s, formas) + u" limit 1"_s;
+}
+
+} // namespace
+
 bool anillaEnCenso(db::Database& pal, const QString& anilla) {
     const QStringList formas = anillas::FormasDeAnilla(anilla);
-    return pal.exists(u"select 1 from paloma where "_s + enFormas(u"panilla"_s, formas),
-                      valoresFormas(formas));
+    return pal.exists(sqlAnillaEnCenso(formas), valoresFormas(formas));
+}
+
+bool AnillasEnCenso::operator()(const QString& anilla) {
+    const QStringList formas = anillas::FormasDeAnilla(anilla);
+    auto r = lectores_.find(formas.size());
+    if (r != lectores_.end())
+        r->second.rebind(valoresFormas(formas));
+    else
+        r = lectores_
+                .emplace(formas.size(), pal_.read(sqlAnillaEnCenso(formas), valoresFormas(formas)))
+                .first;
+    const bool hay = r->second.next();
+    // Its one row read, the statement holds none.
+    if (hay)
+        r->second.next();
+    return hay;
 }
 
 QString anillaDeFichero(const QString& leida, qsizetype linea, const QString& campo) {

@@ -8,6 +8,7 @@
 #include "core/Instalacion.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "platform/db/Database.h"
+#include "platform/db/Reader.h"
 #include "platform/text/RecordLayout.h"
 
 #include <QDate>
@@ -127,6 +128,21 @@ struct SocioFila {
 std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club = nullptr);
+// socioDeFila for the lines of one file: each lookup's statement read once
+// and run again for every line.
+class SociosDeFilas {
+public:
+    explicit SociosDeFilas(db::Database& pal) : pal_(pal) {}
+    std::optional<SocioFila> operator()(const QString& escrita, core::Instalacion instalacion,
+                                        const QString& tipoClub, const QString* club = nullptr);
+
+private:
+    std::optional<SocioFila> deLicencia(const QString& licencia, const QString* club);
+
+    db::Database& pal_;
+    // By the form of the licence sought and whether a club is given.
+    std::optional<db::Reader> lectores_[2][2];
+};
 
 // The licences a race row stores: the row's own (trimmed), the member's
 // where the row leaves one blank or its layout has none.
@@ -144,6 +160,17 @@ QString enFormas(const QString& campo, const QStringList& formas);
 db::Params valoresFormas(const QStringList& formas);
 // Whether the census holds the ring in one of its stored forms.
 bool anillaEnCenso(db::Database& pal, const QString& anilla);
+// anillaEnCenso for the lines of one file: its statement, by the number of
+// the ring's forms, read once and run again for every line.
+class AnillasEnCenso {
+public:
+    explicit AnillasEnCenso(db::Database& pal) : pal_(pal) {}
+    bool operator()(const QString& anilla);
+
+private:
+    db::Database& pal_;
+    std::map<qsizetype, db::Reader> lectores_;
+};
 
 // The kind of the clubs a file's rows name, each looked up once: a club not
 // in `club` has none.

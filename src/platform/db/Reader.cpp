@@ -97,6 +97,17 @@ bool Reader::next() {
     return false;
 }
 
+void Reader::rebind(const Params& params) {
+    if (!d_) {
+        throw Error(Error::ObjectClosed, u"El objeto no es válido o no está establecido."_s);
+    }
+    sqlite3_reset(d_->stmt);
+    sqlite3_clear_bindings(d_->stmt);
+    bindAll(d_->stmt, params);
+    d_->onRow = false;
+    d_->done = false;
+}
+
 int Reader::fieldCount() const {
     return d_ ? static_cast<int>(d_->types.size()) : 0;
 }

@@ -28,6 +28,9 @@ public:
     // Moves onto the next row (the first one on the first call); false past
     // the last row, after which there is no current row.
     bool next();
+    // The same statement from its first row again with other values: a
+    // lookup made once a line reads its statement once.
+    void rebind(const Params& params);
 
     int fieldCount() const;
     bool hasField(const QString& name) const;

@@ -211,6 +211,7 @@ public:
     bool has(const QString& name) const { return index_->contains(name); }
     void set(const QString& name, const QVariant& value);
     void set(qsizetype i, const QVariant& value) { values_[i] = value; }
+    void set(qsizetype i, QVariant&& value) { values_[i] = std::move(value); }
     qsizetype size() const { return values_.size(); }
 
     // Convenience reads: text (empty for null), number (0 for null), date.

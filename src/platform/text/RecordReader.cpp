@@ -207,10 +207,11 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const qsizetype from = byColumns ? columns[i] : layout_.start(i) - 1;
-        if (const QVariant beyond = antesDelCampo(f, from, line, options_.reader);
-            beyond.isValid()) {
-            record.set(i, beyond);
-            continue;
+        if (from >= line.size()) {
+            if (QVariant beyond = antesDelCampo(f, from, line, options_.reader); beyond.isValid()) {
+                record.set(i, std::move(beyond));
+                continue;
+            }
         }
         // In a CSV line a field runs up to the next one's separator.
         const qsizetype width = byColumns                   ? columns[i + 1] - 1 - from
@@ -252,17 +253,22 @@ QList<Record> RecordReader::readAll(const QStringList& lines, qsizetype first) c
 // The field's text is cut from the line as a view, so only the value it
 // gives is made: one text per field of every line read.
 QVariant RecordReader::convert(const Field& field, QStringView raw, qsizetype lineNumber) const {
-    const QStringView v = raw.trimmed();
+    const QStringView v = field.kind == FieldKind::Text && field.readRule == ReadRule::AsRead
+                              ? QStringView()
+                              : raw.trimmed();
     switch (field.kind) {
     case FieldKind::Text: {
         QString t = field.readRule == ReadRule::AsRead  ? raw.toString()
                     : field.readRule == ReadRule::Upper ? v.toString().toUpper()
                                                         : v.toString();
-        qsizetype used = t.size();
-        while (used > 0 && t[used - 1] == u' ')
-            --used;
-        if (field.columnWidth > 0 && used > field.columnWidth)
-            throw RecordError(lineNumber, field.name, noCabe(t.left(used), field.columnWidth));
+        // Only a text longer than its column can overflow it, blanks aside.
+        if (field.columnWidth > 0 && t.size() > field.columnWidth) {
+            qsizetype used = t.size();
+            while (used > 0 && t.at(used - 1) == u' ')
+                --used;
+            if (used > field.columnWidth)
+                throw RecordError(lineNumber, field.name, noCabe(t.left(used), field.columnWidth));
+        }
         return t;
     }
     case FieldKind::Integer: {

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdint>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace text {
@@ -81,6 +84,12 @@ LineBytes lineBytes(QByteArrayView bytes) {
     const qsizetype n = bytes.size();
     LineBytes kind = LineBytes::Ascii;
     for (qsizetype i = 0; i < n;) {
+        // Eight bytes at a time while none is above ASCII.
+        if (std::uint64_t w;
+            i + 8 <= n && (std::memcpy(&w, p + i, 8), !(w & 0x8080808080808080u))) {
+            i += 8;
+            continue;
+        }
         if (p[i] < 0x80) {
             ++i;
             continue;
@@ -688,8 +697,17 @@ void TextIndex::findBlock(qsizetype block) const {
             if (unit_ == 1 && !afterCr) {
                 if (blockStarts_.size() > lines)
                     break;
-                // Straight to the next line end.
+                // Straight to the next line end, eight bytes at a time
+                // while none of them is one.
                 const char* p = b.data();
+                constexpr std::uint64_t ones = 0x0101010101010101u;
+                constexpr std::uint64_t highs = 0x8080808080808080u;
+                for (std::uint64_t w; i + 8 <= b.size(); i += 8) {
+                    std::memcpy(&w, p + i, 8);
+                    const std::uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
+                    if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
+                        break;
+                }
                 while (i < b.size() && p[i] != '\n' && p[i] != '\r')
                     ++i;
                 if (i == b.size())

@@ -134,6 +134,15 @@ TEST(TextFile, TheBytesTellTheEncodingSoColumnsCountCharacters) {
                     "a  07\r\nMU\xD1OZ  08\r\nNi\xC3\xB1o  09\r\n"),
          text::Encoding::Cp1252,
          {u"Peña  07"_s, u"MUÑOZ  08"_s, u"Niño  09"_s}},
+        // The bytes above ASCII past a line's first eight.
+        {"utf-8 late in the line",
+         QByteArray("GARCIA LOPEZ MU\xC3\x91OZ\r\n"),
+         text::Encoding::Utf8,
+         {u"GARCIA LOPEZ MUÑOZ"_s}},
+        {"cp1252 late in the line",
+         QByteArray("GARCIA LOPEZ 5 \x80\r\nGARCIA LOPEZ \xC3\r\n"),
+         text::Encoding::Cp1252,
+         {u"GARCIA LOPEZ 5 €"_s, u"GARCIA LOPEZ Ã"_s}},
         {"ascii", QByteArray("abc\tdef\r\n"), text::Encoding::Cp1252, {u"abc\tdef"_s}},
         {"last ctrl-z", QByteArray("a\r\nb\r\n\x1A"), text::Encoding::Cp1252, {u"a"_s, u"b"_s}},
     };
@@ -535,6 +544,10 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
     QByteArray marcas;
     for (int i = 0; i < 3 * text::TextIndex::kLinesPerMark + 5; ++i)
         marcas += QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    // Lines of every length about eight bytes, ended every way, past the marks.
+    QByteArray anchas;
+    for (int i = 0; i < 3 * text::TextIndex::kLinesPerMark; ++i)
+        anchas += QByteArray(i % 19, 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     // A CP1252 file whose first piece holds lines that happen to form UTF-8
     // and whose others, past it, do not.
     QByteArray accidental("JOS\xC9\xA0PEREZ   0013\r\nPE\xD1\xBA"
@@ -574,6 +587,7 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
         marcas,
         marcas + "fin",
         marcas16,
+        anchas,
     };
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"f.txt"_s);
