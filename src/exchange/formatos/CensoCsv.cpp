@@ -47,7 +47,9 @@ LectorCsv::LectorCsv(ClaseCenso clase, QStringView lector)
 
 std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype numero,
                                             text::AvisosLineas& faltan) const {
-    const qsizetype campos = lector_.fieldsIn(linea);
+    // A line by its columns holds every field: its cells need no count.
+    const bool porColumnas = lector_.byColumns(linea);
+    const qsizetype campos = porColumnas ? layout_.size() : lector_.fieldsIn(linea);
     if (campos < minimo_) {
         faltan << u"L\u00ednea %1: trae %2 de los %3 campos, no se guarda"_s.arg(numero)
                       .arg(campos)
@@ -66,7 +68,7 @@ std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype nume
     text::Record& d = *leido;
     // The blanks the writer fills the last field's line with are no part of
     // it; a line read by its columns holds every field within its width.
-    for (qsizetype c = lector_.byColumns(linea) ? layout_.size() : 0; c < layout_.size(); ++c) {
+    for (qsizetype c = porColumnas ? layout_.size() : 0; c < layout_.size(); ++c) {
         const int ancho = layout_.field(c).width;
         const QString t = d.value(c).toString();
         if (ancho > 0 && t.size() > ancho && t.mid(ancho).trimmed().isEmpty())
