@@ -561,9 +561,7 @@ benchkit::Pair clubList() {
     return {{},
             [c, programa] {
                 const QString club;
-                const clasifclub::AperturaClub a =
-                    clasifclub::leerApertura(c->pal, c->carrera, club);
-                const clasifclub::DatosClub d = clasifclub::leerClub(c->pal, c->carrera, club, &a);
+                const clasifclub::DatosClub d = clasifclub::leerClub(c->pal, c->carrera, club);
                 const clasifclub::CabeceraClub k =
                     clasifclub::cabeceraClub(d, c->carrera, club, true);
                 clasifclub::EntradaClub e;
@@ -571,7 +569,7 @@ benchkit::Pair clubList() {
                 e.wpalomas = k.wpalomas;
                 e.wciento = k.wciento;
                 e.ano = 2026;
-                e.nacionalRegional = clasifclub::disposicionNacionalRegional(a);
+                e.nacionalRegional = clasifclub::disposicionNacionalRegional(d);
                 e.puntos = true;
                 *programa = clasifclub::listarClasificacionClub(e, d);
             },

@@ -22,54 +22,13 @@ namespace clasifclub {
 
 namespace {
 
-bool delClub(const FilaCarrera& f, const QString& wclub) {
-    return wclub.isEmpty() || db::collation::equal(f.club, wclub);
-}
-
-// The kind the first arrival of the club was classified under.
-std::optional<QString> nasofePrimera(db::Database& pal, const QString& wcodig,
-                                     const QString& wclub) {
-    QString filas = u" from coldeta where codigo = ? and "_s + flight::condicionLlegada();
-    db::Params p{wcodig};
-    if (!wclub.isEmpty()) {
-        filas += u" and club = ?"_s;
-        p.append(wclub);
-    }
-    {
-        // The fastest rows found in one pass, without ordering the race: when
-        // they all say the same kind, that is the first arrival's whatever
-        // order the ties take. Speeds that are not all numbers, or ties that
-        // differ, are left to the ordered read.
-        db::Reader rv = pal.read(u"select nasofe, velocidad"_s + filas, p);
-        std::optional<QString> primera;
-        double mejor = 0;
-        bool clara = true;
-        while (clara && rv.next()) {
-            const QVariant v = rv.value(1);
-            if (v.typeId() != QMetaType::Double) {
-                clara = false;
-            } else if (const double x = v.toDouble(); !primera || x > mejor) {
-                mejor = x;
-                primera = rv.text(0);
-            } else if (x == mejor && rv.text(0) != *primera) {
-                clara = false;
-            }
-        }
-        if (clara) {
-            return primera;
-        }
-    }
-    db::Reader rn = pal.read(u"select nasofe"_s + filas + u" order by velocidad desc"_s, p);
-    if (!rn.next()) {
-        return std::nullopt;
-    }
-    return rn.text(0);
+bool delClub(const QString& club, const QString& wclub) {
+    return wclub.isEmpty() || db::collation::equal(club, wclub);
 }
 
 } // namespace
 
-DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub,
-                   const AperturaClub* apertura) {
+DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub) {
     DatosClub d;
     {
         db::Recordset rc =
@@ -105,40 +64,23 @@ DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclu
             d.nombreClub = cl.text(u"cnombre"_s);
         }
     }
-    const clasifgeneral::CondicionCarrera cc = clasifgeneral::condicionCarrera(pal, wcodig);
-    db::Params p = cc.params;
-    QString sql = u"select distancia from coldeta where "_s + cc.sql;
-    if (!wclub.isEmpty()) {
-        sql += u" and club = ?"_s;
-        p.append(wclub);
+    // One read of the race's rows: the list's arrivals with their kinds, and
+    // every row's club and distance for the header.
+    d.carrera = clasifgeneral::leerCarrera(pal, wcodig, {.clase = true, .distancias = true});
+    for (const clasifgeneral::DatosCarrera::Distancia& x : d.carrera.distancias) {
+        if (delClub(x.club, wclub)) {
+            d.distancias.push_back(x.distancia);
+        }
     }
-    for (db::Reader rs = pal.read(sql, p); rs.next();) {
-        d.distancias.push_back(rs.number(0));
+    d.carrera.distancias = {};
+    // The club's first arrival is the first of its rows in the list's order.
+    for (const FilaCarrera& f : d.carrera.filas) {
+        if (delClub(f.club, wclub)) {
+            d.nasofePrimera = f.nasofe;
+            break;
+        }
     }
-    d.carrera = clasifgeneral::leerCarrera(pal, wcodig);
-    d.nasofePrimera = apertura ? apertura->nasofePrimera : nasofePrimera(pal, wcodig, wclub);
     return d;
-}
-
-AperturaClub leerApertura(db::Database& pal, const QString& wcodig, const QString& wclub) {
-    AperturaClub a;
-    db::Recordset rc = pal.openRecordset(
-        u"select conombre, cotipo, conasofe, copalomas from concurso where cocodigo = ?"_s,
-        {wcodig});
-    a.hayCarrera = !rc.eof();
-    if (a.hayCarrera) {
-        a.conombre = rc.text(u"conombre"_s);
-        a.cotipo = rc.text(u"cotipo"_s);
-        a.conasofe = rc.text(u"conasofe"_s);
-        a.copalomas = rc.number(u"copalomas"_s);
-    }
-    a.nasofePrimera = nasofePrimera(pal, wcodig, wclub);
-    return a;
-}
-
-bool disposicionNacionalRegional(const AperturaClub& a) {
-    const QString l = (a.nasofePrimera ? *a.nasofePrimera : a.conasofe).left(1);
-    return l == u"N" || l == u"A";
 }
 
 QString letraDisposicion(const DatosClub& d) {
@@ -146,6 +88,11 @@ QString letraDisposicion(const DatosClub& d) {
         return d.nasofePrimera->left(1);
     }
     return d.conasofe.toString().left(1);
+}
+
+bool disposicionNacionalRegional(const DatosClub& d) {
+    const QString l = letraDisposicion(d);
+    return l == u"N" || l == u"A";
 }
 
 std::vector<Columna> columnasClub(bool nacionalRegional, bool puntos, int ano) {
@@ -210,7 +157,7 @@ CabeceraClub cabeceraClub(const DatosClub& d, const QString& wcodig, const QStri
     }
     bool llegadas = false;
     for (const FilaCarrera& f : d.carrera.filas) {
-        if (delClub(f, wclub)) {
+        if (delClub(f.club, wclub)) {
             llegadas = true;
             break;
         }
@@ -279,7 +226,7 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
     };
     QHash<QString, Grupo> grupos;
     for (const FilaCarrera& f : d.carrera.filas) {
-        if (!delClub(f, e.wclub)) {
+        if (!delClub(f.club, e.wclub)) {
             continue;
         }
         llegadas.push_back(&f);

@@ -1,9 +1,10 @@
 #pragma once
 
 // The classification of one race restricted to one club (or the whole race
-// when no club is given): the window's header figures and its list. The race
-// is read once (leerClub); the header and the list are pure functions of what
-// was read. The list reuses the rules of the general classification listing.
+// when no club is given): the window's layout, header figures and list. The
+// race is read once (leerClub); the layout, the header and the list are pure
+// functions of what was read. The list reuses the rules of the general
+// classification listing.
 
 #include "platform/Fwd.h"
 #include "races/generalclass/ListarClasificacion.h"
@@ -33,27 +34,15 @@ struct DatosClub {
     clasifgeneral::DatosCarrera carrera;
 };
 
-// What the window needs when it opens: the race's titles and pigeons sent,
-// and the kind of the club's fastest arrival, which chooses the layout.
-struct AperturaClub {
-    bool hayCarrera = false;
-    QString conombre, cotipo, conasofe;
-    double copalomas = 0;
-    std::optional<QString> nasofePrimera; // none: nothing arrived
-};
-AperturaClub leerApertura(db::Database& pal, const QString& wcodig, const QString& wclub);
-// Layout 1 (national or regional) by the first arrival's kind, else by the race's.
-bool disposicionNacionalRegional(const AperturaClub& a);
-
-// wclub empty: the whole race. Given the window's opening read of the same
-// race and club, the kind of the fastest arrival is taken from it rather than
-// sorting the race's arrivals again.
-DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub,
-                   const AperturaClub* apertura = nullptr);
+// wclub empty: the whole race. The race's rows are read once: the list's
+// arrivals, the kind of the club's fastest one and every row's distance.
+DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub);
 
 // The first character of nasofe of the first arrival of the club, which
 // chooses the list's layout; the race's kind when nothing arrived.
 QString letraDisposicion(const DatosClub& d);
+// Layout 1 (national or regional) by that letter.
+bool disposicionNacionalRegional(const DatosClub& d);
 
 // Layout 1 ("A" or "N") or layout 2 of the list: captions, widths in twips
 // and alignments (Qt::Alignment values).

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -153,15 +154,17 @@ void lisclaclub::cargar() {
     comunidad_ = conf.comunidad;
     confutm_ = conf.confutm;
     Frame3->setVisible(ano_ > 2013);
-    // A race that cannot be read: the window says so and does not open.
-    apertura_ = leerApertura(s.dbPal, wcodig, wclub);
-    const AperturaClub& a = apertura_;
+    // A race that cannot be read: the window says so and does not open. The
+    // race is read once here: the first arrival's kind lays the columns, and
+    // the timer's tick lays the header and the list from the same read.
+    datos_ = leerClub(s.dbPal, wcodig, wclub);
+    const DatosClub& a = datos_;
     nr_ = disposicionNacionalRegional(a);
     ponerColumnas(nr_);
     Label1->setText(conf.confnosist);
-    Label2->setText(vb::UCase(a.conombre));
+    Label2->setText(vb::UCase(db::textOf(a.conombre)));
     if (conf.conftipo) {
-        Label15->setText(vb::UCase(a.cotipo));
+        Label15->setText(vb::UCase(db::textOf(a.cotipo)));
     }
     const bool llegadas = a.nasofePrimera.has_value();
     Command2->setEnabled(llegadas);
@@ -172,7 +175,7 @@ void lisclaclub::cargar() {
         Command3->setEnabled(false);
         return;
     }
-    if (a.copalomas == 0) {
+    if (db::numberOf(a.copalomas) == 0) {
         s.services.dialogs->aviso(u" El Numero de Palomas enviadas es 0"_s);
         Command2->setEnabled(false);
         Command3->setEnabled(false);
@@ -200,7 +203,6 @@ void lisclaclub::ponerColumnas(bool nacionalRegional) {
 void lisclaclub::Timer1_Timer() {
     Timer1->stop();
     if (!ui::guard(s.services.dialogs, [this] {
-            datos_ = leerClub(s.dbPal, wcodig, wclub, &apertura_);
             MostrarCabeceraClub();
             ListarClasificacionClub();
         })) {

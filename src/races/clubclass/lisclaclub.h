@@ -58,8 +58,7 @@ private:
     // The group code of the zone listing the list holds; none for the club list.
     std::optional<QString> zona_;
     bool zonaNr_ = true;
-    AperturaClub apertura_; // the opening read, whose first arrival the list reuses
-    DatosClub datos_;
+    DatosClub datos_; // read when the window opens
     CabeceraClub cabecera_;
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label15 = nullptr, *Label18 = nullptr,

@@ -21,7 +21,7 @@ QString claveCodigo(const QString& codigo) {
     return flight::claveTexto(vb::Trim(codigo));
 }
 
-DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
+DatosCarrera leerCarrera(db::Database& pal, const QString& codigo, const LecturaCarrera& l) {
     DatosCarrera d;
     {
         db::Recordset rc =
@@ -37,12 +37,21 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
         const db::TableDef coldeta = pal.tableDef(u"coldeta"_s);
         const bool conDesigc = coldeta.hasField(u"desigc"_s);
         const bool conGrupos = coldeta.hasField(u"grupon"_s);
+        // Asked for every row's distance, the rows without an arrival come
+        // in the same read, told apart by the arrival condition as a column
+        // (in a case, which stops at the first part that decides it, as the
+        // condition does in a where).
         db::Reader rs = pal.read(
             u"select rowid as rid, anilla, Pais, socio, club, mcampto, comprobacion, veinte, "
             u"desid, macom, Norva, orsoc, dia, distancia, velocidad"_s +
                 (conDesigc ? u", desigc"_s : QString()) +
                 (conGrupos ? u", grupon, grupor, grupos"_s : QString()) +
-                u" from coldeta where "_s + cc.sql + u" and "_s + flight::condicionLlegada(),
+                (l.clase ? u", nasofe"_s : QString()) +
+                (l.distancias
+                     ? u", case when "_s + flight::condicionLlegada() + u" then 1 else 0 end"_s
+                     : QString()) +
+                u" from coldeta where "_s + cc.sql +
+                (l.distancias ? QString() : u" and "_s + flight::condicionLlegada()),
             cc.params);
         enum {
             Rid,
@@ -64,6 +73,8 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
         };
         const int desigc = conDesigc ? Siguiente : -1;
         const int grupon = conDesigc ? Siguiente + 1 : Siguiente;
+        const int nasofe = conGrupos ? grupon + 3 : grupon;
+        const int llegada = l.clase ? nasofe + 1 : nasofe;
         // The list's order: speed, then the arrival time (read only for the
         // speeds that tie), then the row's key; the keys side by side, so a
         // comparison reads no row.
@@ -83,13 +94,23 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             filas.reserve(cuantas);
             orden.reserve(cuantas);
         }
+        if (l.distancias) {
+            d.distancias.reserve(filas.capacity());
+        }
         while (rs.next()) {
+            QString club = rs.text(Club);
+            if (l.distancias) {
+                d.distancias.push_back({club, rs.number(Distancia)});
+                if (rs.number(llegada) == 0) {
+                    continue;
+                }
+            }
             // Read straight into its place: a row moved is a row touched again.
             FilaCarrera& f = filas.emplace_back();
             f.anilla = rs.text(Anilla);
             f.pais = rs.text(Pais);
             f.socio = rs.text(Socio);
-            f.club = rs.text(Club);
+            f.club = std::move(club);
             f.mcampto = rs.text(Mcampto);
             f.comprobacion = rs.text(Comprobacion);
             f.veinte = rs.text(Veinte);
@@ -101,6 +122,9 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             f.norva = rs.text(Norva);
             if (conGrupos) {
                 f.grupo = {rs.text(grupon), rs.text(grupon + 1), rs.text(grupon + 2)};
+            }
+            if (l.clase) {
+                f.nasofe = rs.text(nasofe);
             }
             f.orsoc = rs.value(Orsoc);
             f.dia = rs.value(Dia);

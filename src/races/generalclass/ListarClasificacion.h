@@ -27,6 +27,7 @@ namespace clasifgeneral {
 // One clocked row of the race.
 struct FilaCarrera {
     QString anilla, pais, socio, club, mcampto, comprobacion, veinte, desid, desigc, macom, norva;
+    QString nasofe;               // the kind the row was classified under (LecturaCarrera::clase)
     std::array<QString, 3> grupo; // stored grupon, grupor, grupos
     QVariant orsoc, dia, distancia, velocidad;
 };
@@ -52,12 +53,27 @@ struct DatosCarrera {
     Designados designados;
     QVariant coef;   // the race's points coefficient
     QString nsector; // the race's sector
+    // With LecturaCarrera::distancias: every row of the race, clocked or
+    // not, as its club and distance, in the order read.
+    struct Distancia {
+        QString club;
+        double distancia = 0;
+    };
+    std::vector<Distancia> distancias;
+};
+
+// What a listing reads of the race's rows besides the general list's: the
+// club list takes the kind of its first arrival and the distances of every
+// row in the same read of the race.
+struct LecturaCarrera {
+    bool clase = false;      // each clocked row's nasofe
+    bool distancias = false; // DatosCarrera::distancias
 };
 
 // The key a member or club is found by.
 QString claveCodigo(const QString& codigo);
 
-DatosCarrera leerCarrera(db::Database& pal, const QString& codigo);
+DatosCarrera leerCarrera(db::Database& pal, const QString& codigo, const LecturaCarrera& l = {});
 
 enum class Variante { General, Sectores, Brezalia, Antigua };
 

@@ -155,9 +155,7 @@ TEST_F(ClasificacionClub, OtherKindsTakeTheSecondLayout) {
     llegada(u"1-1"_s, 1400, {{u"nasofe"_s, u"R"_s}, {u"macom"_s, u"M"_s}, {u"Norva"_s, u"V"_s}});
     const DatosClub d = leerClub(pal(), u"C1"_s, u"0001"_s);
     EXPECT_EQ(letraDisposicion(d), u"R"_s);
-    // Read after the window's opening read, the first arrival is the opening's.
-    const AperturaClub a = leerApertura(pal(), u"C1"_s, u"0001"_s);
-    EXPECT_EQ(letraDisposicion(leerClub(pal(), u"C1"_s, u"0001"_s, &a)), u"R"_s);
+    EXPECT_FALSE(disposicionNacionalRegional(d));
     const auto f = listar();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].size(), 14);
@@ -167,6 +165,14 @@ TEST_F(ClasificacionClub, OtherKindsTakeTheSecondLayout) {
     EXPECT_EQ(columnasClub(false, true, 2014).size(), 14u);
     EXPECT_EQ(columnasClub(true, false, 2014).back().titulo, u"Coef"_s);
     EXPECT_EQ(columnasClub(true, true, 2013).back().titulo, u"Coef"_s);
+
+    // Equal fastest speeds of two kinds: the layout is the kind of the row the
+    // list puts first, the earlier arrival, whatever order they were stored in.
+    llegada(u"2-1"_s, 1500, {{u"nasofe"_s, u"N"_s}, {u"comprobacion"_s, u"10:00:05"_s}});
+    llegada(u"2-2"_s, 1500, {{u"nasofe"_s, u"R"_s}, {u"comprobacion"_s, u"10:00:01"_s}});
+    const DatosClub empate = leerClub(pal(), u"C1"_s, u"0001"_s);
+    EXPECT_EQ(empate.carrera.filas.front().anilla, u"2-2"_s);
+    EXPECT_EQ(letraDisposicion(empate), u"R"_s);
 }
 
 TEST_F(ClasificacionClub, Header) {
@@ -228,9 +234,8 @@ TEST_F(ClasificacionClub, Header) {
 TEST_F(ClasificacionClub, NoArrivalLeavesTheHeaderEmpty) {
     fila({{u"anilla"_s, u"x"_s}, {u"club"_s, u"0001"_s}, {u"distancia"_s, 300000}});
     const DatosClub d = leerClub(pal(), u"C1"_s, u"0001"_s);
+    EXPECT_EQ(d.nasofePrimera, std::nullopt);
     EXPECT_EQ(letraDisposicion(d), u"N"_s); // the race's kind
-    const AperturaClub a = leerApertura(pal(), u"C1"_s, u"0001"_s);
-    EXPECT_EQ(letraDisposicion(leerClub(pal(), u"C1"_s, u"0001"_s, &a)), u"N"_s);
     const CabeceraClub c = cabeceraClub(d, u"C1"_s, u"0001"_s, true);
     EXPECT_EQ(c.Text1, QString());
     EXPECT_TRUE(listar().empty());

@@ -141,8 +141,7 @@ TEST_F(LlegadasDeUnaCarrera, EveryReaderListsTheSameTwoArrivals) {
         // The club list, laid out by the kind of its first arrival.
         const clasifclub::DatosClub d = clasifclub::leerClub(pal(), u"C1"_s, u"0001"_s);
         EXPECT_EQ(clasifclub::letraDisposicion(d), u"N"_s);
-        EXPECT_EQ(clasifclub::leerApertura(pal(), u"C1"_s, u"0001"_s).nasofePrimera,
-                  std::optional<QString>(u"N"_s));
+        EXPECT_EQ(d.nasofePrimera, std::optional<QString>(u"N"_s));
         clasifclub::EntradaClub ec;
         ec.wclub = u"0001"_s;
         ec.wnasofe = u"N"_s;
