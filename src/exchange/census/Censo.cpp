@@ -12,6 +12,7 @@
 #include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -184,9 +185,8 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
     // The holders and the count are no line to leave out.
     if (!lineas.deControl().isEmpty() &&
         lineas.deControl().first() < formatos::kImpresoPrimeraPaloma)
-        throw Rechazo(u"La l\u00ednea %1 del fichero %2 tiene un car\u00e1cter de control: no es "
-                      u"un censo."_s.arg(lineas.deControl().first())
-                          .arg(nombre));
+        throw Rechazo(u"El fichero %1 no es un censo: %2."_s.arg(
+            QDir::toNativeSeparators(ruta), text::controlLineProblem(lineas.deControl().first())));
     Censo c;
     c.titular1 = campo(formatos::kImpresoTitular1, u"titular"_s).trimmed();
     c.dni1 = campo(formatos::kImpresoTitular1, u"dni"_s).trimmed();
