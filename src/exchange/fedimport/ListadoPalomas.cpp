@@ -42,8 +42,8 @@ PorTexto<QString> anillasGuardadas(db::Database& pal) {
 
 // Every line after the caption line read by `layout`, made a row by
 // `fila`; those whose ring `listar` refuses are left out, and those holding
-// a control character, named. The rows are read
-// again from the file as the list shows them.
+// a control character, named. The rows are read again from the file as the
+// list shows them.
 template <class Fila, class Listar>
 PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
                            const text::RecordLayout& layout, const AvanceImportacion& avance,
