@@ -12,6 +12,7 @@
 #include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -181,6 +182,11 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
     if (lineas.size() < 16)
         throw Rechazo(
             u"El fichero %1 termina antes de la l\u00ednea 16: no es un censo."_s.arg(nombre));
+    // The holders and the count are no line to leave out.
+    if (!lineas.deControl().isEmpty() &&
+        lineas.deControl().first() < formatos::kImpresoPrimeraPaloma)
+        throw Rechazo(u"El fichero %1 no es un censo: %2."_s.arg(
+            QDir::toNativeSeparators(ruta), text::controlLineProblem(lineas.deControl().first())));
     Censo c;
     c.titular1 = campo(formatos::kImpresoTitular1, u"titular"_s).trimmed();
     c.dni1 = campo(formatos::kImpresoTitular1, u"dni"_s).trimmed();
@@ -209,6 +215,8 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
     const text::RecordLayout& capa = formatos::palomaImpresa();
     for (int i = 1; i <= palomas; ++i) {
         const int l = lineaImpreso(i);
+        if (formatos::apartarDeControl(lineas, l - 1, c.apartadas))
+            continue;
         const auto de = [&](const QString& nombreCampo) { return en(l, capa, nombreCampo); };
         FilaCenso f;
         f.orden = i;

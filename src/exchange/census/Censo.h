@@ -5,6 +5,8 @@
 // pigeon lines, read from the federation's workbook or its text printout,
 // and stored into the season's members and pigeons.
 
+#include "platform/text/AvisosLineas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,9 @@ struct Censo {
     QString palomas;                        // Text12
     QString fecha;                          // Text13
     QList<FilaCenso> filas;
+    // The printout's pigeon lines left out for a control character, each
+    // named; the others are listed.
+    text::AvisosLineas apartadas;
 };
 
 // Progress of a reading: the line reached and the bar's top.
@@ -64,10 +69,12 @@ enum class CuentaTexto { ImportarCenso, CensoPRN };
 
 // The census printout (a text file, CRLF): holders on lines 8 and 9,
 // address on 12 to 14, the count on 15, pigeons from 17. `ano` stays empty.
-// Throws otherimport::Rechazo naming the file when it cannot be read, is no
-// text, is empty, is an exchange file of another kind, is cut in its last
-// line, ends before line 16 or before its count, or when the count is no
-// whole number.
+// A pigeon line holding a control character is left out, named in
+// `apartadas`. Throws otherimport::Rechazo naming the file when it cannot be
+// read, is no text, is empty, is an exchange file of another kind, is cut in
+// its last line, ends before line 16 or before its count, when the count is
+// no whole number, or when a line above the pigeons holds a control
+// character.
 Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta = CuentaTexto::ImportarCenso);
 
 // The printout's line that holds the pigeon of running number `orden` (the

@@ -2,6 +2,7 @@
 
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
+#include "exchange/importacion/Resultado.h"
 #include "exchange/importacion/VentanaFichero.h"
 #include "exchange/otherimport/Fichero.h"
 #include "exchange/otherimport/Valores.h"
@@ -45,7 +46,10 @@ void negrita(QWidget* w) {
 std::optional<Censo> leerImpreso(ProgramState& s, const QString& ruta, CuentaTexto cuenta) {
     otherimport::Ocupado ocupado;
     try {
-        return LeerCensoTexto(ruta, cuenta);
+        Censo c = LeerCensoTexto(ruta, cuenta);
+        if (!c.apartadas.isEmpty())
+            avisar(s, importacion::textoAvisos(c.apartadas));
+        return c;
     } catch (const otherimport::Rechazo& e) {
         avisar(s, e.mensaje());
     } catch (const text::FileError& e) {

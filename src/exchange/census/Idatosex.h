@@ -16,7 +16,8 @@ class ProgramState;
 namespace census {
 
 // A census printout read under the busy pointer; a file that does not read
-// is said once and nothing comes back.
+// is said once and nothing comes back, the pigeon lines it leaves out are
+// named in one notice.
 std::optional<Censo> leerImpreso(ProgramState& s, const QString& ruta, CuentaTexto cuenta);
 
 class Idatosex : public QDialog {

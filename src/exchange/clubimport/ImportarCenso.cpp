@@ -114,9 +114,12 @@ void leerYGrabar(db::Database& pal, const QString& ruta, const formatos::LineasF
                  ResultadoCenso& r, L leerFila, P preparar) {
     importacion::enTransaccion(pal, ruta, r, [&] {
         auto escribir = preparar(lineas.size() - 1);
-        for (qsizetype i = 1; i < lineas.size(); ++i)
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            if (formatos::apartarDeControl(lineas, i, r.avisos))
+                continue;
             if (std::optional<R> f = leerFila(lineas[i], i + 1))
                 escribir(*f);
+        }
     });
 }
 
@@ -511,6 +514,8 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
         };
         const qsizetype total = l.size() - 1;
         for (qsizetype i = 1; i < l.size(); ++i) {
+            if (formatos::apartarDeControl(l, i, r.avisos))
+                continue;
             const QString& x = l[i];
             std::optional<PalomaLeida> leida =
                 csv ? palomaCsv(lector, x, i + 1, r.avisos) : palomaFija(x, i + 1, o);

@@ -203,12 +203,17 @@ void listarCenso(Vista& v, const formatos::LineasFichero& l, QList<qsizetype> li
         });
 }
 
-// Every record after the caption line, lines 2 to the last.
-QList<qsizetype> registros(const formatos::LineasFichero& l) {
+// Every record after the caption line, lines 2 to the last, but those left
+// out for a control character, named in the view's notices in one message.
+QList<qsizetype> registros(const formatos::LineasFichero& l, Vista& v) {
     QList<qsizetype> lineas;
     lineas.reserve(std::max<qsizetype>(l.size() - 1, 0));
-    for (qsizetype n = 2; n <= l.size(); ++n)
-        lineas << n;
+    text::AvisosLineas apartadas;
+    for (qsizetype i = 1; i < l.size(); ++i)
+        if (!formatos::apartarDeControl(l, i, apartadas))
+            lineas << i + 1;
+    if (!apartadas.isEmpty())
+        v.avisos << apartadas.join(u'\n');
     return lineas;
 }
 
@@ -237,7 +242,7 @@ Vista abrirPalomas(const QString& ruta, const QString& version) {
     const text::RecordLayout& c = formatos::ficheroPalomas();
     if (!selloFinal(l, c, v, ruta))
         return v;
-    listarCenso(v, l, registros(l), 13, [&c](const QString& x, const QString& n) {
+    listarCenso(v, l, registros(l, v), 13, [&c](const QString& x, const QString& n) {
         const auto r = [&](const QString& campo) {
             return formatos::columna(x, c, campo).trimmed();
         };
@@ -278,6 +283,8 @@ Vista abrirPalomasCsv(const QString& ruta) {
     QList<qsizetype> lineas;
     try {
         for (qsizetype i = 1; i < l.size(); ++i) {
+            if (formatos::apartarDeControl(l, i, faltan))
+                continue;
             const std::optional<text::Record> d = lector->leer(l[i], i + 1, faltan);
             if (d && !d->text(u"panilla"_s).trimmed().isEmpty())
                 lineas << i + 1;
@@ -286,7 +293,8 @@ Vista abrirPalomasCsv(const QString& ruta) {
         v.avisos << formatos::ficheroIlegible(ruta, e);
         return v;
     }
-    // The lines the list leaves out for lacking fields, in one message.
+    // The lines the list leaves out for lacking fields or a control
+    // character, in one message.
     if (!faltan.isEmpty())
         v.avisos << faltan.join(u'\n');
     v.grabar = !lineas.isEmpty();
@@ -331,7 +339,7 @@ Vista abrirSocios(const QString& ruta, const QString& version) {
     if (!selloFinal(l, capa, v, ruta))
         return v;
     v.sello = v.sello.toUpper();
-    listarCenso(v, l, registros(l), 15, [&capa](const QString& x, const QString& n) {
+    listarCenso(v, l, registros(l, v), 15, [&capa](const QString& x, const QString& n) {
         const auto c = [&](const QString& campo) { return formatos::columna(x, capa, campo); };
         const auto r = [&](const QString& campo) { return c(campo).trimmed(); };
         return QStringList{n,
@@ -378,7 +386,7 @@ Vista abrirTanden(const QString& ruta, const QString& version) {
     if (!selloFinal(l, c, v, ruta))
         return v;
     v.sello = v.sello.toUpper();
-    listarCenso(v, l, registros(l), 8, [&c](const QString& x, const QString& n) {
+    listarCenso(v, l, registros(l, v), 8, [&c](const QString& x, const QString& n) {
         const auto r = [&](const QString& campo) {
             return formatos::columna(x, c, campo).trimmed();
         };
@@ -582,7 +590,7 @@ Vista abrirRegistros(const QString& ruta) {
         return v;
     const text::RecordLayout& c = formatos::ficheroRegistro();
     // The row's number, the licence trimmed, then every other field as it stands.
-    listarCenso(v, l, registros(l), int(c.size()) + 1, [&c](const QString& x, const QString& n) {
+    listarCenso(v, l, registros(l, v), int(c.size()) + 1, [&c](const QString& x, const QString& n) {
         QStringList columnas{n, formatos::columna(x, c, u"slicencia"_s).trimmed()};
         for (qsizetype k = 1; k < c.size(); ++k)
             columnas << formatos::columna(x, c, c.field(k).name);

@@ -31,30 +31,15 @@ namespace {
 namespace fi = importacion;
 using intercambio::FormaLicencia;
 
-// What the reading of a file tells of its lines: how many are short, and
-// whether any holds a control character.
-struct Apartadas {
-    qsizetype cortas = 0;
-    bool deControl = false;
-};
-
-// The file's lines read as a file of `clase`; the refusal when it is
-// refused or holds only its caption.
+// The file's lines read as a file of `clase`, and how many are short; the
+// refusal when it is refused or holds only its caption.
 std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCenso clase,
                                           formatos::LineasFichero& lineas, const QString& que,
-                                          Apartadas& apartadas) {
-    formatos::LecturaCenso l =
-        formatos::leerCenso(ruta, clase, formatos::LineasDeControl::SeApartan);
+                                          qsizetype& cortas) {
+    formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
     if (!l.ok())
         return l.rechazo;
-    // A line left out for a control character is counted among the lines
-    // left out alone, not also among the short ones.
-    apartadas.deControl = l.deControl > 0;
-    apartadas.cortas = !apartadas.deControl
-                           ? l.cortas.size()
-                           : std::count_if(l.cortas.cbegin(), l.cortas.cend(), [&](qsizetype n) {
-                                 return !text::hasControlCharacter(l.lineas[n - 1]);
-                             });
+    cortas = l.cortas.size();
     lineas = std::move(l.lineas);
     if (lineas.size() < 2)
         return fi::rechazoFichero(ruta) + u"no tiene ning\u00fan "_s + que;
@@ -84,24 +69,20 @@ using GuardarLinea = std::function<void(const QString& linea, qsizetype numero, 
 // line is stored by one statement, and a statement refused undoes itself.
 // A database or disk error (db::Error, text::FileError) stores nothing of
 // the file. The result counts the lines read without their trailing blanks.
-ResultadoLote porLineas(db::Database& pal, const formatos::LineasFichero& lineas,
-                        const Apartadas& apartadas, const AvanceImportacion& avance,
-                        const GuardarLinea& guardar) {
+ResultadoLote porLineas(db::Database& pal, const formatos::LineasFichero& lineas, qsizetype cortas,
+                        const AvanceImportacion& avance, const GuardarLinea& guardar) {
     ResultadoLote r;
-    r.cortas = apartadas.cortas;
+    r.cortas = cortas;
     db::Transaction t(pal);
     const qint64 maximo = lineas.size() - 1;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         if (avance)
             avance(i, maximo);
-        const QString linea = lineas[i];
-        // The reading counted the lines with a control character: a file
-        // without any needs no line looked at again.
-        if (apartadas.deControl && text::hasControlCharacter(linea)) {
-            omitir(r,
-                   u"L\u00ednea %1: tiene un car\u00e1cter de control, no se guarda"_s.arg(i + 1));
+        if (formatos::apartarDeControl(lineas, i, r.avisos)) {
+            ++r.omitidas;
             continue;
         }
+        const QString linea = lineas[i];
         try {
             guardar(linea, i + 1, r);
         } catch (const text::RecordError& e) {
@@ -115,20 +96,18 @@ ResultadoLote porLineas(db::Database& pal, const formatos::LineasFichero& lineas
 // porLineas over a CSV census read by `lector`: a line it cannot read is
 // left out, named by the reader; `guardar` stores the record of each other.
 ResultadoLote
-porRegistrosCsv(db::Database& pal, const formatos::LineasFichero& lineas,
-                const Apartadas& apartadas, const AvanceImportacion& avance,
-                const formatos::LectorCsv& lector,
+porRegistrosCsv(db::Database& pal, const formatos::LineasFichero& lineas, qsizetype cortas,
+                const AvanceImportacion& avance, const formatos::LectorCsv& lector,
                 const std::function<void(const text::Record&, ResultadoLote&)>& guardar) {
-    return porLineas(pal, lineas, apartadas, avance,
-                     [&](const QString& linea, qsizetype numero, ResultadoLote& r) {
-                         const std::optional<text::Record> leido =
-                             lector.leer(linea, numero, r.avisos);
-                         if (!leido) {
-                             ++r.omitidas;
-                             return;
-                         }
-                         guardar(*leido, r);
-                     });
+    return porLineas(
+        pal, lineas, cortas, avance, [&](const QString& linea, qsizetype numero, ResultadoLote& r) {
+            const std::optional<text::Record> leido = lector.leer(linea, numero, r.avisos);
+            if (!leido) {
+                ++r.omitidas;
+                return;
+            }
+            guardar(*leido, r);
+        });
 }
 
 // ---- The member census CSV file
@@ -199,9 +178,9 @@ bool nombreLoContiene(const QString& guardado, const QString& nombre) {
 ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
                                 const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
-    Apartadas apartadas;
-    if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s,
-                                          apartadas))
+    qsizetype cortas = 0;
+    if (const auto e =
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s, cortas))
         return ResultadoLote{*e, 0, 0};
     const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv,
                                      formatos::kLectorSociosCsvLote);
@@ -214,7 +193,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     for (int c = 0; c < kCamposSocio; ++c)
         lugares[c] = formatos::ficheroSociosCsv().indexOf(nombreCampo(CampoSocio(c)));
     return porRegistrosCsv(
-        pal, lineas, apartadas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
+        pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
             const auto campo = [&](CampoSocio c) { return d.value(lugares[c]).toString(); };
             const QString leida = campo(kSlicencia).trimmed().toUpper();
             if (leida.isEmpty()) {
@@ -347,9 +326,9 @@ void anadirPaloma(Censo& censo, const fi::Fila& f, ResultadoLote& r) {
 ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
-    Apartadas apartadas;
-    if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::PalomasCsv, lineas,
-                                          u"palomo"_s, apartadas))
+    qsizetype cortas = 0;
+    if (const auto e =
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::PalomasCsv, lineas, u"palomo"_s, cortas))
         return ResultadoLote{*e, 0, 0};
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
@@ -361,7 +340,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
     } campos{l.indexOf(u"panilla"_s), l.indexOf(u"slicencia"_s), l.indexOf(u"pais"_s),
              l.indexOf(u"sclub"_s),   l.indexOf(u"psexo"_s),     l.indexOf(u"pcolor"_s)};
     return porRegistrosCsv(
-        pal, lineas, apartadas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
+        pal, lineas, cortas, avance, lector, [&](const text::Record& d, ResultadoLote& r) {
             const auto en = [&](qsizetype c) { return d.value(c).toString(); };
             fi::Fila f;
             f.linea = d.lineNumber();
@@ -393,9 +372,9 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
 ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
-    Apartadas apartadas;
+    qsizetype cortas = 0;
     if (const auto e =
-            lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s, apartadas))
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s, cortas))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     Censo censo(pal);
@@ -404,8 +383,7 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
         {u"panilla", u"psocio", u"nombre", u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre",
          u"pfechanac", u"pais", u"chip", u"plicreg", u"plicnac", u"psocio2"}));
     return porLineas(
-        pal, lineas, apartadas, avance,
-        [&](const QString& linea, qsizetype nlinea, ResultadoLote& r) {
+        pal, lineas, cortas, avance, [&](const QString& linea, qsizetype nlinea, ResultadoLote& r) {
             const text::Record d = lector.read(linea, nlinea);
             fi::Fila f;
             f.linea = nlinea;
@@ -438,9 +416,9 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
 ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
                              const AvanceImportacion& avance) {
     formatos::LineasFichero lineas;
-    Apartadas apartadas;
+    qsizetype cortas = 0;
     if (const auto e =
-            lineasTrasCabecera(ruta, formatos::ClaseCenso::Clubes, lineas, u"club"_s, apartadas))
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::Clubes, lineas, u"club"_s, cortas))
         return ResultadoLote{*e, 0, 0};
     text::RecordLayout l = fi::columnasDe(
         formatos::ficheroClubes(),
@@ -452,20 +430,19 @@ ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
     const text::RecordReader lector(l);
     pal.ensureIndex(u"club"_s, u"ccodigo"_s);
     fi::FilasDeTabla clubes(pal, u"club"_s);
-    return porLineas(pal, lineas, apartadas, avance,
-                     [&](const QString& linea, qsizetype nlinea, ResultadoLote& r) {
-                         const text::Record d = lector.read(linea, nlinea);
-                         const QString codigo = d.text(u"codigo"_s);
-                         if (codigo.isEmpty() ||
-                             pal.exists(u"select 1 from club where ccodigo = ?"_s, {codigo}))
-                             return;
-                         fi::Fila f;
-                         f.linea = nlinea;
-                         for (const text::Field& c : l.fields())
-                             f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
-                         clubes.anadir(f);
-                         ++r.grabadas;
-                     });
+    return porLineas(
+        pal, lineas, cortas, avance, [&](const QString& linea, qsizetype nlinea, ResultadoLote& r) {
+            const text::Record d = lector.read(linea, nlinea);
+            const QString codigo = d.text(u"codigo"_s);
+            if (codigo.isEmpty() || pal.exists(u"select 1 from club where ccodigo = ?"_s, {codigo}))
+                return;
+            fi::Fila f;
+            f.linea = nlinea;
+            for (const text::Field& c : l.fields())
+                f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
+            clubes.anadir(f);
+            ++r.grabadas;
+        });
 }
 
 } // namespace fedbatch

@@ -138,9 +138,11 @@ private:
     // The rows of a pigeon or registry listing in their list instead of
     // ListView1's; none shows ListView1.
     void mostrarFilas(std::shared_ptr<formatos::FilasConcurso> filas);
-    // A preview's rows shown, or its error; its end as terminarListado says.
+    // A preview's rows shown, or its error; its end as terminarListado says,
+    // then the lines it left out in one notice.
     void mostrarPrevia(const std::optional<ErrorLectura>& error,
-                       std::shared_ptr<formatos::FilasConcurso> filas, qsizetype cortas);
+                       std::shared_ptr<formatos::FilasConcurso> filas, qsizetype cortas,
+                       const text::AvisosLineas& apartadas);
     // The rows of the list read from the file; 0 when ListView1 is on view.
     int filasListadas() const;
     // Every row of the lists dropped.

@@ -134,28 +134,30 @@ void IdatosTirF::VerCoordenadasSocios() {
     listado_ = Listado::Coordenadas;
     const PreviaCoordenadas l =
         abrirCoordenadasSocios(s.dbPal, s.FicheroImportar, s.TipoInstalacion, Check1->isChecked());
-    mostrarPrevia(l.error, l.filas, l.cortas);
+    mostrarPrevia(l.error, l.filas, l.cortas, l.apartadas);
 }
 
 void IdatosTirF::VerTanden() {
     columnasListado(columnasTanden(), AnchoTandenRegistros);
     listado_ = Listado::Tanden;
     const PreviaTanden l = abrirTanden(s.dbPal, s.FicheroImportar);
-    mostrarPrevia(l.error, l.filas, l.cortas);
+    mostrarPrevia(l.error, l.filas, l.cortas, l.apartadas);
 }
 
 void IdatosTirF::VerFicheroRegistros() {
     columnasListado(columnasRegistros(), AnchoTandenRegistros);
     listado_ = Listado::Registros;
     const PreviaRegistros l = abrirFicheroRegistros(s.FicheroImportar);
-    mostrarPrevia(l.error, l.filas, l.cortas);
+    mostrarPrevia(l.error, l.filas, l.cortas, l.apartadas);
 }
 
 void IdatosTirF::mostrarPrevia(const std::optional<ErrorLectura>& error,
-                               std::shared_ptr<formatos::FilasConcurso> filas, qsizetype cortas) {
+                               std::shared_ptr<formatos::FilasConcurso> filas, qsizetype cortas,
+                               const text::AvisosLineas& apartadas) {
     if (filas)
         mostrarFilas(std::move(filas));
-    terminarListado(error, filasListadas(), cortas);
+    if (terminarListado(error, filasListadas(), cortas) && !apartadas.isEmpty())
+        s.services.dialogs->aviso(textoAvisos(apartadas));
 }
 
 int IdatosTirF::filasListadas() const {
@@ -175,6 +177,8 @@ void IdatosTirF::ponerPalomas(const PreviaPalomas& l) {
         Text1->setText(formatos::lineasCortas(l.cortas).mid(2));
         Text1->show();
     }
+    if (!l.apartadas.isEmpty())
+        s.services.dialogs->aviso(textoAvisos(l.apartadas));
     Label3->show();
     if (filas == 0) {
         Command4->setEnabled(false);

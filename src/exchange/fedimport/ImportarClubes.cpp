@@ -62,6 +62,8 @@ ResultadoSocios ImportarClubes::run(db::Database& pal, const QString& ruta, cons
         }
         const qint64 maximo = lineas.size() - 1;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
+            if (formatos::apartarDeControl(lineas, i, r.avisos))
+                continue;
             const QString& linea = lineas[i];
             const QString codigo = valor(linea, u"codigo"_s);
             if (!codigo.isEmpty()) {

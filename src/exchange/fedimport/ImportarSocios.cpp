@@ -203,6 +203,8 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
             pal.ensureIndex(u"socios"_s, u"slicencia"_s);
             const qint64 maximo = lineas.size() - 1;
             for (qsizetype i = 1; i < lineas.size(); ++i) {
+                if (formatos::apartarDeControl(lineas, i, r.avisos))
+                    continue;
                 const LineaSocio s = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
                 if (s.escrita.isEmpty()) {
                     r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
@@ -242,6 +244,8 @@ ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
     std::vector<Fila> filas;
     PorTexto<bool> leidas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (formatos::apartarDeControl(lineas, i, r.avisos))
+            continue;
         const QString linea = lineas[i];
         // The older layout's caption is free: no record holds its lines to a
         // length before they are read here.
@@ -302,6 +306,8 @@ ResultadoSocios actualizarGuardados(
                             const SocioGuardado guardado(pal);
                             const qint64 maximo = lineas.size() - 1;
                             for (qsizetype i = 1; i < lineas.size(); ++i) {
+                                if (formatos::apartarDeControl(lineas, i, r.avisos))
+                                    continue;
                                 const QString& linea = lineas[i];
                                 const QString k = clave(linea, tipos);
                                 if (k.isEmpty())

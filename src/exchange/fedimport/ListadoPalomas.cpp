@@ -41,8 +41,9 @@ PorTexto<QString> anillasGuardadas(db::Database& pal) {
 }
 
 // Every line after the caption line read by `layout`, made a row by
-// `fila`; those whose ring `listar` refuses are left out. The rows are read
-// again from the file as the list shows them.
+// `fila`; those whose ring `listar` refuses are left out, and those holding
+// a control character, named. The rows are read again from the file as the
+// list shows them.
 template <class Fila, class Listar>
 PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
                            const text::RecordLayout& layout, const AvanceImportacion& avance,
@@ -85,6 +86,8 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     // lines shorter than the layout they are listed by are counted here.
     const bool contar = formatos::largoRegistro(clase) == 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (formatos::apartarDeControl(lineas, i, p.apartadas))
+            continue;
         const QString linea = lineas[i];
         if (contar && formatos::lineaCorta(linea, layout))
             ++p.cortas;
@@ -124,6 +127,7 @@ ListadoPalomas listarPalomas(PreviaPalomas p) {
     ListadoPalomas l;
     l.error = std::move(p.error);
     l.repetidas = p.repetidas;
+    l.apartadas = p.apartadas;
     if (!p.filas)
         return l;
     const int n = p.filas->rowCount();

@@ -31,6 +31,8 @@ struct ListadoPalomas {
     QList<FilaPaloma> filas;
     // The file's rings the season holds, listed or not.
     qint64 repetidas = 0;
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 
 // The same listing as the window shows it: the rows (FilaPaloma::columnas)
@@ -47,6 +49,8 @@ struct PreviaPalomas {
     std::function<FilaPaloma(int i, bool soloAnilla)> campos;
     qint64 repetidas = 0;
     qsizetype cortas = 0; // lines read shorter than their record
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 
 struct OpcionesPalomas {

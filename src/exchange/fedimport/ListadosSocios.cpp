@@ -97,7 +97,8 @@ void compartir(FilaTanden& f, Compartidos& c) {
     c({&f.club, &f.ta, &f.segunda, &f.licenciaTanden, &f.nombreTanden, &f.nombreClub});
 }
 
-// The file's lines after its caption line, each with its row number.
+// The file's lines after its caption line, each with its row number; a line
+// holding a control character is left out, named.
 template <class Listado, class Leer>
 Listado listar(const QString& ruta, formatos::ClaseCenso clase, const AvanceImportacion& avance,
                Leer leer) {
@@ -112,6 +113,8 @@ Listado listar(const QString& ruta, formatos::ClaseCenso clase, const AvanceImpo
     l.filas.reserve(std::max<qsizetype>(lineas.size() - 1, 0));
     Compartidos compartido;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (formatos::apartarDeControl(lineas, i, l.apartadas))
+            continue;
         l.filas.append(leer(lineas[i], static_cast<qint64>(i)));
         compartir(l.filas.last(), compartido);
         if (i % 1024 == 0)
@@ -163,9 +166,10 @@ ResultadoGrabar grabarEnSocios(
         pal, filas.size(), [&](qsizetype i) { return filas[i]; }, avance, asignar, valores);
 }
 
-// Every record after the caption line of the file at `ruta`, a row of
-// `columnas` cells made by `celdas` from its line and row number, read from
-// the file as the list shows it.
+// Every record after the caption line of the file at `ruta` (but those left
+// out for a control character, named), a row of `columnas` cells made by
+// `celdas` from its line and row number, read from the file as the list
+// shows it.
 template <class Previa>
 Previa previa(const QString& ruta, formatos::ClaseCenso clase, int columnas,
               std::function<QStringList(const QString& linea, qint64 n)> celdas) {
@@ -179,7 +183,8 @@ Previa previa(const QString& ruta, formatos::ClaseCenso clase, int columnas,
     QList<qsizetype> lineas;
     lineas.reserve(leido.registros());
     for (qsizetype n = 2; n <= leido.lineas.size(); ++n)
-        lineas << n;
+        if (!formatos::apartarDeControl(leido.lineas, n - 1, p.apartadas))
+            lineas << n;
     p.filas = std::make_shared<formatos::FilasConcurso>(
         leido.lineas.indice(), std::move(lineas), columnas,
         [celdas = std::move(celdas)](const QString& x, int i) { return celdas(x, i + 1); });

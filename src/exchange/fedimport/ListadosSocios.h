@@ -57,6 +57,8 @@ struct FilaCoordenadasSocio {
 struct ListadoCoordenadas {
     std::optional<ErrorLectura> error; // nothing is listed then
     QList<FilaCoordenadasSocio> filas;
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 
 // The licence as the coordinates listing shows and seeks it: trimmed, in
@@ -77,6 +79,8 @@ struct PreviaCoordenadas {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<formatos::FilasConcurso> filas;
     qsizetype cortas = 0; // lines read without their trailing blanks
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 PreviaCoordenadas abrirCoordenadasSocios(db::Database& pal, const QString& ruta,
                                          core::Instalacion instalacion, bool conComa);
@@ -106,6 +110,8 @@ struct FilaRegistro {
 struct ListadoRegistros {
     std::optional<ErrorLectura> error;
     QList<FilaRegistro> filas;
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 
 ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacion& avance = {});
@@ -116,6 +122,8 @@ struct PreviaRegistros {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<formatos::FilasConcurso> filas;
     qsizetype cortas = 0; // lines read without their trailing blanks
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 PreviaRegistros abrirFicheroRegistros(const QString& ruta);
 
@@ -141,6 +149,8 @@ struct FilaTanden {
 struct ListadoTanden {
     std::optional<ErrorLectura> error;
     QList<FilaTanden> filas;
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 
 ListadoTanden verTanden(db::Database& pal, const QString& ruta,
@@ -153,6 +163,8 @@ struct PreviaTanden {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<formatos::FilasConcurso> filas;
     qsizetype cortas = 0; // lines read without their trailing blanks
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
 PreviaTanden abrirTanden(db::Database& pal, const QString& ruta);
 

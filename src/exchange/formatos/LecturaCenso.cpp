@@ -6,6 +6,8 @@
 #include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace formatos {
@@ -181,7 +183,22 @@ QString LineasFichero::operator[](qsizetype i) const {
     return indice_->line(i);
 }
 
-LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase, LineasDeControl control) {
+bool LineasFichero::esDeControl(qsizetype i) const {
+    return std::binary_search(deControl_.cbegin(), deControl_.cend(), i + 1);
+}
+
+QString lineaDeControl(qsizetype numero) {
+    return u"L\u00ednea %1: tiene un car\u00e1cter de control, no se guarda"_s.arg(numero);
+}
+
+bool apartarDeControl(const LineasFichero& lineas, qsizetype i, text::AvisosLineas& avisos) {
+    if (!lineas.esDeControl(i))
+        return false;
+    avisos << lineaDeControl(i + 1);
+    return true;
+}
+
+LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
     LecturaCenso r;
     std::shared_ptr<text::TextIndex> indice;
     Lectura l;
@@ -190,7 +207,7 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase, LineasDeControl co
         indice = std::make_shared<text::TextIndex>(
             ruta, text::TextOptions{.pageBreaks = formatoCenso(clase).saltosPagina,
                                     .recordLength = largoRegistro(clase),
-                                    .keepControlLines = control == LineasDeControl::SeApartan});
+                                    .keepControlLines = true});
         l = leerSecciones(ruta, *indice, formatoCenso(clase));
     } catch (const text::FileError& e) {
         r.rechazo = ficheroIlegible(ruta, e);
@@ -207,15 +224,21 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase, LineasDeControl co
             r.estado = EstadoLectura::Cortado;
         return r;
     }
+    // A line left out for a control character is not also a short one.
+    QList<qsizetype> deControl = indice->controlLines();
     r.cortas = l.cortas;
-    r.deControl = indice->controlLines();
+    if (!deControl.isEmpty())
+        r.cortas.removeIf([&](qsizetype n) {
+            return std::binary_search(deControl.cbegin(), deControl.cend(), n);
+        });
     // The printout is every line; the other kinds are the caption line and
     // the records that follow it, one a line up to the last.
     const Numeros& registros = l.secciones.first().numeros;
     const qsizetype n = clase == ClaseCenso::CensoImpreso ? indice->size()
                         : registros.isEmpty()             ? 1
                                                           : registros.last();
-    r.lineas = LineasFichero(std::move(indice), n);
+    deControl.removeIf([n](qsizetype numero) { return numero > n; });
+    r.lineas = LineasFichero(std::move(indice), n, std::move(deControl));
     return r;
 }
 

@@ -7,9 +7,14 @@
 // file's kind and then one record a line, the records filled with blanks to
 // their length by the writers; the file ends with its last record's line end
 // (the pigeon CSV with its end line "*****"). A file read wrong never reaches
-// an import: it is refused whole, naming the file and the line.
+// an import: it is refused whole, naming the file and the line. A line
+// damaged by a control character (a NUL...) that no such file holds is
+// left to the import, which leaves that line out alone and names it
+// (apartarDeControl); a file that is no text all the same, such as a binary
+// one, is refused (text::TextOptions::keepControlLines).
 
 #include "exchange/formatos/Secciones.h"
+#include "platform/text/AvisosLineas.h"
 #include "platform/text/RecordLayout.h"
 
 #include <QString>
@@ -30,8 +35,9 @@ namespace formatos {
 class LineasFichero {
 public:
     LineasFichero() = default;
-    LineasFichero(std::shared_ptr<const text::TextIndex> indice, qsizetype n)
-        : indice_(std::move(indice)), n_(n) {}
+    LineasFichero(std::shared_ptr<const text::TextIndex> indice, qsizetype n,
+                  QList<qsizetype> deControl = {})
+        : indice_(std::move(indice)), n_(n), deControl_(std::move(deControl)) {}
 
     qsizetype size() const { return n_; }
     bool isEmpty() const { return n_ == 0; }
@@ -40,11 +46,25 @@ public:
     QString first() const { return (*this)[0]; }
     // The file's index, for a list that reads its rows as it shows them.
     const std::shared_ptr<const text::TextIndex>& indice() const { return indice_; }
+    // The numbers (from 1, ascending) of the lines holding a control
+    // character, each left out by the import.
+    const QList<qsizetype>& deControl() const { return deControl_; }
+    // Whether line i (as operator[]) is one of them.
+    bool esDeControl(qsizetype i) const;
 
 private:
     std::shared_ptr<const text::TextIndex> indice_;
     qsizetype n_ = 0;
+    QList<qsizetype> deControl_;
 };
+
+// "Línea 7: tiene un carácter de control, no se guarda"
+QString lineaDeControl(qsizetype numero);
+
+// Whether line i of `lineas` (as its operator[]) is left out for a control
+// character: named in `avisos` then, once. Every import asks it of each line
+// it walks before reading the line.
+bool apartarDeControl(const LineasFichero& lineas, qsizetype i, text::AvisosLineas& avisos);
 
 enum class ClaseCenso {
     Socios,         // "SOCIOS....TIR"
@@ -74,29 +94,20 @@ struct LecturaCenso {
     // (the pigeon CSV's end line left out); every line of the printout.
     LineasFichero lineas;
     // The records shorter than their length, by line number: an editor
-    // dropped their trailing blanks.
+    // dropped their trailing blanks. A line holding a control character is
+    // not among them: it is left out (LineasFichero::deControl).
     QList<qsizetype> cortas;
-    // The lines holding a control character, each left to the import to
-    // leave out (LineasDeControl::SeApartan).
-    qsizetype deControl = 0;
     bool ok() const { return estado == EstadoLectura::Leido; }
     // The records after the caption line.
     qsizetype registros() const { return lineas.isEmpty() ? 0 : lineas.size() - 1; }
 };
-
-// What a line holding a control character (a NUL...) does: it refuses the
-// file, or it is left to the import, which leaves that line out by itself
-// (text::hasControlCharacter); a file that is no text all the same, such as
-// a binary one, is still refused (text::TextOptions::keepControlLines).
-enum class LineasDeControl { Rechazan, SeApartan };
 
 // Reads the file at `ruta` as a file of `clase`: a file that cannot be read
 // or is no text, an empty one, one whose caption line is another kind's, and
 // a cut one (a last line without its line end, the pigeon CSV without its
 // end line) are refused. The CSV kinds are read by their separators: the
 // blanks that pad their fields and lines may be missing.
-LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase,
-                       LineasDeControl control = LineasDeControl::Rechazan);
+LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase);
 
 // Whether `cabecera` is a caption line of `clase`: the writer's caption,
 // trailing blanks aside; for the kinds of free caption, any line that is no

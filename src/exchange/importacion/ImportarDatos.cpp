@@ -161,6 +161,8 @@ LecturaCsv abrirSociosCsv(const QString& ruta, int columnas) {
     QList<qsizetype> listadas;
     try {
         for (qsizetype n = 2; n <= lineas.size(); ++n) {
+            if (formatos::apartarDeControl(lineas, n - 1, r.avisos))
+                continue;
             const QStringList c = celdasCsv(*lector, lineas[n - 1], n, r.avisos);
             if (c.isEmpty())
                 continue;

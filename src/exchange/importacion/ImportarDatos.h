@@ -105,7 +105,7 @@ LecturaFilas leerMarcaFilas(const QString& ruta);
 struct LecturaCsv {
     std::optional<ErrorLectura> error; // no rows then
     std::shared_ptr<formatos::FilasConcurso> filas;
-    // The lines left out for lacking fields, each named.
+    // The lines left out for lacking fields or a control character, each named.
     text::AvisosLineas avisos;
     // The records shorter than their record (formatos::lineasCortas).
     qsizetype cortas = 0;

@@ -22,7 +22,21 @@ using formatos::TablaUnica;
 struct Leido {
     QList<text::Record> registros;
     QStringList pasadas; // lines that do not read, each with why
+    // The lines left out for a control character, each named.
+    text::AvisosLineas apartadas;
 };
+
+// "No se han grabado estas líneas del fichero X:" and the lines, one a line.
+QString noGrabadas(const QString& ruta, const QStringList& lineas) {
+    return u"No se han grabado estas l\u00edneas del fichero %1:\n"_s.arg(nativo(ruta)) +
+           lineas.join(u'\n');
+}
+
+// The closing notice of a race file whose every record read: the lines left
+// out for a control character; empty when there are none.
+QString avisoApartadas(const QString& ruta, const Leido& x) {
+    return x.apartadas.isEmpty() ? QString() : noGrabadas(ruta, x.apartadas.lineas());
+}
 
 formatos::ClaseCenso claseDe(TablaUnica tabla) {
     switch (tabla) {
@@ -55,6 +69,8 @@ std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
         formatos::tablaUnica(tabla, formatos::codigoCincoTablaUnica(tabla, lineas.first()));
     const text::RecordReader lector(registro);
     for (qsizetype i = 1; i < lineas.size(); ++i) {
+        if (formatos::apartarDeControl(lineas, i, x.apartadas))
+            continue;
         // The file's kind has no layout of its own until its caption names
         // one, so its short lines are told here.
         if (formatos::lineaCorta(lineas[i], registro))
@@ -109,6 +125,7 @@ ResultadoTablaUnica ImportarConcursoTir::run(db::Database& pal, const QString& r
                      c.value(u"cociento"_s), c.text(u"coadujov"_s), c.text(u"conasofe"_s)});
     }
     t.commit();
+    r.aviso = avisoApartadas(ruta, *x);
     return r;
 }
 
@@ -125,6 +142,7 @@ ResultadoTablaUnica ImportarPalclubTir::run(db::Database& pal, const QString& ru
             avance(i + 1, x->registros.size());
     }
     t.commit();
+    r.aviso = avisoApartadas(ruta, *x);
     return r;
 }
 
@@ -221,9 +239,8 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
     if (o.avance && !x->registros.isEmpty())
         o.avance(x->registros.size(), x->registros.size());
     QStringList aviso;
-    if (!x->pasadas.isEmpty())
-        aviso << u"No se han grabado estas l\u00edneas del fichero %1:\n"_s.arg(nativo(ruta)) +
-                     x->pasadas.join(u'\n');
+    if (const QStringList pasadas = x->apartadas.lineas() + x->pasadas; !pasadas.isEmpty())
+        aviso << noGrabadas(ruta, pasadas);
     if (!licencias.isEmpty())
         aviso << u"Estas l\u00edneas del fichero %1 tienen una licencia que no empieza por "
                  u"un n\u00famero; se ha grabado como se lee:\n"_s.arg(nativo(ruta)) +

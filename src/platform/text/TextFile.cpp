@@ -619,7 +619,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
                     if (controlLine == 0)
                         controlLine = line;
                     lastControl = line;
-                    ++controlLines_;
+                    controlLines_ << line;
                 }
                 if (pos - lineStart >= kMaxLineBytes)
                     throw LineTooLongError(
@@ -652,7 +652,7 @@ TextIndex::TextIndex(const QString& path, TextOptions options)
         ++count_;
     }
     if (controlLine > 0 &&
-        (!options.keepControlLines || controlLine == 1 || controlLines_ * 2 > count_ ||
+        (!options.keepControlLines || controlLine == 1 || controlLines_.size() * 2 > count_ ||
          (!lastLineEnded_ && lastControl == count_)))
         notText(path, controlLineProblem(controlLine), controlLine);
     lastLineCrLf_ = end_ == start;

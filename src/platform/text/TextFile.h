@@ -104,7 +104,7 @@ struct TextOptions {
     // of a line either encoding reads as text, and nothing else in the file
     // tells, the reading as long as its record (decodeText).
     int recordLength = 0;
-    // A line holding a control character is read as it stands and counted
+    // A line holding a control character is read as it stands and named
     // (TextIndex::controlLines) instead of making the file no text, for a
     // reader that leaves each such line out by itself (hasControlCharacter):
     // a file damaged in a few lines. A file is no text all the same when its
@@ -184,8 +184,9 @@ public:
     bool lastLineEnded() const { return lastLineEnded_; }
     bool lastLineCrLf() const { return lastLineCrLf_; }
     Encoding encoding() const { return encoding_; }
-    // The lines holding a control character, kept by keepControlLines.
-    qsizetype controlLines() const { return controlLines_; }
+    // The lines (from 1, ascending) holding a control character, kept by
+    // keepControlLines.
+    const QList<qsizetype>& controlLines() const { return controlLines_; }
 
     // Line i as the other of UTF-8 and CP1252 reads it, beside the one it
     // was read in: for the message of a field that does not read, where the
@@ -203,7 +204,7 @@ private:
     mutable QFile file_;
     QList<qint64> marks_; // the first byte of lines 0, kLinesPerMark, 2 * kLinesPerMark...
     qsizetype count_ = 0;
-    qsizetype controlLines_ = 0;
+    QList<qsizetype> controlLines_;
     qint64 end_ = 0; // past the last line's end (a last Ctrl-Z left out)
     int unit_ = 1;   // bytes of a character unit: 2 in UTF-16
     Encoding encoding_ = Encoding::Cp1252;

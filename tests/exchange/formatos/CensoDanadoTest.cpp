@@ -51,33 +51,38 @@ inline void PrintTo(const QString& t, std::ostream* os) {
 namespace {
 
 // What an import or a preview made of a file: its refusal or its notices,
-// and the rows a preview listed (-1 for an import).
+// the rows a preview listed (-1 for an import), the lines its closing words
+// name as left out, and how many lines they say were not stored (-1 where
+// they give no count).
 struct Salida {
     QString mensaje;
     qsizetype filas = -1;
+    QString avisos;
+    qsizetype sinGrabar = -1;
     bool operator==(const Salida&) const = default;
     friend void PrintTo(const Salida& s, std::ostream* os) {
-        *os << s.filas << " \"" << s.mensaje.toStdString() << '"';
+        *os << s.filas << " \"" << s.mensaje.toStdString() << "\" \"" << s.avisos.toStdString()
+            << "\" " << s.sinGrabar;
     }
 };
 
 Salida deCenso(const clubimport::ResultadoCenso& r) {
-    return {r.rechazo, -1};
+    return {r.rechazo, -1, r.avisos.join(u'\n')};
 }
 Salida deVista(const clubimport::Vista& v) {
-    return {v.avisos.join(u'\n'), v.filas.size()};
+    return {v.avisos.join(u'\n'), v.filas.size(), {}};
 }
 Salida deSocios(const fedimport::ResultadoSocios& r) {
-    return {r.rechazo, -1};
+    return {r.rechazo, -1, r.avisos.join(u'\n')};
 }
 template <class L> Salida deListado(const L& l) {
-    return {l.error ? l.error->mensaje : QString(), l.filas.size()};
+    return {l.error ? l.error->mensaje : QString(), l.filas.size(), l.apartadas.join(u'\n')};
 }
 Salida deLote(const fedbatch::ResultadoLote& r) {
-    return {r.rechazo, -1};
+    return {r.rechazo, -1, r.avisos.join(u'\n'), r.omitidas};
 }
 Salida deTabla(const importacion::ResultadoTablaUnica& r) {
-    return {r.rechazo + r.aviso, -1};
+    return {r.rechazo + r.aviso, -1, {}};
 }
 
 // The tables the imports write.
@@ -392,9 +397,10 @@ protected:
         case ClaseCenso::CensoImpreso:
             return {{"LeerCensoTexto", [](const QString& r, const QString&) {
                          try {
-                             return Salida{QString(), census::LeerCensoTexto(r).filas.size()};
+                             const census::Censo c = census::LeerCensoTexto(r);
+                             return Salida{QString(), c.filas.size(), c.apartadas.join(u'\n')};
                          } catch (const otherimport::Rechazo& e) {
-                             return Salida{e.mensaje(), 0};
+                             return Salida{e.mensaje(), 0, {}};
                          }
                      }}};
         case ClaseCenso::DatConcTir:
@@ -431,6 +437,78 @@ protected:
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+    }
+
+    // `lineas` written as the writers write them, with a NUL amid each line
+    // of `danadas` (from 0), as a damaged disc block leaves it.
+    void escribirConNul(const QString& ruta, const QStringList& lineas,
+                        const QList<qsizetype>& danadas) {
+        text::writeLines(ruta, lineas);
+        QByteArray b;
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            b = f.readAll();
+        }
+        qsizetype inicio = 0;
+        for (qsizetype i = 0; i < lineas.size(); ++i) {
+            const qsizetype fin = b.indexOf('\n', inicio);
+            ASSERT_GT(fin, inicio);
+            if (danadas.contains(i))
+                b[inicio + (fin - inicio - 1) / 2] = '\0';
+            inicio = fin + 1;
+        }
+        escribirBytes(ruta, b);
+    }
+
+    // One record holding a NUL among sound ones is left out alone: every
+    // import and preview stores and lists what the file without it gives,
+    // names its line once, and counts it among the lines not stored.
+    void probarNul(ClaseCenso c) {
+        restaurar();
+        const Sano s = sano(c);
+        ASSERT_GE(s.lineas.size(), 3);
+        const QString ruta = datos() + s.nombre;
+        // The printout's second pigeon line; elsewhere a record between two
+        // copies of the first, whose stamp the club imports read.
+        const bool impreso = c == ClaseCenso::CensoImpreso;
+        const qsizetype mala = impreso ? formatos::kImpresoPrimeraPaloma : 2;
+        QStringList sinElla = s.lineas;
+        QStringList conElla = s.lineas;
+        if (!impreso) {
+            conElla.insert(3, s.lineas[1]);
+            sinElla[2] = s.lineas[1];
+        }
+        const QString nombrada =
+            u"L\u00ednea %1: tiene un car\u00e1cter de control, no se guarda"_s.arg(mala + 1);
+        for (const Entrada& e : entradas(c)) {
+            SCOPED_TRACE(e.que);
+            restaurar();
+            Salida referencia;
+            QString guardado;
+            if (!impreso) {
+                text::writeLines(ruta, sinElla);
+                referencia = e.correr(ruta, s.nombre);
+                guardado = volcado();
+                restaurar();
+            } else {
+                text::writeLines(ruta, s.lineas);
+                referencia = e.correr(ruta, s.nombre);
+                --referencia.filas;
+            }
+            ASSERT_TRUE(referencia.mensaje.isEmpty()) << referencia.mensaje.toStdString();
+            escribirConNul(ruta, conElla, {mala});
+            const Salida r = e.correr(ruta, s.nombre);
+            const QString todo = r.mensaje + u'\n' + r.avisos;
+            EXPECT_EQ(todo.count(nombrada), 1) << todo.toStdString();
+            EXPECT_EQ(r.filas, referencia.filas);
+            if (!impreso) {
+                EXPECT_EQ(volcado(), guardado);
+            }
+            if (referencia.sinGrabar >= 0) {
+                EXPECT_EQ(r.sinGrabar, referencia.sinGrabar + 1);
+            }
+        }
     }
 
     void probar(ClaseCenso c) {
@@ -506,6 +584,24 @@ protected:
         if (c == ClaseCenso::CensoImpreso)
             variantes.append(
                 {"con saltos de p\u00e1gina", [&] { text::writeLines(ruta, paginas); }, true, {}});
+        // A NUL in the caption line, or in most lines, is what a binary
+        // file shows: no line is left out, the file is refused.
+        QList<qsizetype> casiTodas;
+        for (qsizetype i = 1; i < s.lineas.size(); ++i)
+            casiTodas << i;
+        const auto deControl = [](int linea) {
+            return u"la l\u00ednea %1 tiene un car\u00e1cter de control"_s.arg(linea);
+        };
+        variantes.append({"un NUL en la primera l\u00ednea",
+                          [&] { escribirConNul(ruta, s.lineas, {0}); }, false, deControl(1)});
+        variantes.append({"un NUL en la mayor\u00eda de las l\u00edneas",
+                          [&] { escribirConNul(ruta, s.lineas, casiTodas); }, false, deControl(2)});
+        // The printout's holders are no line to leave out.
+        if (c == ClaseCenso::CensoImpreso)
+            variantes.append(
+                {"un NUL en el titular",
+                 [&] { escribirConNul(ruta, s.lineas, {formatos::kImpresoTitular1 - 1}); }, false,
+                 deControl(formatos::kImpresoTitular1)});
 
         const QString inicial = volcado();
         for (const Entrada& e : entradas(c)) {
@@ -585,6 +681,17 @@ TEST_F(CensoDanado, TheSingleTableRaceFiles) {
          {ClaseCenso::ConcursoTir, ClaseCenso::PalclubTir, ClaseCenso::DatConcTir}) {
         SCOPED_TRACE(formatos::nombreClase(c).toStdString());
         probar(c);
+    }
+}
+
+TEST_F(CensoDanado, ARecordHoldingANulIsLeftOutAloneNamed) {
+    for (const ClaseCenso c :
+         {ClaseCenso::Socios, ClaseCenso::SociosCsv, ClaseCenso::SociosAntiguo, ClaseCenso::Tanden,
+          ClaseCenso::Clubes, ClaseCenso::Palomas, ClaseCenso::PalomasCsv,
+          ClaseCenso::PalomasAntiguo, ClaseCenso::Registro, ClaseCenso::CensoImpreso,
+          ClaseCenso::ConcursoTir, ClaseCenso::PalclubTir, ClaseCenso::DatConcTir}) {
+        SCOPED_TRACE(formatos::nombreClase(c).toStdString());
+        probarNul(c);
     }
 }
 

@@ -629,7 +629,7 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
 }
 
 // Kept, a line damaged by a control character is read as it stands and
-// counted, for the reader to leave it out; a file whose first line holds
+// named, for the reader to leave it out; a file whose first line holds
 // one, or most lines, or its last without a line end, is still no text.
 TEST(TextIndex, KeepsAFewLinesHoldingControlCharactersButNoBinaryFile) {
     const struct {
@@ -657,7 +657,7 @@ TEST(TextIndex, KeepsAFewLinesHoldingControlCharactersButNoBinaryFile) {
         try {
             const text::TextIndex t(ruta, {.keepControlLines = true});
             EXPECT_EQ(c.rechazo, 0);
-            EXPECT_EQ(t.controlLines(), c.deControl.size());
+            EXPECT_EQ(t.controlLines(), c.deControl);
             for (qsizetype i = 0; i < t.size(); ++i)
                 EXPECT_EQ(text::hasControlCharacter(t.line(i)), c.deControl.contains(i + 1)) << i;
         } catch (const text::NotTextError& e) {
