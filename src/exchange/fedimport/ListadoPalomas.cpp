@@ -23,11 +23,12 @@ using namespace listados;
 namespace {
 
 // Every ring the season holds, with what `valor` takes from its row of
-// `columnas` (the ring first).
+// `columnas` (the ring first), with room for `mas` more.
 template <class V, class Valor>
-PorTexto<V> anillasGuardadas(db::Database& pal, const QString& columnas, Valor valor) {
+PorTexto<V> anillasGuardadas(db::Database& pal, const QString& columnas, Valor valor,
+                             qsizetype mas = 0) {
     PorTexto<V> anillas;
-    anillas.reservar(filasDe(pal, u"paloma"_s));
+    anillas.reservar(filasDe(pal, u"paloma"_s) + mas);
     db::Reader r = pal.read(u"select %1 from paloma"_s.arg(columnas));
     while (r.next())
         anillas.poner(r.text(0), valor(r));
@@ -250,9 +251,10 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
     ResultadoGrabar r;
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
     const PorTexto<qint64> socios = primerSocio(pal);
-    // Whether a ring is there alone counts: its owner is not held.
-    PorTexto<bool> guardadas =
-        anillasGuardadas<bool>(pal, u"panilla"_s, [](const db::Reader&) { return true; });
+    // Whether a ring is there alone counts: its owner is not held. Each row
+    // may add its ring.
+    PorTexto<bool> guardadas = anillasGuardadas<bool>(
+        pal, u"panilla"_s, [](const db::Reader&) { return true; }, n);
     const QString s = o.separadorFecha;
     const QString sinFecha = u"__"_s + s + u"__"_s + s + u"__"_s;
     // Read once, on the first pigeon stored.
@@ -270,7 +272,8 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                 return;
             }
             // A ring the season holds is passed over before anything else is read.
-            if (guardadas.contiene(*anilla))
+            const ClaveTexto clave(*anilla);
+            if (guardadas.contiene(clave))
                 return;
             const FilaPaloma f = filaDe(i, false);
             const ClubGuardado* c = clubes.buscar(f.club);
@@ -291,7 +294,7 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                                dueno, sinFecha, f.chip, licencia(f.licreg), licencia(f.licnac),
                                licencia(f.socio2)});
                 alta->run();
-                guardadas.poner(*anilla, true);
+                guardadas.poner(clave, true);
                 ++r.grabados;
             }
         });

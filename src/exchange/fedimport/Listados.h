@@ -16,13 +16,21 @@
 
 namespace fedimport::listados {
 
+// A text's key as the engine compares texts, made once for a text that is
+// sought and then put.
+struct ClaveTexto {
+    explicit ClaveTexto(const QString& texto) : bytes(db::collation::key(texto)) {}
+    QByteArray bytes;
+};
+
 // Texts found as the engine finds them: letter case and trailing blanks aside.
 template <class V> class PorTexto {
 public:
-    void poner(const QString& texto, V valor) {
+    void poner(const QString& texto, V valor) { poner(ClaveTexto(texto), std::move(valor)); }
+    void poner(const ClaveTexto& clave, V valor) {
         // One lookup: a text not there yet comes in with a value made anew.
         const qsizetype antes = h_.size();
-        V& v = h_[db::collation::key(texto)];
+        V& v = h_[clave.bytes];
         if (h_.size() != antes)
             v = std::move(valor);
     }
@@ -30,7 +38,8 @@ public:
         const auto f = h_.constFind(db::collation::key(texto));
         return f == h_.constEnd() ? nullptr : &*f;
     }
-    bool contiene(const QString& texto) const { return h_.contains(db::collation::key(texto)); }
+    bool contiene(const QString& texto) const { return contiene(ClaveTexto(texto)); }
+    bool contiene(const ClaveTexto& clave) const { return h_.contains(clave.bytes); }
     void reservar(qsizetype n) { h_.reserve(n); }
 
 private:
