@@ -41,9 +41,28 @@ PorTexto<QString> anillasGuardadas(db::Database& pal) {
                                      [](const db::Reader& r) { return r.text(1); });
 }
 
+// The fields of `layout` named, each at its columns.
+text::RecordLayout soloCampos(const text::RecordLayout& layout, const QStringList& nombres) {
+    text::RecordLayout capa;
+    for (const QString& n : nombres) {
+        const qsizetype campo = layout.indexOf(n);
+        capa.add(text::Field(layout.field(campo)).from(layout.start(campo)));
+    }
+    return capa;
+}
+
+// The fields a row takes of its line, in either layout: filaListado's and
+// the licences'.
+const QStringList& camposFila() {
+    static const QStringList c{u"panilla"_s, u"nombre"_s,  u"pclub"_s,  u"psexo"_s,
+                               u"pcolor"_s,  u"pais"_s,    u"chip"_s,   u"psocio"_s,
+                               u"plicreg"_s, u"plicnac"_s, u"psocio2"_s};
+    return c;
+}
+
 // Every line after the caption line read by `layout`, made a row by
-// `fila`; those whose ring `listar` refuses are left out. The rows are read
-// again from the file as the list shows them.
+// `fila` of the fields camposFila names; those whose ring `listar` refuses
+// are left out. The rows are read again from the file as the list shows them.
 template <class Fila, class Listar>
 PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
                            const text::RecordLayout& layout, const AvanceImportacion& avance,
@@ -57,7 +76,9 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     const formatos::LineasFichero& lineas = leido.lineas;
     p.cortas = leido.cortas.size();
     const auto guardadas = std::make_shared<const PorTexto<QString>>(anillasGuardadas(pal));
-    const auto lector = std::make_shared<const text::RecordReader>(layout);
+    // Only the fields a row takes are read: the others are no row's.
+    const auto lector =
+        std::make_shared<const text::RecordReader>(soloCampos(layout, camposFila()));
     // The row of line `n` (from 1), its fields alone.
     const auto campos = [lector, fila](const QString& x, qsizetype n) {
         FilaPaloma f = fila(lector->read(x, n));
@@ -76,10 +97,8 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
         return f;
     };
     // Until a row is shown its ring alone counts.
-    const qsizetype campo = layout.indexOf(u"panilla"_s);
-    text::RecordLayout capaAnilla;
-    capaAnilla.add(text::Field(layout.field(campo)).from(layout.start(campo)));
-    const auto lectorAnilla = std::make_shared<const text::RecordReader>(capaAnilla);
+    const auto lectorAnilla =
+        std::make_shared<const text::RecordReader>(soloCampos(layout, {u"panilla"_s}));
     const qint64 maximo = lineas.size();
     QList<qsizetype> listadas;
     // A kind of free caption has no record its reading holds a line to: its
