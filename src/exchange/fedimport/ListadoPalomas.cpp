@@ -290,9 +290,11 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                         .arg(a.anilla.trimmed()));
                 return;
             }
-            // A ring the season holds is passed over before anything else is read.
+            // A ring the season holds is passed over before anything else is
+            // read; one it lacks is held from here on, unless its owner is no
+            // member.
             const ClaveTexto clave(*anilla);
-            if (guardadas.contiene(clave))
+            if (!guardadas.ponerNuevo(clave, true))
                 return;
             const FilaPaloma f = filaDe(i, false);
             const ClubGuardado* c = clubes.buscar(f.club);
@@ -303,7 +305,9 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                                    : formaLicencia(t, FormaLicencia::Numerica, o.instalacion, tipo);
             };
             const QString dueno = licencia(f.licencia);
-            if (socios.contiene(dueno)) {
+            if (!socios.contiene(dueno)) {
+                guardadas.quitar(clave);
+            } else {
                 if (!alta)
                     alta = pal.writer(
                         u"insert into paloma (panilla, psnombre, pais, pclub, psexo, pcolor, "
@@ -313,7 +317,6 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                                dueno, sinFecha, f.chip, licencia(f.licreg), licencia(f.licnac),
                                licencia(f.socio2)});
                 alta->run();
-                guardadas.poner(clave, true);
                 ++r.grabados;
             }
         });
