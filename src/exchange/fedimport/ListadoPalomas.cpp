@@ -52,7 +52,7 @@ text::RecordLayout soloCampos(const text::RecordLayout& layout, const QStringLis
 }
 
 // The fields a row takes of its line, in either layout: filaListado's and
-// the licences'.
+// the licences'. A listing's `fila` reads no other.
 const QStringList& camposFila() {
     static const QStringList c{u"panilla"_s, u"nombre"_s,  u"pclub"_s,  u"psexo"_s,
                                u"pcolor"_s,  u"pais"_s,    u"chip"_s,   u"psocio"_s,
@@ -61,8 +61,8 @@ const QStringList& camposFila() {
 }
 
 // Every line after the caption line read by `layout`, made a row by
-// `fila` of the fields camposFila names; those whose ring `listar` refuses
-// are left out. The rows are read again from the file as the list shows them.
+// `fila`; those whose ring `listar` refuses are left out. The rows are read
+// again from the file as the list shows them.
 template <class Fila, class Listar>
 PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
                            const text::RecordLayout& layout, const AvanceImportacion& avance,
