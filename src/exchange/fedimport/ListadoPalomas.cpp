@@ -23,11 +23,12 @@ using namespace listados;
 namespace {
 
 // Every ring the season holds, with what `valor` takes from its row of
-// `columnas` (the ring first).
+// `columnas` (the ring first), with room for `mas` more.
 template <class V, class Valor>
-PorTexto<V> anillasGuardadas(db::Database& pal, const QString& columnas, Valor valor) {
+PorTexto<V> anillasGuardadas(db::Database& pal, const QString& columnas, Valor valor,
+                             qsizetype mas = 0) {
     PorTexto<V> anillas;
-    anillas.reservar(filasDe(pal, u"paloma"_s));
+    anillas.reservar(filasDe(pal, u"paloma"_s) + mas);
     db::Reader r = pal.read(u"select %1 from paloma"_s.arg(columnas));
     while (r.next())
         anillas.poner(r.text(0), valor(r));
@@ -38,6 +39,25 @@ PorTexto<V> anillasGuardadas(db::Database& pal, const QString& columnas, Valor v
 PorTexto<QString> anillasGuardadas(db::Database& pal) {
     return anillasGuardadas<QString>(pal, u"panilla, psocio"_s,
                                      [](const db::Reader& r) { return r.text(1); });
+}
+
+// The fields of `layout` named, each at its columns.
+text::RecordLayout soloCampos(const text::RecordLayout& layout, const QStringList& nombres) {
+    text::RecordLayout capa;
+    for (const QString& n : nombres) {
+        const qsizetype campo = layout.indexOf(n);
+        capa.add(text::Field(layout.field(campo)).from(layout.start(campo)));
+    }
+    return capa;
+}
+
+// The fields a row takes of its line, in either layout: filaListado's and
+// the licences'. A listing's `fila` reads no other.
+const QStringList& camposFila() {
+    static const QStringList c{u"panilla"_s, u"nombre"_s,  u"pclub"_s,  u"psexo"_s,
+                               u"pcolor"_s,  u"pais"_s,    u"chip"_s,   u"psocio"_s,
+                               u"plicreg"_s, u"plicnac"_s, u"psocio2"_s};
+    return c;
 }
 
 // Every line after the caption line read by `layout`, made a row by
@@ -57,7 +77,9 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
     const formatos::LineasFichero& lineas = leido.lineas;
     p.cortas = leido.cortas.size();
     const auto guardadas = std::make_shared<const PorTexto<QString>>(anillasGuardadas(pal));
-    const auto lector = std::make_shared<const text::RecordReader>(layout);
+    // Only the fields a row takes are read: the others are no row's.
+    const auto lector =
+        std::make_shared<const text::RecordReader>(soloCampos(layout, camposFila()));
     // The row of line `n` (from 1), its fields alone.
     const auto campos = [lector, fila](const QString& x, qsizetype n) {
         FilaPaloma f = fila(lector->read(x, n));
@@ -76,10 +98,8 @@ PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::Cla
         return f;
     };
     // Until a row is shown its ring alone counts.
-    const qsizetype campo = layout.indexOf(u"panilla"_s);
-    text::RecordLayout capaAnilla;
-    capaAnilla.add(text::Field(layout.field(campo)).from(layout.start(campo)));
-    const auto lectorAnilla = std::make_shared<const text::RecordReader>(capaAnilla);
+    const auto lectorAnilla =
+        std::make_shared<const text::RecordReader>(soloCampos(layout, {u"panilla"_s}));
     const qint64 maximo = lineas.size();
     QList<qsizetype> listadas;
     // A kind of free caption has no record its reading holds a line to: its
@@ -254,9 +274,10 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
     ResultadoGrabar r;
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
     const PorTexto<qint64> socios = primerSocio(pal);
-    // Whether a ring is there alone counts: its owner is not held.
-    PorTexto<bool> guardadas =
-        anillasGuardadas<bool>(pal, u"panilla"_s, [](const db::Reader&) { return true; });
+    // Whether a ring is there alone counts: its owner is not held. Each row
+    // may add its ring.
+    PorTexto<bool> guardadas = anillasGuardadas<bool>(
+        pal, u"panilla"_s, [](const db::Reader&) { return true; }, n);
     const QString s = o.separadorFecha;
     const QString sinFecha = u"__"_s + s + u"__"_s + s + u"__"_s;
     // Read once, on the first pigeon stored.
@@ -273,8 +294,11 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                         .arg(a.anilla.trimmed()));
                 return;
             }
-            // A ring the season holds is passed over before anything else is read.
-            if (guardadas.contiene(*anilla))
+            // A ring the season holds is passed over before anything else is
+            // read; one it lacks is held from here on, unless its owner is no
+            // member.
+            const ClaveTexto clave(*anilla);
+            if (!guardadas.ponerNuevo(clave, true))
                 return;
             const FilaPaloma f = filaDe(i, false);
             const ClubGuardado* c = clubes.buscar(f.club);
@@ -285,7 +309,9 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                                    : formaLicencia(t, FormaLicencia::Numerica, o.instalacion, tipo);
             };
             const QString dueno = licencia(f.licencia);
-            if (socios.contiene(dueno)) {
+            if (!socios.contiene(dueno)) {
+                guardadas.quitar(clave);
+            } else {
                 if (!alta)
                     alta = pal.writer(
                         u"insert into paloma (panilla, psnombre, pais, pclub, psexo, pcolor, "
@@ -295,7 +321,6 @@ ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
                                dueno, sinFecha, f.chip, licencia(f.licreg), licencia(f.licnac),
                                licencia(f.socio2)});
                 alta->run();
-                guardadas.poner(*anilla, true);
                 ++r.grabados;
             }
         });

@@ -16,21 +16,35 @@
 
 namespace fedimport::listados {
 
+// A text's key as the engine compares texts, made once for a text that is
+// sought and then put.
+struct ClaveTexto {
+    explicit ClaveTexto(const QString& texto) : bytes(db::collation::key(texto)) {}
+    QByteArray bytes;
+};
+
 // Texts found as the engine finds them: letter case and trailing blanks aside.
 template <class V> class PorTexto {
 public:
-    void poner(const QString& texto, V valor) {
-        // One lookup: a text not there yet comes in with a value made anew.
-        const qsizetype antes = h_.size();
-        V& v = h_[db::collation::key(texto)];
-        if (h_.size() != antes)
-            v = std::move(valor);
-    }
+    // The first value put for a text stays.
+    void poner(const QString& texto, V valor) { ponerNuevo(ClaveTexto(texto), std::move(valor)); }
     const V* buscar(const QString& texto) const {
         const auto f = h_.constFind(db::collation::key(texto));
         return f == h_.constEnd() ? nullptr : &*f;
     }
-    bool contiene(const QString& texto) const { return h_.contains(db::collation::key(texto)); }
+    bool contiene(const QString& texto) const { return contiene(ClaveTexto(texto)); }
+    bool contiene(const ClaveTexto& clave) const { return h_.contains(clave.bytes); }
+    // Puts a text not there yet, in one lookup (a text not there comes in
+    // with a value made anew); whether it was not there.
+    bool ponerNuevo(const ClaveTexto& clave, V valor) {
+        const qsizetype antes = h_.size();
+        V& v = h_[clave.bytes];
+        if (h_.size() == antes)
+            return false;
+        v = std::move(valor);
+        return true;
+    }
+    void quitar(const ClaveTexto& clave) { h_.remove(clave.bytes); }
     void reservar(qsizetype n) { h_.reserve(n); }
 
 private:

@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace db::collation {
 
@@ -336,19 +338,25 @@ QByteArray key(QStringView text) {
         text.chop(1);
     }
     static const AsciiKeys ascii;
-    QByteArray k;
-    k.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // The ASCII characters' keys laid side by side, the key made once of
+    // them: a key a character appended is ten times the work.
+    QVarLengthArray<char, 256> laid;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 128) {
-            k.append(ascii.bytes[c], ascii.size[c]);
-            continue;
+        if (c >= 128) {
+            break;
         }
-        // The rest one character at a time, a surrogate pair as one.
+        const qsizetype at = laid.size();
+        laid.resize(at + ascii.size[c]);
+        std::memcpy(laid.data() + at, ascii.bytes[c], ascii.size[c]);
+    }
+    QByteArray k(laid.data(), laid.size());
+    // The rest one character at a time, a surrogate pair as one.
+    if (i < text.size()) {
         for (const uint u : text.sliced(i).toUcs4()) {
             appendKey(k, u);
         }
-        break;
     }
     return k;
 }

@@ -447,21 +447,29 @@ TEST_F(ListadoPalomasTest, TheStoreFormsRingSexAndLicencesAndAddsOnlyNewRingsOfM
 
 TEST_F(ListadoPalomasTest, ARingTwiceStoresTheFirstAndOneWithoutADashIsNamed) {
     socios({u"47"_s, u"48"_s});
-    QList<FilaPaloma> filas(3);
-    const QString anillas[] = {u"987-24"_s, u"987-24"_s, u"98724"_s};
-    for (qsizetype i = 0; i < 3; ++i) {
-        filas[i].numero = i + 1;
-        filas[i].anilla = anillas[i];
-        filas[i].licencia = QString::number(47 + i % 2);
-        filas[i].club = u"0034"_s;
+    // A ring first listed under one who is no member is stored under the
+    // member who lists it next.
+    const std::pair<QString, QString> lineas[] = {{u"987-24"_s, u"47"_s},
+                                                  {u"987-24"_s, u"48"_s},
+                                                  {u"98724"_s, u"47"_s},
+                                                  {u"988-24"_s, u"99"_s},
+                                                  {u"988-24"_s, u"48"_s}};
+    QList<FilaPaloma> filas;
+    for (const auto& [anilla, licencia] : lineas) {
+        FilaPaloma& f = filas.emplace_back();
+        f.numero = filas.size();
+        f.anilla = anilla;
+        f.licencia = licencia;
+        f.club = u"0034"_s;
     }
     const ResultadoGrabar r = grabarPalomas(pal(), filas, {.forma = FormaAnilla::AnillaAno});
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.grabados, 1);
+    EXPECT_EQ(r.grabados, 2);
     EXPECT_EQ(paloma(u"24-987"_s, u"psocio"_s), u"47"_s);
+    EXPECT_EQ(paloma(u"24-988"_s, u"psocio"_s), u"48"_s);
     ASSERT_EQ(r.avisos.size(), 1);
     EXPECT_TRUE(r.avisos[0].startsWith(u"Fila 3, anilla 98724"_s)) << r.avisos[0].toStdString();
-    EXPECT_EQ(palomas(), 2);
+    EXPECT_EQ(palomas(), 3);
 }
 
 } // namespace
