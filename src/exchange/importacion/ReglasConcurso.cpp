@@ -216,7 +216,7 @@ QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instal
 std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club) {
-    return SociosDeFilas(pal)(escrita, instalacion, tipoClub, club);
+    return SociosDeFilas(pal, true)(escrita, instalacion, tipoClub, club);
 }
 
 std::optional<SocioFila> SociosDeFilas::operator()(const QString& escrita,

@@ -133,10 +133,12 @@ std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
 // with blanks before it is asked once, at the first licence not found as
 // stored: a season without one is not sought again for it. A member added
 // while it is used (a member file's new one) is stored without blanks before
-// his licence, and so found as stored.
+// his licence, and so found as stored. For one line alone (`unaLinea`) the
+// licence is sought with blanks before it without asking first.
 class SociosDeFilas {
 public:
-    explicit SociosDeFilas(db::Database& pal) : pal_(pal) {}
+    explicit SociosDeFilas(db::Database& pal, bool unaLinea = false)
+        : pal_(pal), conBlancos_(unaLinea ? std::optional(true) : std::nullopt) {}
     std::optional<SocioFila> operator()(const QString& escrita, core::Instalacion instalacion,
                                         const QString& tipoClub, const QString* club = nullptr);
 
