@@ -157,6 +157,12 @@ QString sqlSocioDeLicencia(bool blancos, bool club) {
            (club ? u" and sclub = ?"_s : QString()) + u" order by slicencia, rowid limit 1"_s;
 }
 
+// Whether a licence is stored with blanks before it, which only the second
+// of those finds.
+QString sqlConBlancos() {
+    return u"select 1 from socios where slicencia < '0' and LTrim(slicencia) <> slicencia"_s;
+}
+
 SocioFila socioLeido(const db::Reader& r) {
     return SocioFila{r.text(0).trimmed(),     r.text(1).trimmed(),
                      r.text(2).trimmed(),     r.text(3).trimmed(),
@@ -210,7 +216,7 @@ QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instal
 std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club) {
-    return SociosDeFilas(pal)(escrita, instalacion, tipoClub, club);
+    return SociosDeFilas(pal, true)(escrita, instalacion, tipoClub, club);
 }
 
 std::optional<SocioFila> SociosDeFilas::operator()(const QString& escrita,
@@ -230,6 +236,10 @@ std::optional<SocioFila> SociosDeFilas::deLicencia(const QString& licencia, cons
     if (club)
         p << *club;
     for (const bool blancos : {false, true}) {
+        if (blancos && !conBlancos_)
+            conBlancos_ = pal_.exists(sqlConBlancos());
+        if (blancos && !*conBlancos_)
+            break;
         std::optional<db::Reader>& r = lectores_[blancos][club != nullptr];
         if (r)
             r->rebind(p);

@@ -129,10 +129,16 @@ std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club = nullptr);
 // socioDeFila for the lines of one file: each lookup's statement read once
-// and run again for every line.
+// and run again for every line. Whether the season holds a licence stored
+// with blanks before it is asked once, at the first licence not found as
+// stored: a season without one is not sought again for it. A member added
+// while it is used (a member file's new one) is stored without blanks before
+// his licence, and so found as stored. For one line alone (`unaLinea`) the
+// licence is sought with blanks before it without asking first.
 class SociosDeFilas {
 public:
-    explicit SociosDeFilas(db::Database& pal) : pal_(pal) {}
+    explicit SociosDeFilas(db::Database& pal, bool unaLinea = false)
+        : pal_(pal), conBlancos_(unaLinea ? std::optional(true) : std::nullopt) {}
     std::optional<SocioFila> operator()(const QString& escrita, core::Instalacion instalacion,
                                         const QString& tipoClub, const QString* club = nullptr);
 
@@ -142,6 +148,7 @@ private:
     db::Database& pal_;
     // By the form of the licence sought and whether a club is given.
     std::optional<db::Reader> lectores_[2][2];
+    std::optional<bool> conBlancos_;
 };
 
 // The licences a race row stores: the row's own (trimmed), the member's

@@ -132,14 +132,29 @@ void bindValueIn(sqlite3_stmt* stmt, int index, const QVariant& v, std::string& 
     }
 }
 
-void bindAll(sqlite3_stmt* stmt, const Params& params) {
+namespace {
+
+void checkCount(sqlite3_stmt* stmt, const Params& params) {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size()) {
         throw Error(Error::FewParameters,
                     u"Número de parámetros incorrecto. Se esperaba %1."_s.arg(expected));
     }
+}
+
+} // namespace
+
+void bindAll(sqlite3_stmt* stmt, const Params& params) {
+    checkCount(stmt, params);
     for (int i = 0; i < params.size(); ++i) {
         bindValue(stmt, i + 1, params[i]);
+    }
+}
+
+void bindAllIn(sqlite3_stmt* stmt, const Params& params, std::vector<std::string>& rooms) {
+    checkCount(stmt, params);
+    for (int i = 0; i < params.size(); ++i) {
+        bindValueIn(stmt, i + 1, params[i], rooms[size_t(i)]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QVariant>
 #include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -22,6 +23,9 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
 // that and stay as it is until then (a save row after row keeps one per field).
 void bindValueIn(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& room);
 void bindAll(sqlite3_stmt* stmt, const Params& params);
+// bindAll with bindValueIn: the k-th value's text laid in `rooms[k]`, which
+// holds one room per parameter.
+void bindAllIn(sqlite3_stmt* stmt, const Params& params, std::vector<std::string>& rooms);
 
 // A column of a result as the field's type gives it: Boolean as bool, Date as
 // QDateTime, Text as QString, whole numbers as int/qlonglong; Null as QVariant().

@@ -27,7 +27,7 @@ void Writer::giveBack() {
 
 Writer::Writer(Writer&& o) noexcept
     : conn_(std::move(o.conn_)), sql_(std::move(o.sql_)), stmt_(o.stmt_),
-      generation_(o.generation_) {
+      generation_(o.generation_), rooms_(std::move(o.rooms_)) {
     o.stmt_ = nullptr;
 }
 
@@ -38,6 +38,7 @@ Writer& Writer::operator=(Writer&& o) noexcept {
         sql_ = std::move(o.sql_);
         stmt_ = o.stmt_;
         generation_ = o.generation_;
+        rooms_ = std::move(o.rooms_);
         o.stmt_ = nullptr;
     }
     return *this;
@@ -71,20 +72,21 @@ Writer::Writer(std::shared_ptr<Connection> connection, const QString& sql)
         giveBack();
         throw Error(3065, u"No se puede ejecutar una consulta de selección."_s);
     }
+    rooms_.resize(size_t(sqlite3_bind_parameter_count(stmt_)));
 }
 
 void Writer::bind(int index, const QVariant& value) {
     if (!stmt_ || index < 0 || index >= sqlite3_bind_parameter_count(stmt_)) {
         throw Error(Error::ItemNotFound, u"Elemento no encontrado en esta colección."_s);
     }
-    bindValue(stmt_, index + 1, value);
+    bindValueIn(stmt_, index + 1, value, rooms_[size_t(index)]);
 }
 
 void Writer::bindAll(const Params& values) {
     if (!stmt_) {
         throw Error(Error::ObjectClosed, u"El objeto no es válido o no está establecido."_s);
     }
-    db::bindAll(stmt_, values);
+    db::bindAllIn(stmt_, values, rooms_);
 }
 
 qint64 Writer::run() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -40,6 +42,10 @@ private:
     QString sql_;
     sqlite3_stmt* stmt_ = nullptr;
     qint64 generation_ = -1; // the connection's when it was prepared
+    // Each parameter's text, bound where it lies here (bindValueIn) until it
+    // is bound again or the statement given back: no copy of the engine's
+    // own, nor room taken and given back, per value.
+    std::vector<std::string> rooms_;
 };
 
 } // namespace db

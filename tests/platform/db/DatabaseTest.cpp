@@ -547,11 +547,14 @@ TEST_F(DatabaseTest, SelectIntoNamesComputedColumnsAsTheEngine) {
 } // namespace
 
 // A writer reads its statement once; what a row does not bind again stays
-// as the last row bound it, and a refused row leaves it ready for the next.
+// as the last row bound it (moved with the writer), and a refused row leaves
+// it ready for the next.
 TEST_F(DatabaseTest, AWriterWritesRowAfterRowRebindingOnlyWhatChanges) {
-    db::Writer w = db.writer(u"insert into socios (slicencia, snombre, sedad) values (?, ?, ?)"_s);
-    w.bindAll({u"1"_s, u"ANA"_s, 30});
-    EXPECT_EQ(w.run(), 1);
+    db::Writer primero =
+        db.writer(u"insert into socios (slicencia, snombre, sedad) values (?, ?, ?)"_s);
+    primero.bindAll({u"1"_s, u"ANA"_s, 30});
+    EXPECT_EQ(primero.run(), 1);
+    db::Writer w = std::move(primero);
     w.bind(0, u"2"_s);
     EXPECT_EQ(w.run(), 1);
     w.bind(0, u"12345678901"_s);
