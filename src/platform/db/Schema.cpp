@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace db {
 
-bool sameName(const QString& a, const QString& b) {
+bool sameName(QStringView a, QStringView b) {
     // Letter case is folded letter by letter: names of two lengths differ.
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
