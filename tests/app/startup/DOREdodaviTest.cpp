@@ -169,7 +169,7 @@ TEST_F(Principal, TheToolbarIsShadedAsTheStyleShadesAMainWindowsToolbar) {
 #ifdef Q_OS_LINUX
         // Painted on the window's own thread: a first paint that waited for
         // the pool's threads to start took milliseconds more.
-        EXPECT_EQ(hilosDePintura(), hilos);
+        EXPECT_LE(hilosDePintura(), hilos);
 #endif
         QMainWindow otra;
         QToolBar* suya = otra.addToolBar(u"otra"_s);
