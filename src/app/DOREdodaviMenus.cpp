@@ -23,7 +23,8 @@ namespace app {
 namespace {
 
 // The toolbar under the menus. Its Fusion background is laid here: the same
-// shading and the same two lines at its foot, painted as rectangles, where
+// shading, the same light line at its top and the same two lines at its
+// foot, painted as rectangles, where
 // the style draws each line pixel by pixel and the paint engine hands them to
 // worker threads, which the window's first paint would wait to start. Other
 // styles draw their own.
@@ -33,10 +34,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        // A toolbar too short for its buttons, whose hidden ones may show
-        // over it, is the style's too.
+        // A toolbar opened over the window to show the buttons it has no
+        // room for (taller than its one line) is the style's too; closed,
+        // with its extension button at its end, it is shaded as any other.
         if (style()->name() != u"fusion"_s || isWindow() || orientation() != Qt::Horizontal ||
-            sizeHint().width() > width()) {
+            height() > sizeHint().height()) {
             QToolBar::paintEvent(event);
             return;
         }
@@ -47,8 +49,10 @@ protected:
         sombra.setColorAt(0, fondo.lighter(104));
         sombra.setColorAt(1, fondo);
         p.fillRect(r, sombra);
+        const QColor luz(255, 255, 255, 90);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), luz);
         p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 1), QColor(0, 0, 0, 60));
-        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(255, 255, 255, 90));
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), luz);
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstring>
+#include <memory>
 #include <sqlite3.h>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -825,12 +826,13 @@ void Connection::loadSchema() {
         }
         for (const QString& name : std::as_const(names)) {
             TableDef def(name);
-            Query q = prepare(u"SELECT name, type FROM pragma_table_info(?)"_s);
-            q.bind({name});
-            while (q.step()) {
+            const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> q(
+                prepareRaw(u"PRAGMA table_info("_s + quoteIdentifier(name) + u')'),
+                &sqlite3_finalize);
+            while (sqlite3_step(q.get()) == SQLITE_ROW) {
                 def.append(fieldFromDeclaredType(
-                    fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 0))),
-                    fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 1)))));
+                    fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 1))),
+                    fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 2)))));
             }
             tables_.insert(name.toLower(), def);
         }

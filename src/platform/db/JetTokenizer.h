@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Schema.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -26,8 +28,7 @@ struct Token {
     qsizetype position = 0;
 
     bool isWord(const char16_t* upper) const {
-        return kind == TokenKind::Word &&
-               text.compare(QStringView(upper), Qt::CaseInsensitive) == 0;
+        return kind == TokenKind::Word && sameName(text, upper);
     }
     bool isOperator(const char16_t* op) const {
         return kind == TokenKind::Operator && text == QStringView(op);

@@ -40,7 +40,7 @@ constexpr FunctionInfo kFunctions[] = {
 
 const FunctionInfo* findFunction(const QString& name) {
     for (const FunctionInfo& f : kFunctions) {
-        if (name.compare(QStringView(f.name), Qt::CaseInsensitive) == 0) {
+        if (sameName(name, f.name)) {
             return &f;
         }
     }
@@ -63,7 +63,7 @@ bool isKeyword(const Token& t) {
         return false;
     }
     for (const char16_t* k : kKeywords) {
-        if (t.text.compare(QStringView(k), Qt::CaseInsensitive) == 0) {
+        if (sameName(t.text, k)) {
             return true;
         }
     }

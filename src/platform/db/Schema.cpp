@@ -7,8 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace db {
 
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+bool sameName(QStringView a, QStringView b) {
+    // Letter case is folded letter by letter: names of two lengths differ.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 QString quoteIdentifier(const QString& name) {

@@ -14,7 +14,9 @@ namespace db {
 // Name of the collation that compares text as the engine did.
 inline constexpr const char* kCollation = "JET";
 
-bool sameName(const QString& a, const QString& b);
+// Names (of tables, fields, keywords) as the engine tells them apart: without
+// regard to letter case.
+bool sameName(QStringView a, QStringView b);
 QString quoteIdentifier(const QString& name);
 
 // The type named in a data-definition statement ("text(15)", "long", "yesno"...).

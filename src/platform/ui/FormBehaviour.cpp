@@ -70,9 +70,13 @@ void fitOnScreen(QWidget* window) {
     const QSize room(area.width() - frame.left() - frame.right(),
                      area.height() - frame.top() - frame.bottom());
     QSize size = window->size();
-    const int title =
-        std::min({titleBarWidth(window->windowTitle()), window->maximumWidth(), room.width()});
-    size.setWidth(qMax(size.width(), title));
+    // Widened for its title only as far as it may grow: a window that wide
+    // already does not measure its title (in the bold font the frame draws it
+    // in, a font of its own to load).
+    const int widest = std::min(window->maximumWidth(), room.width());
+    if (size.width() < widest) {
+        size.setWidth(qMax(size.width(), std::min(titleBarWidth(window->windowTitle()), widest)));
+    }
     size = size.boundedTo(room).expandedTo(window->minimumSize());
     if (size != window->size()) {
         window->resize(size);

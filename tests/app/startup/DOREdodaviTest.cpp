@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QTest>
 #include <QToolBar>
@@ -134,26 +135,59 @@ TEST_F(Principal, TheBackgroundPictureFillsAnEnlargedWindow) {
     }
 }
 
+#ifdef Q_OS_LINUX
+// The threads of this process the paint engine's pool has started.
+int hilosDePintura() {
+    int n = 0;
+    const QString tareas = u"/proc/self/task/"_s;
+    for (const QString& hilo : QDir(tareas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nombre(tareas + hilo + u"/comm"_s);
+        if (nombre.open(QIODevice::ReadOnly) && nombre.readAll().startsWith("Thread (pooled)")) {
+            ++n;
+        }
+    }
+    return n;
+}
+#endif
+
+// Narrower than its buttons (a screen of 800 pixels: the buttons past the
+// edge behind the toolbar's extension button), and wide enough for them. The
+// narrow one first: the style's toolbar painted beside it starts the pool.
 TEST_F(Principal, TheToolbarIsShadedAsTheStyleShadesAMainWindowsToolbar) {
     instalar(u"2026"_s, {u"26"_s});
     auto* barra = ventana().findChild<QToolBar*>(u"Toolbar1"_s);
     ASSERT_NE(barra, nullptr);
-    QMainWindow otra;
-    QToolBar* suya = otra.addToolBar(u"otra"_s);
-    suya->setMovable(false);
-    suya->setFixedSize(barra->size());
-    otra.resize(ventana().size());
-    otra.show();
-    const QImage nuestra = barra->grab().toImage();
-    const QImage delEstilo = suya->grab().toImage();
-    ASSERT_EQ(nuestra.size(), delEstilo.size());
-    // The first column (left of the buttons) and the two rows at the foot.
-    for (int y = 0; y < nuestra.height(); ++y) {
-        ASSERT_EQ(nuestra.pixel(0, y), delEstilo.pixel(0, y)) << "row " << y;
-    }
-    for (int y = nuestra.height() - 2; y < nuestra.height(); ++y) {
-        for (int x = 0; x < nuestra.width(); ++x) {
-            ASSERT_EQ(nuestra.pixel(x, y), delEstilo.pixel(x, y)) << x << ", " << y;
+    for (const bool estrecha : {true, false}) {
+        SCOPED_TRACE(estrecha ? "narrow" : "wide");
+        ventana().resize(barra->sizeHint().width() + (estrecha ? -100 : 100), ventana().height());
+        ventana().layout()->activate();
+        ASSERT_EQ(barra->width() < barra->sizeHint().width(), estrecha);
+#ifdef Q_OS_LINUX
+        const int hilos = hilosDePintura();
+#endif
+        const QImage nuestra = barra->grab().toImage();
+#ifdef Q_OS_LINUX
+        // Painted on the window's own thread: a first paint that waited for
+        // the pool's threads to start took milliseconds more.
+        EXPECT_LE(hilosDePintura(), hilos);
+#endif
+        QMainWindow otra;
+        QToolBar* suya = otra.addToolBar(u"otra"_s);
+        suya->setMovable(false);
+        suya->setFixedSize(barra->size());
+        otra.resize(ventana().size());
+        otra.show();
+        const QImage delEstilo = suya->grab().toImage();
+        ASSERT_EQ(nuestra.size(), delEstilo.size());
+        // The first column (left of the buttons), the top row and the two
+        // rows at the foot.
+        for (int y = 0; y < nuestra.height(); ++y) {
+            ASSERT_EQ(nuestra.pixel(0, y), delEstilo.pixel(0, y)) << "row " << y;
+        }
+        for (const int y : {0, nuestra.height() - 2, nuestra.height() - 1}) {
+            for (int x = 0; x < nuestra.width(); ++x) {
+                ASSERT_EQ(nuestra.pixel(x, y), delEstilo.pixel(x, y)) << x << ", " << y;
+            }
         }
     }
 }

@@ -322,7 +322,7 @@ TEST_F(DatabaseTest, StatementsWithEnyeAreReadOnceUntilTheSchemaChanges) {
         c->handle(), SQLITE_TRACE_STMT,
         [](unsigned, void* n, void* stmt, void*) {
             const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
-            if (sql && std::strstr(sql, "pragma_table_info")) {
+            if (sql && std::strstr(sql, "table_info(")) {
                 ++*static_cast<int*>(n);
             }
             return 0;
