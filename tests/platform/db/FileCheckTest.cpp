@@ -57,11 +57,22 @@ TEST_F(FileCheckTest, DroppingACheckStopsItWithoutWaitingForItsEnd) {
     sqlite3_close(raw);
     const QString file = path(u"test.mdb");
 
-    // Two checks of the file, the second begun once the first has read half
-    // of it: dropped once it reads too, the second is gone while the first,
-    // far ahead of it in the same work, still has the file to read. (What
-    // the threads read tells how far they are: a check's progress comes in
-    // steps too coarse for it.)
+    // What this process has read from files so far, its ended threads'
+    // reads included.
+    const auto leidoProceso = [] {
+        QFile io(u"/proc/self/io"_s);
+        if (io.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& linea : io.readAll().split('\n')) {
+                if (linea.startsWith("rchar: ")) {
+                    return linea.mid(7).toLongLong();
+                }
+            }
+        }
+        return qint64(-1);
+    };
+    // A check once its thread has read `bytes` of the file (what the threads
+    // read tells how far they are: a check's progress comes in steps too
+    // coarse for it).
     const auto leyendo = [&](qint64 bytes) -> std::unique_ptr<db::FileCheck> {
         const QMap<QString, qint64> antes = leidoPorHilo();
         auto check = std::make_unique<db::FileCheck>(file);
@@ -81,12 +92,27 @@ TEST_F(FileCheckTest, DroppingACheckStopsItWithoutWaitingForItsEnd) {
         }
         return check;
     };
-    const auto whole = leyendo(QFileInfo(file).size() / 2);
+    const qint64 tamano = QFileInfo(file).size();
+
+    // Alone: dropped once it reads, the check has read far less than the
+    // file when its drop returns. (Bytes, not time, so a busy machine that
+    // lets the check run on while the test looks changes nothing.)
+    {
+        const qint64 antes = leidoProceso();
+        ASSERT_GE(antes, 0);
+        auto dropped = leyendo(1 << 20);
+        ASSERT_TRUE(dropped);
+        dropped.reset();
+        EXPECT_LT(leidoProceso() - antes, tamano / 2) << "the dropped check read the whole file";
+    }
+
+    // Beside another check of the same file: dropping one leaves the other to
+    // read the whole file to its end.
+    auto whole = leyendo(1 << 20);
     ASSERT_TRUE(whole);
     auto dropped = leyendo(1 << 20);
     ASSERT_TRUE(dropped);
     dropped.reset();
-    EXPECT_EQ(whole->outcome(), db::FileCheck::Outcome::Running) << "the first check had ended";
     ASSERT_TRUE(QTest::qWaitFor([&] { return whole->outcome() != db::FileCheck::Outcome::Running; },
                                 60000));
     EXPECT_EQ(whole->outcome(), db::FileCheck::Outcome::Whole) << whole->problems().toStdString();
