@@ -8,6 +8,7 @@
 #include "platform/vb/Strings.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
@@ -210,9 +211,23 @@ bool sameAscii(const QString& text, const char* bytes, int size) {
 } // namespace
 
 const QString& sharedText(const char* bytes, int size, QString& last) {
-    if (!sameAscii(last, bytes, size)) {
-        last = QString::fromUtf8(bytes, size);
+    if (sameAscii(last, bytes, size)) {
+        return last;
     }
+    // A text no one else holds any more (what was read of the row before
+    // was let go of) takes the new one in its own room when it is plain
+    // ASCII: a walk reads one new text per row and field.
+    if (size > 0 && last.isDetached() && size <= last.capacity() &&
+        std::all_of(bytes, bytes + size,
+                    [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        last.resize(size);
+        QChar* out = last.data();
+        for (int i = 0; i < size; ++i) {
+            out[i] = QChar(char16_t(static_cast<unsigned char>(bytes[i])));
+        }
+        return last;
+    }
+    last = QString::fromUtf8(bytes, size);
     return last;
 }
 

@@ -345,6 +345,48 @@ TEST_F(RecordsetTest, WritingToAnotherTableWhileWalkingKeepsTheWalkRight) {
     EXPECT_TRUE(rs.eof());
 }
 
+// A walk that stages each row's texts reads every row's own text, whether
+// what it read of the row before was let go of or is still held (longer,
+// shorter, the same, empty, with an accent), and stages each as read.
+TEST_F(RecordsetTest, AWalkIntoAStagingTableReadsEachRowsTextWhateverWasKept) {
+    db.execute(u"create table origen (n long, t text(20))"_s);
+    db.execute(u"create table informe (n long, t text(20))"_s);
+    const char16_t* texts[] = {u"ABCDEFGH", u"AB", u"ABCDEFGH", u"XYZ", u"XYZ",    u"",
+                               u"Dámaso",   u"QR", u"Dámasos",  u"Q",   u"QRSTUVW"};
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        db.execute(u"insert into origen values (?, ?)"_s, {i, QStringView(texts[i]).toString()});
+    }
+    Recordset rs = db.openRecordset(u"select * from origen order by n"_s);
+    Recordset out = db.openRecordset(u"informe"_s);
+    QStringList held; // every other row's text kept by the caller
+    QStringList read;
+    while (!rs.eof()) {
+        const QVariant t = rs[u"t"_s];
+        read << QString::fromUtf8(t.toString().toUtf8()); // a copy of its own
+        if (read.size() % 2 == 0) {
+            held << t.toString();
+        }
+        out.addNew();
+        out.setValue(u"n"_s, rs[u"n"_s]);
+        out.setValue(u"t"_s, t);
+        out.update();
+        rs.moveNext();
+    }
+    QStringList expected;
+    for (const char16_t* t : texts) {
+        expected << QStringView(t).toString();
+    }
+    EXPECT_EQ(read, expected);
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(held[i], expected[2 * i + 1]) << i;
+    }
+    QStringList staged;
+    for (db::Reader r = db.read(u"select t from informe order by n"_s); r.next();) {
+        staged << r.text(0);
+    }
+    EXPECT_EQ(staged, expected);
+}
+
 TEST_F(RecordsetTest, BookmarksReturnToTheirRow) {
     Recordset rs = db.openRecordset(u"socios"_s);
     rs.moveNext();
