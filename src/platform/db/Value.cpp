@@ -126,7 +126,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
 }
 
 void bindValueIn(sqlite3_stmt* stmt, int index, const QVariant& v, std::string& room) {
-    if (v.typeId() == QMetaType::QString && !v.isNull()) {
+    // A text held is never a null value: only an invalid one is.
+    if (v.typeId() == QMetaType::QString) {
         bindTextIn(stmt, index, *static_cast<const QString*>(v.constData()), room);
     } else {
         bindValue(stmt, index, v);
@@ -373,17 +374,25 @@ QVariant convertForField(const Field& f, const QVariant& v) {
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
-        const double d = toDouble(f, v);
-        // Out of the type's range is refused here, as the value is assigned,
-        // not later when the row is written.
         const double low = f.type == FieldType::Byte      ? 0.0
                            : f.type == FieldType::Integer ? -32768.0
                                                           : -2147483648.0;
         const double high = f.type == FieldType::Byte      ? 255.0
                             : f.type == FieldType::Integer ? 32767.0
                                                            : 2147483647.0;
-        const double rounded = std::isfinite(d) ? vb::Round(d) : d;
-        if (!std::isfinite(d) || rounded < low || rounded > high) {
+        // A whole number, as most saves give a number, needs no rounding.
+        double rounded = 0;
+        if (v.typeId() == QMetaType::Int) {
+            rounded = double(*static_cast<const int*>(v.constData()));
+        } else if (v.typeId() == QMetaType::LongLong) {
+            rounded = double(*static_cast<const qlonglong*>(v.constData()));
+        } else {
+            const double d = toDouble(f, v);
+            rounded = std::isfinite(d) ? vb::Round(d) : d;
+        }
+        // Out of the type's range is refused here, as the value is assigned,
+        // not later when the row is written.
+        if (!std::isfinite(rounded) || rounded < low || rounded > high) {
             throw Error(Error::NumericOverflow,
                         u"Desbordamiento del campo numérico '%1'."_s.arg(f.name));
         }
