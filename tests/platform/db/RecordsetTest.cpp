@@ -345,6 +345,46 @@ TEST_F(RecordsetTest, WritingToAnotherTableWhileWalkingKeepsTheWalkRight) {
     EXPECT_TRUE(rs.eof());
 }
 
+// A whole number set on a whole-number field is kept within its type's
+// range, at either edge, given as an int or as a long long.
+TEST_F(RecordsetTest, AWholeNumberIsCheckedAgainstItsFieldsRangeAsItIsSet) {
+    db.execute(u"create table cifras (b byte, i short, l long)"_s);
+    const struct {
+        const char16_t* field;
+        QVariant value;
+        bool kept;
+    } cases[] = {
+        {u"b", 255, true},
+        {u"b", 256, false},
+        {u"b", -1, false},
+        {u"b", qlonglong(0), true},
+        {u"i", 32767, true},
+        {u"i", -32768, true},
+        {u"i", 32768, false},
+        {u"i", qlonglong(-32769), false},
+        {u"l", 2147483647, true},
+        {u"l", qlonglong(-2147483648LL), true},
+        {u"l", qlonglong(2147483648LL), false},
+        {u"l", qlonglong(1) << 53, false},
+    };
+    Recordset rs = db.openRecordset(u"cifras"_s);
+    for (const auto& c : cases) {
+        const QString field = QStringView(c.field).toString();
+        rs.addNew();
+        if (c.kept) {
+            rs.setValue(field, c.value);
+            EXPECT_EQ(rs[field].toLongLong(), c.value.toLongLong()) << c.value.toLongLong();
+            rs.update();
+            rs.moveLast();
+            EXPECT_EQ(rs[field].toLongLong(), c.value.toLongLong()) << c.value.toLongLong();
+        } else {
+            EXPECT_DB_ERROR(rs.setValue(field, c.value), Error::NumericOverflow);
+            rs.cancelUpdate();
+        }
+    }
+    EXPECT_EQ(rs.recordCount(), 6);
+}
+
 // A walk that stages each row's texts reads every row's own text, whether
 // what it read of the row before was let go of or is still held (longer,
 // shorter, the same, empty, with an accent), and stages each as read.
