@@ -126,8 +126,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
 }
 
 void bindValueIn(sqlite3_stmt* stmt, int index, const QVariant& v, std::string& room) {
-    // A text held is never a null value: only an invalid one is.
-    if (v.typeId() == QMetaType::QString) {
+    if (v.typeId() == QMetaType::QString && !v.isNull()) {
         bindTextIn(stmt, index, *static_cast<const QString*>(v.constData()), room);
     } else {
         bindValue(stmt, index, v);

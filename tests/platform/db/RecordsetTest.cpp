@@ -345,6 +345,30 @@ TEST_F(RecordsetTest, WritingToAnotherTableWhileWalkingKeepsTheWalkRight) {
     EXPECT_TRUE(rs.eof());
 }
 
+// A text field set to Null, to a null text or to an empty one stores Null,
+// Null and an empty text.
+TEST_F(RecordsetTest, ANullTextIsSavedAsNullAndAnEmptyOneAsEmpty) {
+    const struct {
+        QVariant value;
+        const char16_t* stored;
+    } cases[] = {
+        {QVariant(), u"slicencia is null"},
+        {QVariant(QMetaType::fromType<QString>()), u"slicencia is null"},
+        {QVariant(u""_s), u"slicencia = ''"},
+    };
+    Recordset rs = db.openRecordset(u"socios"_s);
+    for (const auto& c : cases) {
+        db.execute(u"delete from socios where snombre = 'Nueva'"_s);
+        rs.addNew();
+        rs.setValue(u"slicencia"_s, c.value);
+        rs.setValue(u"snombre"_s, u"Nueva"_s);
+        rs.update();
+        EXPECT_TRUE(db.exists(u"select * from socios where snombre = 'Nueva' and "_s +
+                              QStringView(c.stored).toString()))
+            << QStringView(c.stored).toString().toStdString();
+    }
+}
+
 // A whole number set on a whole-number field is kept within its type's
 // range, at either edge, given as an int or as a long long.
 TEST_F(RecordsetTest, AWholeNumberIsCheckedAgainstItsFieldsRangeAsItIsSet) {
