@@ -401,19 +401,21 @@ void Recordset::setValue(const QString& name, QVariant&& value) {
                     u"No se puede actualizar el campo '%1'."_s.arg(col.field.name));
     }
     // A text for a text field, as most saves give it, is taken as it is.
-    QVariant converted = (col.field.type == FieldType::Text || col.field.type == FieldType::Memo) &&
-                                 value.typeId() == QMetaType::QString
-                             ? std::move(value)
-                             : convertForField(col.field, value);
+    const bool asGiven = (col.field.type == FieldType::Text || col.field.type == FieldType::Memo) &&
+                         value.typeId() == QMetaType::QString;
+    QVariant converted;
+    if (!asGiven) {
+        converted = convertForField(col.field, value);
+    }
+    const QVariant& v = asGiven ? value : converted;
     // A text too long for its field is refused as it is assigned, and the
     // field keeps what it held.
     if (col.field.type == FieldType::Text && col.field.size > 0 &&
-        (converted.typeId() == QMetaType::QString
-             ? static_cast<const QString*>(converted.constData())->size()
-             : converted.toString().size()) > col.field.size) {
+        (v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size()
+                                          : v.toString().size()) > col.field.size) {
         throw fieldTooSmall(col.field.name);
     }
-    r.buffer[i] = std::move(converted);
+    r.buffer[i] = asGiven ? std::move(value) : std::move(converted);
     r.dirty[size_t(i)] = 1;
 }
 
@@ -555,6 +557,14 @@ void Recordset::update() {
             r.positionOf.insert(rowid, r.size() - 1);
         }
         r.lastModified = r.size() - 1;
+        // Nothing reads an added row's values again: they are let go of, so
+        // that a text read for the next row finds its room its own.
+        QVariant* values = r.buffer.data();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (r.dirty[size_t(i)]) {
+                values[i].clear();
+            }
+        }
     } else {
         if (!sql.isEmpty()) {
             const bool written = runSave(c, sql, r.lastUpdateStatement, [&](sqlite3_stmt* s) {

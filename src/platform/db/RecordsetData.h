@@ -124,6 +124,8 @@ struct RecordsetShape {
     // How many keys the statement gave when it last read them, for every
     // recordset opened on it: the room the next read takes at once.
     std::shared_ptr<size_t> lastKeyCount = std::make_shared<size_t>(0);
+    // The bytes of the texts the rows read with the keys held last time.
+    std::shared_ptr<size_t> lastRowBytes = std::make_shared<size_t>(0);
 };
 
 // The statement as given, and (its shape) what it became.

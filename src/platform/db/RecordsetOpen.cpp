@@ -386,8 +386,9 @@ void RecordsetData::loadKeys() {
             rows = std::make_shared<StoredRows>();
             rows->clear(int(columns.size()));
             const size_t cells = expected * size_t(columns.size());
-            if (cells * sizeof(StoredRows::Cell) <= kRowsWithKeys) {
+            if (cells * sizeof(StoredRows::Cell) + *lastRowBytes <= kRowsWithKeys) {
                 rows->cells.reserve(cells);
+                rows->bytes.reserve(*lastRowBytes); // their texts, as many as last time
             }
         }
         Connection::Query q = conn->prepare(rows ? keysetRowsSql : keysetSql);
@@ -410,12 +411,14 @@ void RecordsetData::loadKeys() {
             kept->shrink_to_fit();
             if (rows) {
                 rows->cells.shrink_to_fit();
+                rows->bytes.shrink_to_fit();
             }
         }
         if (!temporary) {
             conn->keepKeys(keysetSql, params, stamp, kept);
         }
         if (rows) {
+            *lastRowBytes = rows->bytes.size();
             window.rows = std::move(rows);
             window.whole = true;
             window.start = 0;

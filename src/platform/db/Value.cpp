@@ -8,6 +8,7 @@
 #include "platform/vb/Strings.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
@@ -210,9 +211,23 @@ bool sameAscii(const QString& text, const char* bytes, int size) {
 } // namespace
 
 const QString& sharedText(const char* bytes, int size, QString& last) {
-    if (!sameAscii(last, bytes, size)) {
-        last = QString::fromUtf8(bytes, size);
+    if (sameAscii(last, bytes, size)) {
+        return last;
     }
+    // A text no one else holds any more (what was read of the row before
+    // was let go of) takes the new one in its own room when it is plain
+    // ASCII: a walk reads one new text per row and field.
+    if (size > 0 && last.isDetached() && size <= last.capacity() &&
+        std::all_of(bytes, bytes + size,
+                    [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+        last.resize(size);
+        QChar* out = last.data();
+        for (int i = 0; i < size; ++i) {
+            out[i] = QChar(char16_t(static_cast<unsigned char>(bytes[i])));
+        }
+        return last;
+    }
+    last = QString::fromUtf8(bytes, size);
     return last;
 }
 
@@ -358,17 +373,25 @@ QVariant convertForField(const Field& f, const QVariant& v) {
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
-        const double d = toDouble(f, v);
-        // Out of the type's range is refused here, as the value is assigned,
-        // not later when the row is written.
         const double low = f.type == FieldType::Byte      ? 0.0
                            : f.type == FieldType::Integer ? -32768.0
                                                           : -2147483648.0;
         const double high = f.type == FieldType::Byte      ? 255.0
                             : f.type == FieldType::Integer ? 32767.0
                                                            : 2147483647.0;
-        const double rounded = std::isfinite(d) ? vb::Round(d) : d;
-        if (!std::isfinite(d) || rounded < low || rounded > high) {
+        // A whole number, as most saves give a number, needs no rounding.
+        double rounded = 0;
+        if (v.typeId() == QMetaType::Int) {
+            rounded = double(*static_cast<const int*>(v.constData()));
+        } else if (v.typeId() == QMetaType::LongLong) {
+            rounded = double(*static_cast<const qlonglong*>(v.constData()));
+        } else {
+            const double d = toDouble(f, v);
+            rounded = std::isfinite(d) ? vb::Round(d) : d;
+        }
+        // Out of the type's range is refused here, as the value is assigned,
+        // not later when the row is written.
+        if (!std::isfinite(rounded) || rounded < low || rounded > high) {
             throw Error(Error::NumericOverflow,
                         u"Desbordamiento del campo numérico '%1'."_s.arg(f.name));
         }

@@ -345,6 +345,112 @@ TEST_F(RecordsetTest, WritingToAnotherTableWhileWalkingKeepsTheWalkRight) {
     EXPECT_TRUE(rs.eof());
 }
 
+// A text field set to Null, to a null text or to an empty one stores Null,
+// Null and an empty text.
+TEST_F(RecordsetTest, ANullTextIsSavedAsNullAndAnEmptyOneAsEmpty) {
+    const struct {
+        QVariant value;
+        const char16_t* stored;
+    } cases[] = {
+        {QVariant(), u"slicencia is null"},
+        {QVariant(QMetaType::fromType<QString>()), u"slicencia is null"},
+        {QVariant(u""_s), u"slicencia = ''"},
+    };
+    Recordset rs = db.openRecordset(u"socios"_s);
+    for (const auto& c : cases) {
+        db.execute(u"delete from socios where snombre = 'Nueva'"_s);
+        rs.addNew();
+        rs.setValue(u"slicencia"_s, c.value);
+        rs.setValue(u"snombre"_s, u"Nueva"_s);
+        rs.update();
+        EXPECT_TRUE(db.exists(u"select * from socios where snombre = 'Nueva' and "_s +
+                              QStringView(c.stored).toString()))
+            << QStringView(c.stored).toString().toStdString();
+    }
+}
+
+// A whole number set on a whole-number field is kept within its type's
+// range, at either edge, given as an int or as a long long.
+TEST_F(RecordsetTest, AWholeNumberIsCheckedAgainstItsFieldsRangeAsItIsSet) {
+    db.execute(u"create table cifras (b byte, i short, l long)"_s);
+    const struct {
+        const char16_t* field;
+        QVariant value;
+        bool kept;
+    } cases[] = {
+        {u"b", 255, true},
+        {u"b", 256, false},
+        {u"b", -1, false},
+        {u"b", qlonglong(0), true},
+        {u"i", 32767, true},
+        {u"i", -32768, true},
+        {u"i", 32768, false},
+        {u"i", qlonglong(-32769), false},
+        {u"l", 2147483647, true},
+        {u"l", qlonglong(-2147483648LL), true},
+        {u"l", qlonglong(2147483648LL), false},
+        {u"l", qlonglong(1) << 53, false},
+    };
+    Recordset rs = db.openRecordset(u"cifras"_s);
+    for (const auto& c : cases) {
+        const QString field = QStringView(c.field).toString();
+        rs.addNew();
+        if (c.kept) {
+            rs.setValue(field, c.value);
+            EXPECT_EQ(rs[field].toLongLong(), c.value.toLongLong()) << c.value.toLongLong();
+            rs.update();
+            rs.moveLast();
+            EXPECT_EQ(rs[field].toLongLong(), c.value.toLongLong()) << c.value.toLongLong();
+        } else {
+            EXPECT_DB_ERROR(rs.setValue(field, c.value), Error::NumericOverflow);
+            rs.cancelUpdate();
+        }
+    }
+    EXPECT_EQ(rs.recordCount(), 6);
+}
+
+// A walk that stages each row's texts reads every row's own text, whether
+// what it read of the row before was let go of or is still held (longer,
+// shorter, the same, empty, with an accent), and stages each as read.
+TEST_F(RecordsetTest, AWalkIntoAStagingTableReadsEachRowsTextWhateverWasKept) {
+    db.execute(u"create table origen (n long, t text(20))"_s);
+    db.execute(u"create table informe (n long, t text(20))"_s);
+    const char16_t* texts[] = {u"ABCDEFGH", u"AB", u"ABCDEFGH", u"XYZ", u"XYZ",    u"",
+                               u"Dámaso",   u"QR", u"Dámasos",  u"Q",   u"QRSTUVW"};
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        db.execute(u"insert into origen values (?, ?)"_s, {i, QStringView(texts[i]).toString()});
+    }
+    Recordset rs = db.openRecordset(u"select * from origen order by n"_s);
+    Recordset out = db.openRecordset(u"informe"_s);
+    QStringList held; // every other row's text kept by the caller
+    QStringList read;
+    while (!rs.eof()) {
+        const QVariant t = rs[u"t"_s];
+        read << QString::fromUtf8(t.toString().toUtf8()); // a copy of its own
+        if (read.size() % 2 == 0) {
+            held << t.toString();
+        }
+        out.addNew();
+        out.setValue(u"n"_s, rs[u"n"_s]);
+        out.setValue(u"t"_s, t);
+        out.update();
+        rs.moveNext();
+    }
+    QStringList expected;
+    for (const char16_t* t : texts) {
+        expected << QStringView(t).toString();
+    }
+    EXPECT_EQ(read, expected);
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(held[i], expected[2 * i + 1]) << i;
+    }
+    QStringList staged;
+    for (db::Reader r = db.read(u"select t from informe order by n"_s); r.next();) {
+        staged << r.text(0);
+    }
+    EXPECT_EQ(staged, expected);
+}
+
 TEST_F(RecordsetTest, BookmarksReturnToTheirRow) {
     Recordset rs = db.openRecordset(u"socios"_s);
     rs.moveNext();
