@@ -202,6 +202,7 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
             ResultadoSocios& r) {
             pal.ensureIndex(u"socios"_s, u"slicencia"_s);
             const qint64 maximo = lineas.size() - 1;
+            SociosDeFilas socioDeFila(pal);
             for (qsizetype i = 1; i < lineas.size(); ++i) {
                 if (formatos::apartarDeControl(lineas, i, r.avisos))
                     continue;
@@ -217,7 +218,7 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
                 // The member as the file writes him, then by the letter rule; a
                 // stored member keeps the licence he is stored under.
                 if (const std::optional<SocioFila> g =
-                        socioDeFila(pal, s.escrita, o.instalacion, s.tipo)) {
+                        socioDeFila(s.escrita, o.instalacion, s.tipo)) {
                     escribirFila(pal, u"socios"_s, s.fila, g->fila);
                 } else {
                     Fila nuevo = s.fila;
