@@ -113,7 +113,7 @@ struct CensoGrabado {
 // The closing words' note of the file's lines left out for want of a ring:
 // "; sin anilla, no se ha grabado la línea 1729 de CENSO.PRN" (or "las
 // líneas 1729 y 1800", the first ten and how many more); empty for none.
-QString lineasSinAnilla(const QList<int>& lineas, const QString& ruta);
+QString lineasSinAnilla(const QList<int>& numeros, const QString& ruta);
 
 // Where the census came from: a printout's line is named by its pigeon's
 // running number (lineaImpreso), a workbook's by its row of the sheet (the
