@@ -139,9 +139,9 @@ void Epterrit::guardar() {
 }
 
 void Epterrit::cerrarFrame() {
-    if (Frame2->isVisible() && Text1->hasFocus() && !Text1->text().isEmpty()) {
-        // Leaving the box tests and stores what it holds; a refused licence
-        // is said and the frame closes without storing it.
+    if (Frame2->isVisible() && !Text1->text().isEmpty()) {
+        // The licence typed is tested and stored as on leaving its box; a
+        // refused one is said and the frame closes without storing it.
         probando_ = true;
         probarLicencia();
         probando_ = false;

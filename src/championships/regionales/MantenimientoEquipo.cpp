@@ -218,6 +218,7 @@ void MantenimientoEquipo::empezarNueva() {
     s.ModoEdicion = false;
     filaModificada_ = 0;
     habilitar({2, 3, 4, 5, 6}, false);
+    boton(1)->setEnabled(true); // "Aceptar" ends the entry
 }
 
 QTreeWidgetItem* MantenimientoEquipo::empezarEdicion(bool porTecla) {

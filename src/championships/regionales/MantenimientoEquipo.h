@@ -70,6 +70,7 @@ protected:
     // The record frame hidden: every button on again, the focus in the list.
     void ocultarFrame();
 
+    // "1 Aceptar": what was typed stored, then the record frame hidden.
     virtual void cerrarFrame() = 0;
     // "2 Grabar": the record frame shown with its boxes empty, the focus in
     // the first.

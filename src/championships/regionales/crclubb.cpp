@@ -230,7 +230,8 @@ bool crclubb::guardar() {
 }
 
 void crclubb::cerrarFrame() {
-    if (Frame2->isVisible() && Text5->hasFocus()) {
+    // What was typed is stored first; an empty frame stores nothing.
+    if (Frame2->isVisible()) {
         ocupado_ = true;
         guardar();
         ocupado_ = false;
@@ -284,7 +285,7 @@ bool crclubb::eventFilter(QObject* o, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Escape && o == Text1) {
                 if (abierta()) {
-                    cerrarFrame();
+                    ocultarFrame(); // what was typed is given up
                 }
                 return true;
             }

@@ -224,7 +224,10 @@ void VentanaReloj::ejecutar(int numero) {
     const QScopedValueRollback<bool> quieto(quieto_, true);
     switch (numero) {
     case 1:
-        terminarEntrada();
+        // What was typed is stored first; a refused entry stays to be mended.
+        if (!Frame2->isVisible() || !cambios_->changed() || guardar()) {
+            terminarEntrada();
+        }
         break;
     case 2:
         empezarEntrada();

@@ -56,6 +56,9 @@ QString sexo(const QString& letra) {
 
 enum class Forma { Excel, Libro };
 
+// The workbook's first pigeon line; each line after it on the next row.
+constexpr int kLibroPrimeraFila = 26;
+
 Censo leerHoja(const sheet::Workbook& libro, const QString& nombreHoja, Forma forma, bool anoAnilla,
                const Avance& avance) {
     const sheet::Sheet& h = libro.sheet(nombreHoja);
@@ -86,10 +89,10 @@ Censo leerHoja(const sheet::Workbook& libro, const QString& nombreHoja, Forma fo
     c.palomas =
         std::floor(n) == n && n < 1e15 ? QString::number(static_cast<qint64>(n)) : f24.toText();
     // A count above the lines: the reading stops at the sheet's last row.
-    const int ultima = std::max(otherimport::ultimaFila(h), 26);
+    const int ultima = std::max(otherimport::ultimaFila(h), kLibroPrimeraFila);
     const int maximo = static_cast<int>(std::min(n + 1, 1e9));
     int cuenta = 1;
-    for (int r = 26; r <= ultima; ++r) {
+    for (int r = kLibroPrimeraFila; r <= ultima; ++r) {
         bool error = false;
         for (int col = 2; col <= 7; ++col)
             error = error || h.value(r, col).kind() == sheet::Value::Kind::Error;
@@ -235,24 +238,32 @@ int lineaImpreso(int orden) {
     return formatos::kImpresoPrimeraPaloma - 1 + orden;
 }
 
-QString lineasSinAnilla(const QList<int>& ordenes, const QString& ruta) {
-    if (ordenes.isEmpty())
+QString lineasSinAnilla(const QList<int>& numeros, const QString& ruta) {
+    if (numeros.isEmpty())
         return {};
     constexpr qsizetype kNombradas = 10;
     QStringList lineas;
-    for (qsizetype i = 0; i < ordenes.size() && i < kNombradas; ++i)
-        lineas << QString::number(lineaImpreso(ordenes[i]));
+    for (qsizetype i = 0; i < numeros.size() && i < kNombradas; ++i)
+        lineas << QString::number(numeros[i]);
     QString cuales;
-    if (ordenes.size() > kNombradas)
-        cuales = lineas.join(u", "_s) + u" y %1 m\u00e1s"_s.arg(ordenes.size() - kNombradas);
+    if (numeros.size() > kNombradas)
+        cuales = lineas.join(u", "_s) + u" y %1 m\u00e1s"_s.arg(numeros.size() - kNombradas);
     else if (lineas.size() > 1)
         cuales = lineas.mid(0, lineas.size() - 1).join(u", "_s) + u" y "_s + lineas.last();
     else
         cuales = lineas.first();
     const QString nombre = QFileInfo(ruta).fileName();
-    return ordenes.size() == 1
+    return numeros.size() == 1
                ? u"; sin anilla, no se ha grabado la l\u00ednea %1 de %2"_s.arg(cuales, nombre)
                : u"; sin anilla, no se han grabado las l\u00edneas %1 de %2"_s.arg(cuales, nombre);
+}
+
+QString lineasSinAnilla(const CensoGrabado& grabado, const QList<FilaCenso>& filas,
+                        const QString& ruta, Origen origen) {
+    QList<int> numeros;
+    for (const int i : grabado.sinAnilla)
+        numeros << (origen == Origen::Libro ? kLibroPrimeraFila + i : lineaImpreso(filas[i].orden));
+    return lineasSinAnilla(numeros, ruta);
 }
 
 namespace {
@@ -338,9 +349,13 @@ CensoGrabado GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const
     QSet<QString> vistas;
     CensoGrabado grabado;
     const QString fichero = QFileInfo(ruta).fileName();
-    for (const FilaCenso& f : filas) {
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        const FilaCenso& f = filas[i];
         if (f.anilla.trimmed().isEmpty()) {
-            grabado.sinAnilla << f.orden;
+            // A workbook's blank row is listed too, and is no pigeon left out.
+            if (f.orden != 0 || !f.pais.trimmed().isEmpty() || !f.ano.trimmed().isEmpty() ||
+                !f.color.trimmed().isEmpty())
+                grabado.sinAnilla << static_cast<int>(i);
             continue;
         }
         const QString donde = u"el Orden %1 del fichero %2"_s.arg(f.orden).arg(fichero);
@@ -387,10 +402,11 @@ CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, co
     const db::TableDef paloma = pal.tableDef(u"paloma"_s);
     QList<QPair<QString, FilaValores>> pasos;
     CensoGrabado grabado;
-    for (const FilaCenso& f : filas) {
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        const FilaCenso& f = filas[i];
         // A line without its number or its year has no ring: it is listed, never stored.
         if (f.anilla.trimmed().isEmpty() || f.ano.trimmed().isEmpty()) {
-            grabado.sinAnilla << f.orden;
+            grabado.sinAnilla << static_cast<int>(i);
             continue;
         }
         const QString donde = u"la paloma %1 de la lista del fichero %2"_s.arg(f.orden).arg(

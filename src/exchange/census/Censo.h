@@ -103,18 +103,26 @@ std::optional<SocioCenso> socioCenso(db::Database& pal, const QString& licencia)
 QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
                            const QString& licencia1);
 
-// What a census store did: the pigeons it stored, and the running number
-// of each listed line it left out for want of a ring.
+// What a census store did: the pigeons it stored, and the place in the
+// list (from 0) of each line it left out for want of a ring.
 struct CensoGrabado {
     int palomas = 0;
     QList<int> sinAnilla;
 };
 
-// The closing words' note of the printout's lines left out for want of a
-// ring: "; sin anilla, no se ha grabado la línea 1729 de CENSO.PRN" (or
-// "las líneas 1729 y 1800", the first ten and how many more); empty for
-// none.
-QString lineasSinAnilla(const QList<int>& ordenes, const QString& ruta);
+// The closing words' note of the file's lines left out for want of a ring:
+// "; sin anilla, no se ha grabado la línea 1729 de CENSO.PRN" (or "las
+// líneas 1729 y 1800", the first ten and how many more); empty for none.
+QString lineasSinAnilla(const QList<int>& numeros, const QString& ruta);
+
+// Where the census came from: a printout's line is named by its pigeon's
+// running number (lineaImpreso), a workbook's by its row of the sheet (the
+// first line on row 26).
+enum class Origen { Impreso, Libro };
+
+// The note for what `grabado` left out of the list `filas` read from `ruta`.
+QString lineasSinAnilla(const CensoGrabado& grabado, const QList<FilaCenso>& filas,
+                        const QString& ruta, Origen origen);
 
 // Stores the census whole, in one transaction: the holders' members marked
 // censused (tandem with two), every line with a ring number a pigeon of the

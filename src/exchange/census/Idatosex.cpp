@@ -272,7 +272,8 @@ void Idatosex::GrabarCensoPRN() {
             throw;
         }
     }
-    Text1->setText(u"Proceso Terminado"_s + lineasSinAnilla(grabado->sinAnilla, arch));
+    Text1->setText(u"Proceso Terminado"_s +
+                   lineasSinAnilla(*grabado, filas_, arch, census::Origen::Impreso));
     Text1->show();
     if (ListView1->rowCount() > 0)
         ListView1->selectRow(ListView1->row(0));

@@ -431,11 +431,9 @@ void Idatosexc::GrabarCenso() {
     ProgressBar1->hide();
     Command3->setEnabled(false);
     ListView1->selectLastRow();
-    // A workbook lists its blank rows as lines of no pigeon; a printout's
-    // pigeon lines are all pigeons, so one without its ring is told.
-    Text1->setText(
-        u"Censo Grabado; %1 Palomas"_s.arg(guardadas->palomas) +
-        (libroLeido_ ? QString() : lineasSinAnilla(guardadas->sinAnilla, fichero_.ruta)));
+    Text1->setText(u"Censo Grabado; %1 Palomas"_s.arg(guardadas->palomas) +
+                   lineasSinAnilla(*guardadas, lista, fichero_.ruta,
+                                   libroLeido_ ? census::Origen::Libro : census::Origen::Impreso));
     Text1->show();
 }
 

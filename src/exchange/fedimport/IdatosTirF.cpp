@@ -528,6 +528,11 @@ void IdatosTirF::Command5_Click() {
         Command6->setFocus();
         return;
     }
+    if (!GrupoConcurso->checkedButton()) {
+        s.services.dialogs->aviso(u"Selecciona qu\u00e9 importar del concurso"_s);
+        Option7->setFocus();
+        return;
+    }
     // The pigeon rows are read by the layout of the chosen file's own caption.
     const LecturaFilas filas = leerMarcaFilas(s.importarFederacion.dfichero);
     if (filas.error) {

@@ -70,8 +70,9 @@ void czona::botonesPorFilas() {
 void czona::accion(int n, bool porTecla) {
     switch (n) {
     case 1:
-        if (temporadaAbierta() && Frame2->isVisible()) {
-            aceptar();
+        // What was typed is stored first; a refused zone keeps the entry open.
+        if (temporadaAbierta() && Frame2->isVisible() && (entradaVacia() || aceptar())) {
+            terminarEntrada();
         }
         break;
     case 2:
@@ -127,7 +128,11 @@ void czona::empezarModificacion() {
     Text1->selectAll();
 }
 
-void czona::aceptar() {
+bool czona::entradaVacia() const {
+    return Text1->text().trimmed().isEmpty() && Text2->text().isEmpty();
+}
+
+bool czona::aceptar() {
     // Its own moves of the focus leave the name box without storing twice.
     const QScopedValueRollback enCurso(guardando_, true);
     if (s.AyudaClubCargada) {
@@ -144,7 +149,7 @@ void czona::aceptar() {
         s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
                                     u"Aviso"_s);
         Text2->setFocus();
-        return;
+        return false;
     }
     if (g == Guardado::Existente) {
         s.services.dialogs->aviso(u"Zona Existente "_s);
@@ -152,18 +157,19 @@ void czona::aceptar() {
     if (g != Guardado::Guardada) {
         Text1->setFocus();
         Text1->selectAll();
-        return;
+        return false;
     }
     reabrir();
     llenar(Text1->text().trimmed());
     if (modificar) {
         terminarEntrada();
-        return;
+        return true;
     }
     // The entry stays open for the next zone.
     Text1->clear();
     Text2->clear();
     Text1->setFocus();
+    return true;
 }
 
 void czona::comprobarCodigo() {
@@ -237,8 +243,7 @@ bool czona::filtrar(QObject* o, QEvent* e) {
     // The name box left, by Tab, a click or whatever else moved the focus,
     // stores what was typed; an empty entry stores nothing.
     if (o == Text2 && e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) &&
-        Frame2->isVisible() && !guardando_ && !avisando_ &&
-        !(Text1->text().trimmed().isEmpty() && Text2->text().isEmpty())) {
+        Frame2->isVisible() && !guardando_ && !avisando_ && !entradaVacia()) {
         aceptar();
     }
     if (o == Text2 && e->type() == QEvent::KeyPress &&

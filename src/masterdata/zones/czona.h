@@ -8,9 +8,11 @@ class QLineEdit;
 namespace zonas {
 
 // The zones window: the zone list with adding, modifying, deleting and the
-// search by code. A zone is stored when "Aceptar" (or Ctrl+1) is pressed with
-// the entry frame open, and only then; its code, in capitals, is tested
-// against the table as it stands at that moment, in add and in modify mode.
+// search by code. A zone is stored as its name box is left or by Enter in
+// it, the entry then waiting for the next zone; "Aceptar" (or Ctrl+1) stores
+// what was typed and ends the entry, and ends an empty one. Its code, in
+// capitals, is tested against the table as it stands when it is stored, in
+// add and in modify mode.
 // Adding, modifying and deleting need the calendar season.
 class czona : public VentanaZonas {
     Q_OBJECT
@@ -30,7 +32,10 @@ private:
     void botonesPorFilas();
     void empezarAlta();
     void empezarModificacion();
-    void aceptar();
+    // Stores the zone typed; true when it was stored.
+    bool aceptar();
+    // Neither a code nor a name typed.
+    bool entradaVacia() const;
     void terminarEntrada();
     // Says "Zona Existente " when another zone has the typed code.
     void comprobarCodigo();

@@ -87,6 +87,7 @@ pcesta::pcesta(ProgramState& state, QWidget* parent)
     }
     terminar({.anular = [this] { anular(); },
               .modificar = [this] { PrepararModificacion(); },
+              .grabar = [this] { return grabar(); },
               .alta = [this] { vaciarEntrada(); },
               .dejarEdicion = [this] { anterior_.reset(); },
               .trasAceptar = [this] { ListView1->setFocus(); }});

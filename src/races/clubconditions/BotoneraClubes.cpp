@@ -72,12 +72,10 @@ void BotoneraClubes::ejecutar(int digito, bool porTecla) {
     const bool filas = p_.lista->rowCount() > 0;
     switch (digito) {
     case 1:
-        if (actual && dejarEntrada()) {
-            botones(2, 6, true);
-            p_.entrada->hide();
-            if (p_.trasAceptar) {
-                p_.trasAceptar();
-            }
+        // What was typed is stored first; a refused row keeps the entry open.
+        if (actual &&
+            (!p_.entrada->isVisibleTo(p_.ventana) || !p_.tecleado->changed() || p_.grabar())) {
+            cerrarEntrada();
         }
         break;
     case 2:
@@ -87,6 +85,7 @@ void BotoneraClubes::ejecutar(int digito, bool porTecla) {
                 p_.dejarEdicion();
             }
             botones(2, 6, false);
+            p_.barra->accion(1)->setEnabled(true); // "Aceptar" ends the entry
             p_.tecleado->reset();
             p_.entrada->show();
             if (p_.alta) {
@@ -165,11 +164,22 @@ bool BotoneraClubes::tecla(QObject* o, const QKeyEvent* k) {
         ejecutar(k->key() - Qt::Key_0, true);
         return true;
     }
+    // Escape gives up what was typed, once the user agrees.
     if (o == p_.club && k->key() == Qt::Key_Escape && p_.deTemporada()) {
-        ejecutar(1, true);
+        if (dejarEntrada()) {
+            cerrarEntrada();
+        }
         return true;
     }
     return false;
+}
+
+void BotoneraClubes::cerrarEntrada() {
+    botones(2, 6, true);
+    p_.entrada->hide();
+    if (p_.trasAceptar) {
+        p_.trasAceptar();
+    }
 }
 
 bool BotoneraClubes::dejarEntrada() const {

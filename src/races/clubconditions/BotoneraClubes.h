@@ -39,6 +39,8 @@ public:
         std::function<bool()> deTemporada = {}; // given by VentanaClubes
         std::function<void()> anular;           // the selected row
         std::function<void()> modificar;        // the selected row into the entry
+        // Stores the row typed; false, the entry left to mend, when refused.
+        std::function<bool()> grabar;
         // After the entry frame is opened for a new row, before its club box
         // is entered.
         std::function<void()> alta = {};
@@ -61,7 +63,8 @@ public:
     // the focus; after a new row "Aceptar" can close the entry.
     void guardado();
     // Ctrl and a digit act whatever the buttons' state, within their season;
-    // Escape in the club box is "Aceptar". True when the key was taken.
+    // Escape in the club box closes the entry without storing it, asking
+    // before typing is lost. True when the key was taken.
     bool tecla(QObject* o, const QKeyEvent* k);
     // True when nothing typed in the entry frame is lost, or the user agrees
     // to lose it.
@@ -69,6 +72,8 @@ public:
 
 private:
     void botones(int desde, int hasta, bool on);
+    // The entry frame closed, the buttons back.
+    void cerrarEntrada();
     void buscar();
 
     Partes p_;

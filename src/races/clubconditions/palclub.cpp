@@ -68,7 +68,9 @@ palclub::palclub(ProgramState& state, QWidget* parent)
                    {u"T.R.Mar", Text6}});
     Frame2->hide();
     v->addWidget(Frame2);
-    terminar({.anular = [this] { anular(); }, .modificar = [this] { EditarPalclub(); }});
+    terminar({.anular = [this] { anular(); },
+              .modificar = [this] { EditarPalclub(); },
+              .grabar = [this] { return grabar(); }});
     resize(ui::twipsToPixels(7900), ui::twipsToPixels(4000));
 
     s.rsPalclub2 = s.dbPal.openRecordset(u"select * from palclub order by pcccodigo, pcclub"_s);
@@ -167,6 +169,9 @@ bool palclub::grabar() {
         // Once the focus has left the time box: the code box is entered anew
         // for the next club.
         QTimer::singleShot(0, Text1, [this] {
+            if (!Frame2->isVisible()) {
+                return; // "Aceptar" ended the entry with this store
+            }
             Text1->setFocus();
             Text1->selectAll();
             for (QLineEdit* c : {Text2, Text3, Text4, Text5, Text6}) {

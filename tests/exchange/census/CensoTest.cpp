@@ -266,7 +266,7 @@ TEST_F(CensoNacionalTest, StoreWritesTheHoldersAndThePigeonsOfTheFirst) {
     const census::CensoGrabado g =
         census::GrabarCenso(pal(), f, kCenso, u" 4711 "_s, QString(), u"/"_s, false);
     EXPECT_EQ(g.palomas, 8);
-    EXPECT_EQ(g.sinAnilla, QList<int>({4, 7}));
+    EXPECT_EQ(g.sinAnilla, QList<int>({3, 6}));
     for (const char* anilla : {"24-81503", "24-81505"})
         EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, QString::fromLatin1(anilla), u"psocio"_s),
                   u"4711"_s);
@@ -337,22 +337,37 @@ TEST_F(CensoNacionalTest, StoreRefusesWholeOrLeavesOtherMembersRings) {
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81502"_s, u"psocio"_s), u"4711"_s);
 }
 
-// The printout's pigeons left out for want of a ring are told by their
-// lines, the first ten of many and how many more.
-TEST(CensoSinAnilla, NamesThePrintoutLinesLeftOut) {
+// The lines left out for want of a ring are told by the file's lines, the
+// first ten of many and how many more: a printout's by its pigeon's running
+// number, a workbook's by its row.
+TEST(CensoSinAnilla, NamesTheLinesLeftOut) {
+    using census::Origen;
+    const QList<FilaCenso> lista = filas(1713);
     struct Caso {
-        QList<int> ordenes;
+        Origen origen;
+        QList<int> fuera;
         QString nota;
     } casos[] = {
-        {{}, QString()},
-        {{1713}, u"; sin anilla, no se ha grabado la l\u00ednea 1729 de CENSO.PRN"_s},
-        {{1, 2, 5}, u"; sin anilla, no se han grabado las l\u00edneas 17, 18 y 21 de CENSO.PRN"_s},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+        {Origen::Impreso, {}, QString()},
+        {Origen::Libro, {}, QString()},
+        {Origen::Impreso,
+         {1712},
+         u"; sin anilla, no se ha grabado la l\u00ednea 1729 de CENSO.PRN"_s},
+        {Origen::Libro, {2}, u"; sin anilla, no se ha grabado la l\u00ednea 28 de CENSO.PRN"_s},
+        {Origen::Impreso,
+         {0, 1, 4},
+         u"; sin anilla, no se han grabado las l\u00edneas 17, 18 y 21 de CENSO.PRN"_s},
+        {Origen::Libro,
+         {0, 1, 4},
+         u"; sin anilla, no se han grabado las l\u00edneas 26, 27 y 30 de CENSO.PRN"_s},
+        {Origen::Impreso,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
          u"; sin anilla, no se han grabado las l\u00edneas 17, 18, 19, 20, 21, 22, 23, 24, 25, 26 "
          u"y 2 m\u00e1s de CENSO.PRN"_s},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(census::lineasSinAnilla(c.ordenes, kCenso), c.nota) << c.nota.toStdString();
+        EXPECT_EQ(census::lineasSinAnilla({0, c.fuera}, lista, kCenso, c.origen), c.nota)
+            << c.nota.toStdString();
 }
 
 } // namespace

@@ -172,6 +172,26 @@ TEST_F(VentanaIdatosexc, HoldersAreFoundByTheLicenceKind) {
     EXPECT_FALSE(c<QPushButton>(u"Command3"_s)->isEnabled());
 }
 
+// A line without its ring number is named in the closing words by its row,
+// as the printout's window names its line; a blank row is no line left out.
+TEST_F(VentanaIdatosexc, ALineWithoutRingIsNamedByItsRow) {
+    libros::Celdas celdas;
+    for (const auto& celda : censo(u"4711"_s)) {
+        if (!celda.first.endsWith(u"27"_s))
+            celdas << celda;
+    }
+    celdas += libros::Celdas{{u"B27"_s, 2.0}, {u"C27"_s, u"Espa\u00f1a"_s}, {u"E27"_s, 2024.0},
+                             {u"B29"_s, 3.0}, {u"D29"_s, 81508.0},          {u"E29"_s, 24.0}};
+    abrir();
+    leer(celdas);
+    ASSERT_EQ(lista()->rowCount(), 4);
+    opcion(u"Option1"_s);
+    pulsar(u"Command3"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(),
+              u"Censo Grabado; 2 Palomas; sin anilla, no se ha grabado la l\u00ednea 27 de "
+              u"censo.xlsx"_s);
+}
+
 // Another member's ring is named in one question; No keeps it theirs.
 TEST_F(VentanaIdatosexc, AnotherMembersRingIsAskedAboutAndKeptOnNo) {
     state().dbPal.execute(u"insert into paloma (panilla, psocio) values ('24-81508', '4712')"_s);

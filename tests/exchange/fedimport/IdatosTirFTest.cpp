@@ -475,6 +475,28 @@ TEST_F(IdatosTirFTest, TheRaceAceptarAsksForAFileKindButNotForTheMembersCoordina
     EXPECT_FALSE(visible(u"Check3"_s));
 }
 
+// A file kind with nothing chosen to import from it: the race frame's
+// "Aceptar" asks for it and leaves the focus on the first of the kinds.
+TEST_F(IdatosTirFTest, TheRaceAceptarAsksForAnImportKind) {
+    carrera(u"ACONC000804R.TIR"_s, {.codigo = u"R26001"_s});
+    ver(u"ACONC000804R.TIR"_s);
+    w_->corridos.clear();
+    auto* llegadas = c<QRadioButton>(u"Option13"_s);
+    QTest::mouseClick(llegadas, Qt::LeftButton, {}, QPoint(8, llegadas->height() / 2));
+    ASSERT_TRUE(llegadas->isChecked());
+    for (const char* opcion :
+         {"Option7", "Option6", "Option5", "Option9", "Option11", "Option19", "Option22"})
+        ASSERT_FALSE(marcado(QString::fromLatin1(opcion))) << opcion;
+    dialogs()
+        .expectMessage(u"Selecciona qu\u00e9 importar del concurso"_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    QTest::mouseClick(c<QPushButton>(u"Command5"_s), Qt::LeftButton);
+    EXPECT_TRUE(w_->corridos.isEmpty());
+    EXPECT_TRUE(visible(u"Frame2"_s));
+    EXPECT_EQ(QApplication::focusWidget(), c<QRadioButton>(u"Option7"_s));
+}
+
 TEST_F(IdatosTirFTest, TheMemberOptionsRunOneProcedureEach) {
     struct Caso {
         QString opcion, procedimiento;

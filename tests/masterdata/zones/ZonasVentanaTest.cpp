@@ -84,9 +84,7 @@ TEST_F(Zonas, EmptyTableOffersOnlyAddAndExitAndTheFirstZoneIsStoredInCapitals) {
     w.boton(1)->trigger();
     EXPECT_EQ(tabla(), QStringList{u"A=Norte"_s});
     EXPECT_EQ(seleccionada(w), u"A"_s);
-    // The entry stays open for the next zone until Escape.
-    EXPECT_TRUE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
-    QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Escape);
+    // "Aceptar" stored the zone and ended the entry.
     EXPECT_FALSE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
     EXPECT_EQ(habilitados(w).size(), 6);
     EXPECT_EQ(caja(w, u"Text1"_s)->maxLength(), 1);
