@@ -147,6 +147,22 @@ void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> 
         [button, dialogs, action = std::move(action)] { runClicked(button, dialogs, action); });
 }
 
+void onClicked(QAbstractButton* button, Dialogs* dialogs,
+               std::function<void(bool checked)> action) {
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [button, dialogs, action = std::move(action)](bool checked) {
+                         runClicked(button, dialogs, [&] { action(checked); });
+                     });
+}
+
+void onToggled(QAbstractButton* button, Dialogs* dialogs,
+               std::function<void(bool checked)> action) {
+    QObject::connect(button, &QAbstractButton::toggled, button,
+                     [button, dialogs, action = std::move(action)](bool checked) {
+                         runClicked(button, dialogs, [&] { action(checked); });
+                     });
+}
+
 void onOwnFocus(QWidget* box, Dialogs* dialogs, std::function<void()> entering,
                 std::function<void()> leaving) {
     box->installEventFilter(
