@@ -5,12 +5,14 @@
 #include "bench/season/SeasonGenerator.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "platform/ui/ChangeWatch.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QToolBar>
@@ -126,6 +130,46 @@ void expectListsWhole(QWidget* w) {
     }
 }
 
+// How many connections a signal of an object has (QObject keeps the count to
+// its subclasses).
+struct Oyentes : QObject {
+    using QObject::receivers;
+};
+
+// Every push button, radio button and check box of the window runs its
+// action through ui::onClicked (or ui::onToggled), which connects the button
+// to itself: with those and the window's watch of changes, which only marks
+// it changed, taken off, none of its signals reaches anything. Leaves the
+// window's buttons connected to nothing.
+void expectButtonsThroughTheGuard(QWidget* w) {
+    static const char* const senales[] = {SIGNAL(clicked(bool)), SIGNAL(toggled(bool)),
+                                          SIGNAL(pressed()), SIGNAL(released())};
+    // The one place that differs: the championships' "Detalles" notes, as it
+    // is pressed, that its click asks for the member's name too.
+    const QObject* detalles = w->inherits("campeonatos::VentanaTemporadas")
+                                  ? w->findChild<QPushButton*>(u"Command10"_s)
+                                  : nullptr;
+    const QList<ui::ChangeWatch*> vigias = w->findChildren<ui::ChangeWatch*>();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QRadioButton*>(b) &&
+            !qobject_cast<QCheckBox*>(b)) {
+            continue;
+        }
+        if (b == detalles) {
+            QObject::disconnect(b, SIGNAL(pressed()), w, nullptr);
+        }
+        for (const char* senal : senales) {
+            QObject::disconnect(b, senal, b, nullptr);
+            for (ui::ChangeWatch* vigia : vigias) {
+                QObject::disconnect(b, senal, vigia, nullptr);
+            }
+            EXPECT_EQ((b->*&Oyentes::receivers)(senal), 0)
+                << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\" "
+                << senal + 1 << " goes around the guard";
+        }
+    }
+}
+
 // The seasons every registered window is opened on.
 enum class Temporada {
     ConFilas, // an installed season with a club, a member and a race
@@ -180,6 +224,7 @@ void abrirCadaVentana(ProgramState& state, ui::ScriptedDialogs& dialogs, Tempora
         testenv::expectUniqueControlNames(w);
         expectUniqueMnemonics(w);
         expectListsWhole(w);
+        expectButtonsThroughTheGuard(w);
         delete w;
         dialogs.verifyDrained();
     }
