@@ -2,9 +2,9 @@
 #include "masterdata/pigeons/Palomas1.h"
 
 #include "platform/ui/ListView.h"
+#include "tests/masterdata/pigeons/Censo.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Pulsar.h"
-#include "tests/support/Temporada.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -66,36 +66,21 @@ const Cambio kCambios[] = {
      .contada = u"Total Socios 2"_s},
 };
 
-class CambioPulsado : public testenv::ProgramTest,
+class CambioPulsado : public CensoTest,
                       public testing::WithParamInterface<std::tuple<int, Pulsacion>> {
 protected:
     void SetUp() override {
-        abrirTemporada(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.status = &status();
+        CensoTest::SetUp();
         state().TipoInstalacion = core::Instalacion::Federacion;
         state().SeparadorFecha = u"/"_s;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), pais text(3), confutm "
-                                 u"bit, confsalto text(2), Nombre text(1), comunidad text(20), "
-                                 u"confcosoc bit)"_s);
-        state().dbConfig.execute(u"insert into config (confano, pais, confutm, confsalto) "
-                                 u"values ('2026', 'ESP', true, '30')"_s);
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
-        db::Database& pal = state().dbPal;
-        pal.execute(u"insert into club (ccodigo, cnombre) values ('1', 'UNO')"_s);
-        pal.execute(u"insert into socios (slicencia, snombre, sclub) values ('10', 'ANA', '1')"_s);
-        pal.execute(u"insert into socios (slicencia, snombre, sclub) values ('9', 'LUIS', '1')"_s);
-        for (const QString& anilla : {u"26-1"_s, u"26-2"_s}) {
-            pal.execute(u"insert into paloma (panilla, psocio, pclub, pais) values "
-                        u"(?, '10', '1', 'ESP')"_s,
-                        {anilla});
-        }
+        club(u"1"_s, u"UNO"_s);
+        socio(u"10"_s, u"ANA"_s, u"1"_s);
+        socio(u"9"_s, u"LUIS"_s, u"1"_s);
+        paloma(u"26-1"_s, u"10"_s, u"1"_s);
+        paloma(u"26-2"_s, u"10"_s, u"1"_s);
     }
     void TearDown() override {
-        dialogs().verifyDrained();
-        windows().verifyDrained();
+        CensoTest::TearDown();
         windows().closeAll();
     }
 };
