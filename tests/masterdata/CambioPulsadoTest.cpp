@@ -122,9 +122,7 @@ TEST_P(CambioPulsado, EveryWayOfPressingTheChangeLeavesTheSameWindow) {
 }
 
 std::string nombreCaso(const testing::TestParamInfo<CambioPulsado::ParamType>& i) {
-    static const char* const formas[] = {"Raton", "TabEspacio", "Atajo"};
-    return std::string(kCambios[std::get<0>(i.param)].nombre) + "_" +
-           formas[static_cast<int>(std::get<1>(i.param))];
+    return testenv::nombreCaso(kCambios[std::get<0>(i.param)].nombre, std::get<1>(i.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, CambioPulsado,
