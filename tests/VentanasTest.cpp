@@ -1,12 +1,19 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "app/config/Ayuano.h"
+#include "app/dbadmin/Form1.h"
 #include "app/schema/Catalogue.h"
 #include "bench/season/SeasonGenerator.h"
+#include "common/lookups/AyudaClubSimple.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "core/VentanaPendiente.h"
+#include "masterdata/clubs/Club.h"
+#include "masterdata/federations/Feder.h"
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "races/clubclass/lisclaclub.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
@@ -262,6 +269,34 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensOnTheGeneratedSeason) {
         programFolder(), schema::catalogueFolder(testenv::sourceDir()), options, summary, error))
         << error.toStdString();
     abrirCadaVentana(state(), dialogs(), Temporada::Generada);
+}
+
+// The windows made by their class where they are used, which the walk above
+// does not open, run their buttons through the guard too.
+TEST_F(Ventanas, TheWindowsMadeByTheirClassRunTheirButtonsThroughTheGuard) {
+    instalar(u"2026"_s, {u"26"_s});
+    app::CatalogoVentanas catalogo;
+    registrarVentanas(catalogo);
+    app::DOREdodavi principal(state(), catalogo);
+    principal.cargar();
+    ProgramState& s = state();
+    const std::function<QWidget*()> ventanas[] = {
+        [&s] { return new clubs::Club(s); },
+        [&s] { return new federaciones::Feder(s); },
+        [&s] { return new lookups::Ayuclub(s); },
+        [&s] { return new config::Ayuano(s); },
+        [&s] { return new dbadmin::Form1(s); },
+        [&s] { return new clasifclub::lisclaclub(s, u"C1"_s, u"0001"_s); },
+        [] { return new core::VentanaPendiente(u"Pendiente"_s); },
+    };
+    for (const auto& crear : ventanas) {
+        const std::unique_ptr<QWidget> w(crear());
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        expectButtonsThroughTheGuard(w.get());
+        dialogs().verifyDrained();
+    }
+    expectButtonsThroughTheGuard(&principal);
 }
 
 // The main window and the maintenance lists show a picture on every button
