@@ -50,6 +50,22 @@ protected:
         QFile fondo(programFolder() + u"/Pal1024.bmp"_s);
         fondo.open(QIODevice::WriteOnly);
     }
+    void TearDown() override {
+        principal_.reset();
+        StartupTest::TearDown();
+    }
+    // The main window on an installed season, with every window registered.
+    app::DOREdodavi& principal() {
+        instalar(u"2026"_s, {u"26"_s});
+        registrarVentanas(catalogo);
+        principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo);
+        principal_->cargar();
+        return *principal_;
+    }
+    app::CatalogoVentanas catalogo;
+
+private:
+    std::unique_ptr<app::DOREdodavi> principal_;
 };
 
 // The letter after a single "&" of a caption, in lower case, or none.
@@ -274,11 +290,7 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensOnTheGeneratedSeason) {
 // The windows made by their class where they are used, which the walk above
 // does not open, run their buttons through the guard too.
 TEST_F(Ventanas, TheWindowsMadeByTheirClassRunTheirButtonsThroughTheGuard) {
-    instalar(u"2026"_s, {u"26"_s});
-    app::CatalogoVentanas catalogo;
-    registrarVentanas(catalogo);
-    app::DOREdodavi principal(state(), catalogo);
-    principal.cargar();
+    app::DOREdodavi& principal = this->principal();
     ProgramState& s = state();
     const std::function<QWidget*()> ventanas[] = {
         [&s] { return new clubs::Club(s); },
@@ -302,11 +314,7 @@ TEST_F(Ventanas, TheWindowsMadeByTheirClassRunTheirButtonsThroughTheGuard) {
 // The main window and the maintenance lists show a picture on every button
 // of their toolbar, drawn from the icon set compiled into the program.
 TEST_F(Ventanas, ToolbarButtonsShowTheirPictures) {
-    instalar(u"2026"_s, {u"26"_s});
-    app::CatalogoVentanas catalogo;
-    registrarVentanas(catalogo);
-    app::DOREdodavi principal(state(), catalogo);
-    principal.cargar();
+    app::DOREdodavi& principal = this->principal();
     EXPECT_FALSE(principal.windowIcon().isNull());
     std::vector<std::unique_ptr<QWidget>> listas;
     for (const QString& nombre : {u"Club1"_s, u"Feder1"_s, u"czona"_s}) {
