@@ -1,16 +1,25 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "app/config/Ayuano.h"
+#include "app/dbadmin/Form1.h"
 #include "app/schema/Catalogue.h"
 #include "bench/season/SeasonGenerator.h"
+#include "common/lookups/AyudaClubSimple.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "core/VentanaPendiente.h"
+#include "masterdata/clubs/Club.h"
+#include "masterdata/federations/Feder.h"
+#include "platform/ui/ChangeWatch.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "races/clubclass/lisclaclub.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
@@ -20,6 +29,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QToolBar>
@@ -39,6 +50,22 @@ protected:
         QFile fondo(programFolder() + u"/Pal1024.bmp"_s);
         fondo.open(QIODevice::WriteOnly);
     }
+    void TearDown() override {
+        principal_.reset();
+        StartupTest::TearDown();
+    }
+    // The main window on an installed season, with every window registered.
+    app::DOREdodavi& principal() {
+        instalar(u"2026"_s, {u"26"_s});
+        registrarVentanas(catalogo);
+        principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo);
+        principal_->cargar();
+        return *principal_;
+    }
+    app::CatalogoVentanas catalogo;
+
+private:
+    std::unique_ptr<app::DOREdodavi> principal_;
 };
 
 // The letter after a single "&" of a caption, in lower case, or none.
@@ -126,6 +153,46 @@ void expectListsWhole(QWidget* w) {
     }
 }
 
+// How many connections a signal of an object has (QObject keeps the count to
+// its subclasses).
+struct Oyentes : QObject {
+    using QObject::receivers;
+};
+
+// Every push button, radio button and check box of the window runs its
+// action through ui::onClicked (or ui::onToggled), which connects the button
+// to itself: with those and the window's watch of changes, which only marks
+// it changed, taken off, none of its signals reaches anything. Leaves the
+// window's buttons connected to nothing.
+void expectButtonsThroughTheGuard(QWidget* w) {
+    static const char* const senales[] = {SIGNAL(clicked(bool)), SIGNAL(toggled(bool)),
+                                          SIGNAL(pressed()), SIGNAL(released())};
+    // The one place that differs: the championships' "Detalles" notes, as it
+    // is pressed, that its click asks for the member's name too.
+    const QObject* detalles = w->inherits("campeonatos::VentanaTemporadas")
+                                  ? w->findChild<QPushButton*>(u"Command10"_s)
+                                  : nullptr;
+    const QList<ui::ChangeWatch*> vigias = w->findChildren<ui::ChangeWatch*>();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QRadioButton*>(b) &&
+            !qobject_cast<QCheckBox*>(b)) {
+            continue;
+        }
+        if (b == detalles) {
+            QObject::disconnect(b, SIGNAL(pressed()), w, nullptr);
+        }
+        for (const char* senal : senales) {
+            QObject::disconnect(b, senal, b, nullptr);
+            for (ui::ChangeWatch* vigia : vigias) {
+                QObject::disconnect(b, senal, vigia, nullptr);
+            }
+            EXPECT_EQ((b->*&Oyentes::receivers)(senal), 0)
+                << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\" "
+                << senal + 1 << " goes around the guard";
+        }
+    }
+}
+
 // The seasons every registered window is opened on.
 enum class Temporada {
     ConFilas, // an installed season with a club, a member and a race
@@ -180,6 +247,7 @@ void abrirCadaVentana(ProgramState& state, ui::ScriptedDialogs& dialogs, Tempora
         testenv::expectUniqueControlNames(w);
         expectUniqueMnemonics(w);
         expectListsWhole(w);
+        expectButtonsThroughTheGuard(w);
         delete w;
         dialogs.verifyDrained();
     }
@@ -219,14 +287,34 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensOnTheGeneratedSeason) {
     abrirCadaVentana(state(), dialogs(), Temporada::Generada);
 }
 
+// The windows made by their class where they are used, which the walk above
+// does not open, run their buttons through the guard too.
+TEST_F(Ventanas, TheWindowsMadeByTheirClassRunTheirButtonsThroughTheGuard) {
+    app::DOREdodavi& principal = this->principal();
+    ProgramState& s = state();
+    const std::function<QWidget*()> ventanas[] = {
+        [&s] { return new clubs::Club(s); },
+        [&s] { return new federaciones::Feder(s); },
+        [&s] { return new lookups::Ayuclub(s); },
+        [&s] { return new config::Ayuano(s); },
+        [&s] { return new dbadmin::Form1(s); },
+        [&s] { return new clasifclub::lisclaclub(s, u"C1"_s, u"0001"_s); },
+        [] { return new core::VentanaPendiente(u"Pendiente"_s); },
+    };
+    for (const auto& crear : ventanas) {
+        const std::unique_ptr<QWidget> w(crear());
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        expectButtonsThroughTheGuard(w.get());
+        dialogs().verifyDrained();
+    }
+    expectButtonsThroughTheGuard(&principal);
+}
+
 // The main window and the maintenance lists show a picture on every button
 // of their toolbar, drawn from the icon set compiled into the program.
 TEST_F(Ventanas, ToolbarButtonsShowTheirPictures) {
-    instalar(u"2026"_s, {u"26"_s});
-    app::CatalogoVentanas catalogo;
-    registrarVentanas(catalogo);
-    app::DOREdodavi principal(state(), catalogo);
-    principal.cargar();
+    app::DOREdodavi& principal = this->principal();
     EXPECT_FALSE(principal.windowIcon().isNull());
     std::vector<std::unique_ptr<QWidget>> listas;
     for (const QString& nombre : {u"Club1"_s, u"Feder1"_s, u"czona"_s}) {

@@ -2,6 +2,7 @@
 
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
+#include "platform/ui/Guard.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -56,7 +57,7 @@ Aplica::Aplica(ProgramState& state, QWidget* parent) : QDialog(parent) {
     auto* aceptar = new QPushButton(u"&Aceptar"_s, this);
     aceptar->setObjectName(u"Command1"_s);
     layout->addWidget(aceptar);
-    connect(aceptar, &QPushButton::clicked, this, &QDialog::close);
+    ui::onClicked(aceptar, state.services.dialogs, [this] { close(); });
 }
 
 } // namespace app

@@ -61,7 +61,7 @@ CACLAVE::CACLAVE(ProgramState& state, QWidget* parent) : QDialog(parent), state_
     Aceptar->setEnabled(false);
     ui::onClicked(Modificar, state_.services.dialogs, [this] { modificar(); });
     ui::onClicked(Aceptar, state_.services.dialogs, [this] { aceptar(); });
-    connect(Cancelar, &QPushButton::clicked, this, &QDialog::close);
+    ui::onClicked(Cancelar, state_.services.dialogs, [this] { close(); });
     ui::FormBehaviour::install(this);
 }
 

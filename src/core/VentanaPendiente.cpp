@@ -1,5 +1,7 @@
 #include "core/VentanaPendiente.h"
 
+#include "platform/ui/Guard.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,7 +38,7 @@ VentanaPendiente::VentanaPendiente(const QString& nombre, QWidget* parent) : QDi
     auto* salir = new QPushButton(u"&Salir"_s, this);
     salir->setObjectName(u"Salir"_s);
     layout->addWidget(salir);
-    connect(salir, &QPushButton::clicked, this, &QDialog::close);
+    ui::onClicked(salir, nullptr, [this] { close(); });
 }
 
 } // namespace core

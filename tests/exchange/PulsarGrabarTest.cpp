@@ -222,9 +222,7 @@ TEST_P(PulsarGrabar, EveryWayOfPressingTheStoreLeavesTheSameWindow) {
 }
 
 std::string nombreCaso(const testing::TestParamInfo<PulsarGrabar::ParamType>& i) {
-    static const char* const formas[] = {"Raton", "TabEspacio", "Atajo"};
-    return std::string(kVentanas[std::get<0>(i.param)].nombre) + "_" +
-           formas[static_cast<int>(std::get<1>(i.param))];
+    return testenv::nombreCaso(kVentanas[std::get<0>(i.param)].nombre, std::get<1>(i.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, PulsarGrabar,

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace testenv {
 
@@ -18,6 +19,12 @@ enum class Pulsacion { Raton, TabEspacio, Atajo };
 
 inline constexpr Pulsacion kPulsaciones[] = {Pulsacion::Raton, Pulsacion::TabEspacio,
                                              Pulsacion::Atajo};
+
+// The name of a test case of `ventana` pressed `como`.
+inline std::string nombreCaso(const char* ventana, Pulsacion como) {
+    static const char* const formas[] = {"Raton", "TabEspacio", "Atajo"};
+    return std::string(ventana) + "_" + formas[static_cast<int>(como)];
+}
 
 // The bound of a wait that ends with its event: reached only when the event
 // never comes, however busy the machine.

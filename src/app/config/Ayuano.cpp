@@ -28,7 +28,7 @@ Ayuano::Ayuano(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
     Command1->setAutoDefault(false);
     layout->addWidget(List1);
     layout->addWidget(Command1);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command1, state_.services.dialogs, [this] { reject(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* entrada) {
         ui::guard(state_.services.dialogs, [this, entrada] { elegir(entrada); });
     });

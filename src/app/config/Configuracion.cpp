@@ -303,13 +303,13 @@ void Configuracion::construir() {
     for (QLineEdit* c : {Text4, Text5, Text8, Text10, Text11}) {
         ui::FormBehaviour::keepCaret(c);
     }
-    connect(Option10, &QRadioButton::clicked, this, &Configuracion::elegirTipesDos);
-    connect(Option11, &QRadioButton::clicked, this, &Configuracion::elegirTipesCom);
+    ui::onClicked(Option10, state_.services.dialogs, [this] { elegirTipesDos(); });
+    ui::onClicked(Option11, state_.services.dialogs, [this] { elegirTipesCom(); });
     connect(Text10, &QLineEdit::textChanged, this,
             [this](const QString& t) { Command2->setEnabled(!t.isEmpty()); });
     ui::onClicked(Command1, state_.services.dialogs, [this] { ArchivoAbrir(); });
     ui::onClicked(Command2, state_.services.dialogs, [this] { guardarRuta(); });
-    connect(Command3, &QPushButton::clicked, this, &Configuracion::cancelarRuta);
+    ui::onClicked(Command3, state_.services.dialogs, [this] { cancelarRuta(); });
 }
 
 void Configuracion::cargar() {

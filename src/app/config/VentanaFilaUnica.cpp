@@ -46,7 +46,7 @@ VentanaFilaUnica::VentanaFilaUnica(ProgramState& state, const QString& nombre,
     }
     ui::onClicked(confModificar, state_.services.dialogs, [this] { modificar(); });
     ui::onClicked(ConfAceptar, state_.services.dialogs, [this] { aceptar(); });
-    connect(confSalir, &QPushButton::clicked, this, &VentanaFilaUnica::reject);
+    ui::onClicked(confSalir, state_.services.dialogs, [this] { reject(); });
 }
 
 QWidget* VentanaFilaUnica::columnaBotones() {

@@ -40,7 +40,7 @@ puertos::puertos(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda, 
     layout->addWidget(Command1, 2, 0);
     layout->addWidget(Command2, 2, 1);
     ui::onClicked(Command1, state_.services.dialogs, [this] { aceptar(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command2, state_.services.dialogs, [this] { reject(); });
 
     int guardado = 0;
     try {

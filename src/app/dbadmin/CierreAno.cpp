@@ -69,7 +69,7 @@ CierreAno::CierreAno(ProgramState& state, QWidget* parent)
     buttons->addWidget(cancelar);
     layout->addLayout(buttons);
     ui::onClicked(aceptar, state_.services.dialogs, [this] { this->aceptar(); });
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(cancelar, state_.services.dialogs, [this] { reject(); });
 }
 
 void CierreAno::aceptar() {

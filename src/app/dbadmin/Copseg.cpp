@@ -50,7 +50,7 @@ Copseg::Copseg(ProgramState& state, QWidget* parent)
         auto* option = new QRadioButton(QString(drive) + u':', destino);
         option->setObjectName(u"Option"_s + QString::number(i + 1));
         options->addWidget(option);
-        connect(option, &QRadioButton::toggled, this, [this, drive](bool on) {
+        ui::onToggled(option, state_.services.dialogs, [this, drive](bool on) {
             if (on) {
                 choose(drive);
             }
@@ -94,7 +94,7 @@ Copseg::Copseg(ProgramState& state, QWidget* parent)
     buttons->addWidget(salir);
     layout->addLayout(buttons);
     ui::onClicked(aceptar, state_.services.dialogs, [this] { this->aceptar(); });
-    connect(salir, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(salir, state_.services.dialogs, [this] { reject(); });
 
     state_.files().createFolder(state_.RutaPrograma + u"\\Copia"_s);
     findChild<QRadioButton*>(u"Option2"_s)->setChecked(true); // "C:"

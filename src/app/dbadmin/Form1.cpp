@@ -110,7 +110,7 @@ Form1::Form1(ProgramState& state, QWidget* parent) : QDialog(parent), state_(sta
     layout->addWidget(command2, 4, 2);
 
     ui::onClicked(command3_, state_.services.dialogs, [this] { dividir(); });
-    connect(command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(command2, state_.services.dialogs, [this] { reject(); });
     connect(list2_, &QListWidget::itemDoubleClicked, this,
             [this] { ui::guard(state_.services.dialogs, [this] { MostrarCampos(); }); });
 

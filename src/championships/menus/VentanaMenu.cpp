@@ -190,7 +190,7 @@ void VentanaMenu::construir() {
         QPushButton* c48 = ui::button(Frame6, u"Salir"_s, u"Command48"_s);
         c48->setAutoDefault(false);
         controles_.insert(u"Command48"_s, c48);
-        connect(c48, &QPushButton::clicked, this, [this] {
+        ui::onClicked(c48, s.services.dialogs, [this] {
             Frame6->hide();
             ponerFrente(static_cast<Pagina>(TabStrip1->currentIndex()));
         });
@@ -215,8 +215,8 @@ void VentanaMenu::construir() {
         g5->addWidget(Option1, 0, 0);
         g5->addWidget(Option2, 0, 1);
         g5->addWidget(Label4, 1, 0, 1, 2);
-        connect(Option1, &QRadioButton::clicked, this, [this] { elegirOpcion(true); });
-        connect(Option2, &QRadioButton::clicked, this, [this] { elegirOpcion(false); });
+        ui::onClicked(Option1, s.services.dialogs, [this] { elegirOpcion(true); });
+        ui::onClicked(Option2, s.services.dialogs, [this] { elegirOpcion(false); });
         abajo->addWidget(Frame5);
     }
     abajo->addStretch(1);
@@ -227,7 +227,7 @@ void VentanaMenu::construir() {
     Command10->setAutoDefault(false);
     abajo->addWidget(Command10, 0, Qt::AlignBottom);
     v->addLayout(abajo);
-    connect(Command10, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command10, s.services.dialogs, [this] { reject(); });
 
     for (QWidget* w : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
                        static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Frame6),

@@ -238,7 +238,7 @@ CAvelmf::CAvelmf(ProgramState& state, bool fondo, QWidget* parent)
     ui::onClicked(Command4, s.services.dialogs, [this] { empezar(); });
     ui::onClicked(Command5, s.services.dialogs, [this] { aceptar(); });
     for (QRadioButton* o : {Option1, Option2}) {
-        connect(o, &QRadioButton::clicked, this, [this] { proteger([this] { elegirOpcion(); }); });
+        ui::onClicked(o, s.services.dialogs, [this] { proteger([this] { elegirOpcion(); }); });
     }
     Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
     Command6 = agregarBoton(u"Revison"_s, u"Command6"_s, [this] { RevisionCampeonato(); });

@@ -254,7 +254,7 @@ CRseguridad::CRseguridad(ProgramState& state, QWidget* parent)
     // Only Kordia filters by province; elsewhere the label stays.
     marcoZona()->setVisible(kor_);
     for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
-        connect(o, &QRadioButton::clicked, this, [this, o] { proteger([this, o] { elegir(o); }); });
+        ui::onClicked(o, s.services.dialogs, [this, o] { proteger([this, o] { elegir(o); }); });
     }
     ui::onClicked(Command4, s.services.dialogs, [this] { aceptar(); });
     ui::onClicked(Command5, s.services.dialogs, [this] { Frame1->hide(); });

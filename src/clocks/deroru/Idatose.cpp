@@ -133,7 +133,7 @@ void Idatose::construir() {
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { LeerTxt(); });
     ui::onClicked(Command3, d, [this] { GrabarPalomasListaDeroru(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command2, d, [this] { reject(); });
     connect(ListView1, &QTreeWidget::currentItemChanged, this,
             [this, d] { ui::guard(d, [&] { mostrarSocio(); }); });
 

@@ -161,7 +161,7 @@ ui::FormBehaviour* VentanaImportacion::conectar() {
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { Comenzar(); });
     ui::onClicked(Command3, d, [this] { Grabar(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command2, d, [this] { reject(); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
     auto* conducta = ui::FormBehaviour::install(this);
     conducta->setLookup(Text2, [this] { lookups::abrirAyuda(s, lookups::Ayuda::Club, Text2); });

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 
@@ -64,10 +65,9 @@ MTopigeon::MTopigeon(ProgramState& state, QWidget* parent)
         botones->addWidget(b);
     }
     v->addLayout(botones);
-    connect(botonModificar_, &QPushButton::clicked, this,
-            [this] { proteger([this] { modificar(); }); });
-    connect(botonAceptar_, &QPushButton::clicked, this, [this] { aceptarCuenta(); });
-    connect(botonSalir_, &QPushButton::clicked, this, &MTopigeon::reject);
+    ui::onClicked(botonModificar_, s.services.dialogs, [this] { modificar(); });
+    ui::onClicked(botonAceptar_, s.services.dialogs, [this] { aceptarCuenta(); });
+    ui::onClicked(botonSalir_, s.services.dialogs, [this] { reject(); });
     Frame1->setEnabled(false); // read until "Modificar"
     move(ui::twipsToPixels(1000), ui::twipsToPixels(2000));
     resize(ui::twipsToPixels(10000), ui::twipsToPixels(4000));

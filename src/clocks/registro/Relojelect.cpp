@@ -57,7 +57,7 @@ Relojelect::Relojelect(ProgramState& state, QWidget* parent) : QDialog(parent), 
     ui::onClicked(Command4, s.services.dialogs, [this] { abrir(core::ventanas::RMega); });
     ui::onClicked(Command7, s.services.dialogs, [this] { abrir(core::ventanas::rderoru); });
     // "TipesCom" can be pressed and does nothing.
-    connect(Command3, &QPushButton::clicked, this, &QDialog::close);
+    ui::onClicked(Command3, s.services.dialogs, [this] { close(); });
     ui::FormBehaviour::install(this);
     setFixedSize(sizeHint());
     Command3->setFocus();

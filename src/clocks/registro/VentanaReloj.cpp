@@ -7,6 +7,7 @@
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 
 #include <QAction>
@@ -160,9 +161,8 @@ VentanaReloj::VentanaReloj(ProgramState& state, Registro r, QWidget* parent)
         Command2 = ui::button(Frame2, u"Aceptar"_s, u"Command2"_s);
         g->addWidget(Command1, 1, columnas.size());
         g->addWidget(Command2, 1, columnas.size() + 1);
-        connect(Command1, &QPushButton::clicked, this,
-                [this] { proteger([this] { buscarRuta(); }); });
-        connect(Command2, &QPushButton::clicked, this, [this] {
+        ui::onClicked(Command1, s.services.dialogs, [this] { proteger([this] { buscarRuta(); }); });
+        ui::onClicked(Command2, s.services.dialogs, [this] {
             proteger([this] {
                 guardar();
                 if (f_.soloPalomas) {

@@ -83,7 +83,7 @@ GeoLamb::GeoLamb(ProgramState& state, QWidget* parent) : FormularioConversion(st
     setPrimeraCaja(Text1);
 
     ui::onClicked(Command1, state_.services.dialogs, [this] { ver(); });
-    connect(Command2, &QPushButton::clicked, this, &GeoLamb::salir);
+    ui::onClicked(Command2, state_.services.dialogs, [this] { salir(); });
     ui::onClicked(Command3, state_.services.dialogs, [this] { otra(); });
 
     Command1->setEnabled(false);

@@ -108,7 +108,7 @@ lamutm::lamutm(ProgramState& state, QWidget* parent) : FormularioConversion(stat
     setPrimeraCaja(Text1);
 
     ui::onClicked(Command1, state_.services.dialogs, [this] { ver(); });
-    connect(Command2, &QPushButton::clicked, this, &lamutm::salir);
+    ui::onClicked(Command2, state_.services.dialogs, [this] { salir(); });
     ui::onClicked(Command3, state_.services.dialogs, [this] { otra(); });
     ui::onClicked(Command4, state_.services.dialogs, [this] { preguntar(); });
     ui::onClicked(Command5, state_.services.dialogs, [this] { actualizarSocios(); });

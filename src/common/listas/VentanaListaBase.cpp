@@ -83,10 +83,10 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         h1->addWidget(Command1);
         h1->addWidget(Command2);
         ui::FormBehaviour::keepEnter(Text1);
-        connect(Command1, &QPushButton::clicked, this,
-                [this] { proteger([this] { aceptarBusqueda(); }); });
-        connect(Command2, &QPushButton::clicked, this,
-                [this] { proteger([this] { cerrarBusqueda(); }); });
+        ui::onClicked(Command1, s.services.dialogs,
+                      [this] { proteger([this] { aceptarBusqueda(); }); });
+        ui::onClicked(Command2, s.services.dialogs,
+                      [this] { proteger([this] { cerrarBusqueda(); }); });
         Frame1->hide();
         Text1->installEventFilter(this);
     }
@@ -103,10 +103,9 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         h4->addWidget(Command3);
         h4->addWidget(Command4);
         h4->addStretch();
-        connect(Command3, &QPushButton::clicked, this,
-                [this] { proteger([this] { aceptarAlta(); }); });
-        connect(Command4, &QPushButton::clicked, this,
-                [this] { proteger([this] { cerrarAlta(); }); });
+        ui::onClicked(Command3, s.services.dialogs,
+                      [this] { proteger([this] { aceptarAlta(); }); });
+        ui::onClicked(Command4, s.services.dialogs, [this] { proteger([this] { cerrarAlta(); }); });
         Frame4->hide();
         Text2->installEventFilter(this);
     }
@@ -127,10 +126,10 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         h5->addWidget(Command5);
         h5->addWidget(Command6);
         h5->addStretch();
-        connect(Command5, &QPushButton::clicked, this,
-                [this] { proteger([this] { aceptarCambio(); }); });
-        connect(Command6, &QPushButton::clicked, this,
-                [this] { proteger([this] { cerrarCambio(); }); });
+        ui::onClicked(Command5, s.services.dialogs,
+                      [this] { proteger([this] { aceptarCambio(); }); });
+        ui::onClicked(Command6, s.services.dialogs,
+                      [this] { proteger([this] { cerrarCambio(); }); });
         Frame5->hide();
         Text4->installEventFilter(this);
     }

@@ -39,9 +39,9 @@ QHBoxLayout* VentanaRegistro::botonera() {
         b->setAutoDefault(false);
         fila->addWidget(b);
     }
-    connect(Command1, &QPushButton::clicked, this, &VentanaRegistro::aceptar);
-    connect(Command2, &QPushButton::clicked, this, &VentanaRegistro::reject);
-    connect(Command3, &QPushButton::clicked, this, &VentanaRegistro::reject);
+    ui::onClicked(Command1, s.services.dialogs, [this] { aceptar(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { reject(); });
+    ui::onClicked(Command3, s.services.dialogs, [this] { reject(); });
     return fila;
 }
 

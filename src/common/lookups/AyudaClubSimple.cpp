@@ -72,7 +72,7 @@ Ayuclub::Ayuclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     ui::onClicked(Option2, s.services.dialogs, [this] { llenar(false, false); });
     ui::onClicked(Command1, s.services.dialogs, [this] { buscar(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { elegir(false); });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command3, s.services.dialogs, [this] { reject(); });
     ui::FormBehaviour::install(this);
 
     s.AyudaClubCargada = true;

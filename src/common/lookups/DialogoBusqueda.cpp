@@ -60,8 +60,8 @@ DialogoBusqueda::DialogoBusqueda(ProgramState& state, TipoBusqueda tipo, QWidget
     // the box moves on to Aceptar.
     Command1->setAutoDefault(true);
     Command2->setAutoDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &DialogoBusqueda::aceptar);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command1, s.services.dialogs, [this] { aceptar(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { reject(); });
     Text1->installEventFilter(this);
     ui::FormBehaviour::install(this);
     if (tipo_ == TipoBusqueda::Licencia) {

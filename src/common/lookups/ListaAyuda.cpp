@@ -102,7 +102,7 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
     Frame1->hide();
     fila->addWidget(Frame1);
     ui::onClicked(Command1, s.services.dialogs, [this] { aceptarBusqueda(); });
-    connect(Command2, &QPushButton::clicked, this, &ListaAyuda::cerrarBusqueda);
+    ui::onClicked(Command2, s.services.dialogs, [this] { cerrarBusqueda(); });
     connect(Text1, &QLineEdit::returnPressed, this, &ListaAyuda::aceptarBusqueda);
     ui::FormBehaviour::keepEnter(Text1);
 

@@ -7,6 +7,7 @@
 #include "platform/sys/ProcessLauncher.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Numbers.h"
 
@@ -175,10 +176,10 @@ formConvertToPDF::formConvertToPDF(ProgramState& state, QWidget* parent)
     setTabOrder(btnConvert, btnClose);
     setTabOrder(btnClose, cmbPageSize);
 
-    connect(btnConvert, &QPushButton::clicked, this, &formConvertToPDF::btnConvert_Click);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnOpen, &QPushButton::clicked, this, &formConvertToPDF::btnOpen_Click);
-    connect(btnSave, &QPushButton::clicked, this, &formConvertToPDF::btnSave_Click);
+    ui::onClicked(btnConvert, state_.services.dialogs, [this] { btnConvert_Click(); });
+    ui::onClicked(btnClose, state_.services.dialogs, [this] { reject(); });
+    ui::onClicked(btnOpen, state_.services.dialogs, [this] { btnOpen_Click(); });
+    ui::onClicked(btnSave, state_.services.dialogs, [this] { btnSave_Click(); });
     ui::FormBehaviour::install(this);
 
     // Opening.

@@ -144,7 +144,7 @@ Idatosex::Idatosex(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
         b->setAutoDefault(false);
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command3, d, [this] { GrabarCensoPRN(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command2, d, [this] { reject(); });
     ui::FormBehaviour::install(this);
     lookups::conectarAyuda(s, lookups::Ayuda::Socio, Text2);
     Text2->installEventFilter(this);

@@ -211,14 +211,13 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     ui::onClicked(Command9, d, [this] { Command9_Click(); });
     ui::onClicked(Command2, d, [this] { otherimport::salirAImportar(s, this); });
     for (QRadioButton* o : {Option4, Option5})
-        connect(o, &QRadioButton::clicked, this,
-                [this, d] { ui::guard(d, [this] { Orden_Click(); }); });
+        ui::onClicked(o, d, [this] { Orden_Click(); });
     for (QRadioButton* o : {Option1, Option2, Option3})
-        connect(o, &QRadioButton::clicked, this, [this, d, o] {
+        ui::onClicked(o, d, [this, o] {
             // One licence kind at a time; "Buscar" clears them all.
             for (QRadioButton* otra : {Option1, Option2, Option3})
                 otra->setChecked(otra == o);
-            ui::guard(d, [this, o] { BuscarTitulares(o); });
+            BuscarTitulares(o);
         });
 
     const QList<QWidget*> orden{

@@ -226,7 +226,7 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
-    const importacion::PieImportacion p = importacion::pieImportacion(this, pie);
+    const importacion::PieImportacion p = importacion::pieImportacion(this, pie, s);
     Text1 = p.Text1;
     ProgressBar1 = p.ProgressBar1;
     Command4 = p.Command4;

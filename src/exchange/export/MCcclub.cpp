@@ -162,7 +162,7 @@ MCcclub::MCcclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     });
     ui::onClicked(Option2, d, [this] { colistn(); });
     ui::onClicked(Command2, d, [this] { ExportarPlanVuelo(); });
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    ui::onClicked(Command1, d, [this] { accept(); });
     ui::FormBehaviour::install(this);
     resize(ui::twipsToPixels(15200), ui::twipsToPixels(8400));
 

@@ -154,7 +154,7 @@ MclasF::MclasF(ProgramState& state, QWidget* parent)
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command3, d, [this] { Command3_Click(); });
     ui::onClicked(Check4, d, [this] { Command3_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { salir(); });
+    ui::onClicked(Command2, d, [this] { salir(); });
     instalar(Text1);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo2)})
         w->installEventFilter(this);

@@ -121,7 +121,7 @@ MclasFE::MclasFE(ProgramState& state, QWidget* parent)
     ui::onClicked(Command3, d, [this] { Command3_Click(); });
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command4, d, [this] { Command4_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { salir(); });
+    ui::onClicked(Command2, d, [this] { salir(); });
     // Enter goes from control to control and never reaches "&Grabar": the
     // file is written only by a click or the space bar.
     ui::FormBehaviour::enterMovesOn(Command1);

@@ -77,7 +77,7 @@ Mconsoc::Mconsoc(ProgramState& state, QWidget* parent)
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command2, d, [this] {
         Text1->clear();
         salir();
     });

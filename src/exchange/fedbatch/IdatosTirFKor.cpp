@@ -118,7 +118,7 @@ IdatosTirFKor::IdatosTirFKor(ProgramState& state, QWidget* parent) : QDialog(par
     ui::onClicked(Command5, d, [this] { listar(Listado::Socios); });
     ui::onClicked(Command6, d, [this] { listar(Listado::CensoPalomas); });
     ui::onClicked(Command7, d, [this] { Command7_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command2, d, [this] { reject(); });
 
     const QList<QWidget*> orden{Command4, Command5,  Command1, Command6, Command11,
                                 Command3, ListView1, List1,    Command7, Command2};

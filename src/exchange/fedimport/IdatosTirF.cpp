@@ -165,7 +165,7 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
         ui::keepRoom(l);
         l->hide();
     }
-    const importacion::PieImportacion p = importacion::pieImportacion(this, pie);
+    const importacion::PieImportacion p = importacion::pieImportacion(this, pie, s);
     Text1 = p.Text1;
     ProgressBar1 = p.ProgressBar1;
     ProgressBar1->hide();

@@ -52,7 +52,7 @@ QCheckBox* casillaComa(QWidget* ventana, ProgramState& s) {
     return c;
 }
 
-PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie) {
+PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie, ProgramState& s) {
     PieImportacion p;
     // The closing words take the room they need; the bar what is left.
     p.Text1 = ui::statusBox(ventana, u"Text1"_s);
@@ -67,7 +67,7 @@ PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie) {
     pie->addWidget(p.Command4);
     pie->addWidget(p.Command2);
     p.Command4->setEnabled(false);
-    QObject::connect(p.Command2, &QPushButton::clicked, ventana, &QDialog::reject);
+    ui::onClicked(p.Command2, s.services.dialogs, [ventana] { ventana->reject(); });
     return p;
 }
 

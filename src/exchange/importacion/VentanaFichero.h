@@ -66,7 +66,7 @@ struct PieImportacion {
     QPushButton* Command4 = nullptr;
     QPushButton* Command2 = nullptr;
 };
-PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie);
+PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie, ProgramState& s);
 
 // The progress bar and the status box, in this order, added to `fila` and
 // hidden keeping their room until a reading runs.

@@ -183,7 +183,7 @@ IdatosTormel::IdatosTormel(ProgramState& state, QWidget* parent) : QDialog(paren
     ui::onClicked(Command3, d, [this] { Command3_Click(); });
     ui::onClicked(Command5, d, [this] { Command5_Click(); });
     ui::onClicked(Command4, d, [this] { GrabarConcursoImportado(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command2, d, [this] { reject(); });
 
     const QList<QWidget*> orden{Option1, Option2,  Option3,   Command1,  List1,    Check1,
                                 Text5,   Command3, Command5,  Text3,     Text1,    Text2,

@@ -154,9 +154,9 @@ AnadirT::AnadirT(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         ListarHorasNuevas();
     });
     ui::onClicked(Command3, d, [this] { Command3_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &AnadirT::reject);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { Frame2->setVisible(!on); });
-    connect(Option3, &QRadioButton::toggled, this, [this] { opcion(); });
+    ui::onClicked(Command2, d, [this] { reject(); });
+    ui::onToggled(Option1, d, [this](bool on) { Frame2->setVisible(!on); });
+    ui::onToggled(Option3, d, [this](bool) { opcion(); });
     connect(Text5, &QLineEdit::textEdited, this, [this] {
         concursoHallado_ = false;
         olvidarLista();

@@ -80,7 +80,7 @@ QuitaPR::QuitaPR(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &QuitaPR::reject);
+    ui::onClicked(Command2, d, [this] { reject(); });
     ui::FormBehaviour* fb = ui::FormBehaviour::install(this);
     for (QLineEdit* e : {Text1, Text3}) {
         fb->setLookup(e, [this, e] { abrirAyuda(e); });

@@ -74,7 +74,7 @@ csocvuelo::csocvuelo(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &csocvuelo::reject);
+    ui::onClicked(Command2, d, [this] { reject(); });
     ui::FormBehaviour* fb = ui::FormBehaviour::install(this);
     fb->setLookup(Text3, [this] {
         // Members are looked up only in the open season.

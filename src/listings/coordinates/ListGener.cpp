@@ -146,11 +146,11 @@ void ListGener::construir() {
 
     lookups::conectarAyuda(s, lookups::Ayuda::Club, Text1);
     Text1->installEventFilter(this);
-    connect(Option1, &QRadioButton::clicked, this, [this] { elegirTipo(true); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { elegirTipo(false); });
+    ui::onClicked(Option1, s.services.dialogs, [this] { elegirTipo(true); });
+    ui::onClicked(Option2, s.services.dialogs, [this] { elegirTipo(false); });
     ui::onClicked(Command1, s.services.dialogs, [this] { Command1_Click(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command3, s.services.dialogs, [this] { reject(); });
 }
 
 bool ListGener::porClub() const {

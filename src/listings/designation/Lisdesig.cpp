@@ -104,7 +104,7 @@ void Lisdesig::construir() {
     Text1->installEventFilter(this);
     ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { ImprimirDesignacion(); });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command3, s.services.dialogs, [this] { reject(); });
 
     setGeometry(ui::twipsToPixels(100), ui::twipsToPixels(100), ui::twipsToPixels(15000),
                 ui::twipsToPixels(7000));

@@ -205,12 +205,12 @@ void ListDist::construir() {
     for (QLineEdit* e : {Text1, Text17, Text25}) {
         e->installEventFilter(this);
     }
-    connect(Option1, &QRadioButton::clicked, this, [this] { elegir(true); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { elegir(false); });
+    ui::onClicked(Option1, s.services.dialogs, [this] { elegir(true); });
+    ui::onClicked(Option2, s.services.dialogs, [this] { elegir(false); });
     ui::onClicked(Command2, s.services.dialogs, [this] { Command2_Click(); });
     ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirDistancias(); });
     ui::onClicked(Command4, s.services.dialogs, [this] { Command4_Click(); });
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command1, s.services.dialogs, [this] { reject(); });
 }
 
 Trabajo ListDist::trabajo() const {

@@ -224,7 +224,7 @@ void Listado::construir() {
     ui::onClicked(Command3, s.services.dialogs, [this] { Command3_Click(); });
     ui::onClicked(Command4, s.services.dialogs, [this] { ImprimirCenso(); });
     ui::onClicked(Command5, s.services.dialogs, [this] { Frame6->hide(); });
-    connect(Command7, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command7, s.services.dialogs, [this] { reject(); });
 }
 
 void Listado::cargar() {

@@ -70,7 +70,7 @@ VentanaEtiquetas::VentanaEtiquetas(ProgramState& state, const QString& nombre,
     ui::onClicked(Command3, s.services.dialogs, [this] { Modificar(); });
     ui::onClicked(Command4, s.services.dialogs, [this] { Guardar(); });
     ui::onClicked(Command1, s.services.dialogs, [this] { Cancelar(); });
-    connect(Command2, &QPushButton::clicked, this, &VentanaEtiquetas::Salir);
+    ui::onClicked(Command2, s.services.dialogs, [this] { Salir(); });
 }
 
 void VentanaEtiquetas::cargar() {

@@ -204,12 +204,12 @@ void Soclub::construir() {
             ImprimirClubesFederacion();
         }
     });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command4, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command2, s.services.dialogs, [this] { reject(); });
+    ui::onClicked(Command4, s.services.dialogs, [this] {
         s.BotonPulsado = u"Command4"_s;
         Frame1->show();
     });
-    connect(Command9, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command9, s.services.dialogs, [this] {
         s.BotonPulsado = u"Command9"_s;
         Frame4->show();
     });
@@ -228,8 +228,8 @@ void Soclub::construir() {
     });
     ui::onClicked(Command12, s.services.dialogs, [this] { Presupuesto(); });
     ui::onClicked(Command15, s.services.dialogs, [this] { ImprimirFactura(); });
-    connect(Command13, &QPushButton::clicked, this, [this] { Frame5->hide(); });
-    connect(Command10, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command13, s.services.dialogs, [this] { Frame5->hide(); });
+    ui::onClicked(Command10, s.services.dialogs, [this] {
         Frame4->hide();
         Frame1->show();
     });
@@ -239,8 +239,8 @@ void Soclub::construir() {
             ListView1->setFocus();
         }
     };
-    connect(Command6, &QPushButton::clicked, this, [this, cerrarMarco] { cerrarMarco(Frame1); });
-    connect(Command11, &QPushButton::clicked, this, [this, cerrarMarco] { cerrarMarco(Frame4); });
+    ui::onClicked(Command6, s.services.dialogs, [this, cerrarMarco] { cerrarMarco(Frame1); });
+    ui::onClicked(Command11, s.services.dialogs, [this, cerrarMarco] { cerrarMarco(Frame4); });
     ui::onClicked(todo, s.services.dialogs, [this] { llenar(); });
     ui::onClicked(Option1, s.services.dialogs, [this] { cambiarOrden(OrdenSocios::Licencia); });
     ui::onClicked(Option2, s.services.dialogs, [this] {

@@ -93,7 +93,7 @@ Lisconcd::Lisconcd(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     }
     ui::onClicked(Command1, s.services.dialogs, [this] { aceptar(); });
     ui::onClicked(Command4, s.services.dialogs, [this] { GrabarDocumentoGrupo(); });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command3, s.services.dialogs, [this] { reject(); });
     ui::FormBehaviour::install(this);
     resize(900, 560);
 }

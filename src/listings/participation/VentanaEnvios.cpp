@@ -35,10 +35,10 @@ VentanaEnvios::VentanaEnvios(ProgramState& state, QWidget* parent, const QString
     filaSeleccion()->addWidget(frame2);
     filaSeleccion()->addStretch(1);
     // A click changes the title only; the next "Aceptar" reads the category.
-    connect(Option1, &QRadioButton::clicked, this, [this] {
+    ui::onClicked(Option1, s.services.dialogs, [this] {
         Label1->setText(Option1->isChecked() ? tituloEnvios(CategoriaEnvio::Regional) : QString());
     });
-    connect(Option2, &QRadioButton::clicked, this, [this] {
+    ui::onClicked(Option2, s.services.dialogs, [this] {
         Label1->setText(Option2->isChecked() ? tituloEnvios(CategoriaEnvio::Nacional) : QString());
     });
 

@@ -100,7 +100,7 @@ VentanaTemporada::VentanaTemporada(ProgramState& state, QWidget* parent, const Q
         marco_->hide();
         ListView1->setFocus();
     });
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command1, s.services.dialogs, [this] { reject(); });
     ui::FormBehaviour::install(this);
     resize(900, 600);
 }

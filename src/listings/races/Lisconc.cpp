@@ -94,7 +94,7 @@ void Lisconc::construir() {
     connect(Combo1, &QComboBox::activated, this,
             [this] { Label2->setText(u"Provincia  "_s + Combo1->currentText()); });
     ui::onClicked(Command1, s.services.dialogs, [this] { Command1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    ui::onClicked(Command3, s.services.dialogs, [this] { reject(); });
 }
 
 TipoPlan Lisconc::tipoElegido() const {

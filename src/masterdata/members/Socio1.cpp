@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
@@ -175,14 +176,14 @@ void Socio1::construirPropios() {
         b->setAutoDefault(false);
     }
 
-    connect(Option1, &QRadioButton::clicked, this, [this] {
+    ui::onClicked(Option1, s.services.dialogs, [this] {
         proteger([this] {
             indiceLista() = 1;
             clistc();
             lista()->setFocus();
         });
     });
-    connect(Option2, &QRadioButton::clicked, this, [this] {
+    ui::onClicked(Option2, s.services.dialogs, [this] {
         proteger([this] {
             indiceLista() = 1;
             clistn();
@@ -195,10 +196,9 @@ void Socio1::construirPropios() {
             lista()->setFocus();
         });
     });
-    connect(Command5, &QPushButton::clicked, this,
-            [this] { proteger([this] { aceptarCambio(); }); });
-    connect(Command6, &QPushButton::clicked, this, &Socio1::cerrarCambio);
-    connect(Command7, &QPushButton::clicked, this, [this] { proteger([this] { actualizar(); }); });
+    ui::onClicked(Command5, s.services.dialogs, [this] { proteger([this] { aceptarCambio(); }); });
+    ui::onClicked(Command6, s.services.dialogs, [this] { cerrarCambio(); });
+    ui::onClicked(Command7, s.services.dialogs, [this] { proteger([this] { actualizar(); }); });
     Text4->installEventFilter(this);
     setTabOrder(lista(), Option1);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/StatusText.h"
@@ -231,7 +232,7 @@ void Socios::construir() {
     auto* pasar = ui::button(Frame1, u"Pasar UTM a Geograficas"_s, u"Command4"_s);
     pasar->setAutoDefault(false);
     registrar(pasar, u"Command4"_s);
-    connect(pasar, &QPushButton::clicked, this, [this] {
+    ui::onClicked(pasar, s.services.dialogs, [this] {
         Ficha f = leer();
         UtmAGeograficas(f);
         poner(f);

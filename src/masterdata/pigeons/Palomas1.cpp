@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
@@ -162,8 +163,8 @@ void Palomas1::construirPropios() {
     Option4->setChecked(true);
     for (QRadioButton* o : {Option3, Option5, Option4}) {
         h8->addWidget(o);
-        connect(o, &QRadioButton::clicked, this,
-                [this, o] { proteger([this, o] { elegirFiltro(o); }); });
+        ui::onClicked(o, s.services.dialogs,
+                      [this, o] { proteger([this, o] { elegirFiltro(o); }); });
     }
     abajo->addWidget(Frame8);
 
@@ -176,10 +177,9 @@ void Palomas1::construirPropios() {
     h9->addWidget(Text18);
     h9->addWidget(Command9);
     h9->addWidget(Command10);
-    connect(Command9, &QPushButton::clicked, this,
-            [this] { proteger([this] { aceptarFiltro(); }); });
-    connect(Command10, &QPushButton::clicked, this,
-            [this] { proteger([this] { elegirFiltro(Option4); }); });
+    ui::onClicked(Command9, s.services.dialogs, [this] { proteger([this] { aceptarFiltro(); }); });
+    ui::onClicked(Command10, s.services.dialogs,
+                  [this] { proteger([this] { elegirFiltro(Option4); }); });
     Frame9->hide();
     abajo->addWidget(Frame9);
 

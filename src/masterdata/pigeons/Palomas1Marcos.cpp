@@ -5,6 +5,7 @@
 #include "masterdata/pigeons/ControlesPalomas.h"
 #include "masterdata/pigeons/Palomas1.h"
 #include "masterdata/pigeons/SeleccionPaloma.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 
 #include "common/lookups/Protocolo.h"
@@ -95,12 +96,12 @@ void Palomas1::construirGenealogia(QWidget* padre) {
     g->addWidget(Frame4, 0, 5, 5, 1);
     Frame4->hide();
     Frame3->hide();
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { proteger([this] { informeGenealogia(); }); });
-    connect(Command4, &QPushButton::clicked, this, &Palomas1::salirGenealogia);
-    connect(Command5, &QPushButton::clicked, this,
-            [this] { proteger([this] { aceptarCriterio(); }); });
-    connect(Command6, &QPushButton::clicked, this, &Palomas1::cancelarCriterio);
+    ui::onClicked(Command3, s.services.dialogs,
+                  [this] { proteger([this] { informeGenealogia(); }); });
+    ui::onClicked(Command4, s.services.dialogs, [this] { salirGenealogia(); });
+    ui::onClicked(Command5, s.services.dialogs,
+                  [this] { proteger([this] { aceptarCriterio(); }); });
+    ui::onClicked(Command6, s.services.dialogs, [this] { cancelarCriterio(); });
 }
 
 void Palomas1::construirBorrado(QWidget* padre) {
@@ -115,8 +116,8 @@ void Palomas1::construirBorrado(QWidget* padre) {
     int n = 0;
     for (QRadioButton* o : {Option1, Option2, Option6}) {
         h6->addWidget(o);
-        connect(o, &QRadioButton::clicked, this,
-                [this, n] { proteger([this, n] { elegirCriterio(n); }); });
+        ui::onClicked(o, s.services.dialogs,
+                      [this, n] { proteger([this, n] { elegirCriterio(n); }); });
         ++n;
     }
     g->addWidget(frame6, 0, 0, 1, 3);
@@ -132,8 +133,8 @@ void Palomas1::construirBorrado(QWidget* padre) {
     Command7->setEnabled(false);
     g->addWidget(Command7, 2, 1);
     g->addWidget(Command8, 2, 2);
-    connect(Command7, &QPushButton::clicked, this, [this] { proteger([this] { BorrarTodas(); }); });
-    connect(Command8, &QPushButton::clicked, this, &Palomas1::cerrarBorrado);
+    ui::onClicked(Command7, s.services.dialogs, [this] { proteger([this] { BorrarTodas(); }); });
+    ui::onClicked(Command8, s.services.dialogs, [this] { cerrarBorrado(); });
     Frame5->hide();
 }
 
@@ -155,9 +156,8 @@ void Palomas1::construirCambio(QWidget* padre) {
     Command2 = ui::button(Frame2, u"&Cancelar"_s, u"Command2"_s);
     g->addWidget(Command1, 2, 1);
     g->addWidget(Command2, 2, 2);
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { proteger([this] { aceptarCambio(); }); });
-    connect(Command2, &QPushButton::clicked, this, &Palomas1::cerrarCambio);
+    ui::onClicked(Command1, s.services.dialogs, [this] { proteger([this] { aceptarCambio(); }); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { cerrarCambio(); });
     Frame2->hide();
 }
 

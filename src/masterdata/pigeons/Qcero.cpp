@@ -46,7 +46,7 @@ Qcero::Qcero(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     h->addWidget(Command2);
     v->addLayout(h);
     ui::onClicked(Command1, s.services.dialogs, [this] { comenzar(); });
-    connect(Command2, &QPushButton::clicked, this, &Qcero::reject);
+    ui::onClicked(Command2, s.services.dialogs, [this] { reject(); });
 }
 
 void Qcero::estado(const QString& texto) {

@@ -97,7 +97,7 @@ listpalo::listpalo(ProgramState& state, QWidget* parent)
         Frame1->show();
         Option3->setFocus();
     });
-    connect(Command2, &QPushButton::clicked, this, &listpalo::accept);
+    ui::onClicked(Command2, s.services.dialogs, [this] { accept(); });
     ui::onClicked(Command4, s.services.dialogs, [this] { ImprimirCenso(); });
     ui::onClicked(Command5, s.services.dialogs, [this] {
         Frame1->hide();

@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/StatusText.h"
@@ -119,15 +120,14 @@ palomas::palomas(ProgramState& state, QWidget* parent)
         h->addWidget(b);
     }
     v->addWidget(frameOpciones);
-    connect(aceptar_, &QPushButton::clicked, this, [this] {
+    ui::onClicked(aceptar_, s.services.dialogs, [this] {
         if (temporadaActual()) {
             aceptar();
         }
     });
-    connect(cancelar, &QPushButton::clicked, this, &palomas::cancelar_);
-    connect(Command1, &QPushButton::clicked, this, &palomas::reject);
-    connect(opciones, &QPushButton::clicked, this,
-            [this] { proteger([this] { otrasOpciones(); }); });
+    ui::onClicked(cancelar, s.services.dialogs, [this] { cancelar_(); });
+    ui::onClicked(Command1, s.services.dialogs, [this] { reject(); });
+    ui::onClicked(opciones, s.services.dialogs, [this] { otrasOpciones(); });
     for (QLineEdit* e : {Text1, Text2, Text4_0, Text4_1, Text8}) {
         e->installEventFilter(this);
     }

@@ -78,9 +78,9 @@ palsocio::palsocio(ProgramState& state, QWidget* parent)
     ui::onClicked(Command1, s.services.dialogs, [this] { grabar(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { anular(); });
     ui::onClicked(Command3, s.services.dialogs, [this] { EditarPalomaSocio(); });
-    connect(Command4, &QPushButton::clicked, this, &palsocio::accept);
+    ui::onClicked(Command4, s.services.dialogs, [this] { accept(); });
     ui::onClicked(Command5, s.services.dialogs, [this] { BuscarAnilla(); });
-    connect(Command6, &QPushButton::clicked, this, &palsocio::cancelar);
+    ui::onClicked(Command6, s.services.dialogs, [this] { cancelar(); });
     ui::onClicked(Command7, s.services.dialogs, [this] {
         if (!s.services.windows) {
             return;

@@ -139,12 +139,30 @@ void runClicked(QAbstractButton* button, Dialogs* dialogs, const std::function<v
     }
 }
 
+// `signal` of the button runs `action` as a click of it.
+void runOn(QAbstractButton* button, void (QAbstractButton::*signal)(bool), Dialogs* dialogs,
+           std::function<void(bool checked)> action) {
+    QObject::connect(button, signal, button,
+                     [button, dialogs, action = std::move(action)](bool checked) {
+                         runClicked(button, dialogs, [&] { action(checked); });
+                     });
+}
+
 } // namespace
 
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action) {
-    QObject::connect(
-        button, &QAbstractButton::clicked, button,
-        [button, dialogs, action = std::move(action)] { runClicked(button, dialogs, action); });
+    runOn(button, &QAbstractButton::clicked, dialogs,
+          [action = std::move(action)](bool) { action(); });
+}
+
+void onClicked(QAbstractButton* button, Dialogs* dialogs,
+               std::function<void(bool checked)> action) {
+    runOn(button, &QAbstractButton::clicked, dialogs, std::move(action));
+}
+
+void onToggled(QAbstractButton* button, Dialogs* dialogs,
+               std::function<void(bool checked)> action) {
+    runOn(button, &QAbstractButton::toggled, dialogs, std::move(action));
 }
 
 void onOwnFocus(QWidget* box, Dialogs* dialogs, std::function<void()> entering,

@@ -34,6 +34,14 @@ bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool(
 // entering that control (isOwnFocusChange is false for it).
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action);
 
+// The same for a check box or radio button whose action takes the state the
+// click left it in.
+void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void(bool checked)> action);
+
+// A check box or radio button whose action follows its state, whether the
+// user or the window changed it: the same guard and focus as a click.
+void onToggled(QAbstractButton* button, Dialogs* dialogs, std::function<void(bool checked)> action);
+
 // A box entered or left by a move inside the window (isOwnFocusChange):
 // `entering` runs as it takes the focus, `leaving` under the guard as it
 // loses it.

@@ -160,9 +160,9 @@ Lidaconf::Lidaconf(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
 
     auto* fb = ui::FormBehaviour::install(this);
     tecleado_ = new ui::ChangeWatch(Frame3);
-    connect(Command3, &QPushButton::clicked, this, [this] { abrirPrecintos(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { cerrarPrecintos(); });
-    connect(Todo, &QCheckBox::clicked, this, [this] { ListView3->setFocus(); });
+    ui::onClicked(Command3, s.services.dialogs, [this] { abrirPrecintos(); });
+    ui::onClicked(Command4, s.services.dialogs, [this] { cerrarPrecintos(); });
+    ui::onClicked(Todo, s.services.dialogs, [this] { ListView3->setFocus(); });
     connect(ListView3, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
         ui::guard(s.services.dialogs, [&] { cestasDeClub(it); });
     });

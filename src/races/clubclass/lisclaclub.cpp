@@ -127,8 +127,8 @@ void lisclaclub::construir() {
     abajo->addWidget(Frame3);
     v->addLayout(abajo);
 
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     ui::Dialogs* d = s.services.dialogs;
+    ui::onClicked(Command1, d, [this] { reject(); });
     ui::onClicked(Command3, d, [this] { BuscarAnilla(); });
     ui::onClicked(Command2, d, [this] { ImprimirClasificacion(); });
     ui::onClicked(Command4, d, [this] {

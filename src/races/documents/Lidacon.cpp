@@ -139,27 +139,26 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent)
     }
     ui::FormBehaviour::install(this);
 
-    connect(Option1, &QRadioButton::clicked, this, [this] { todos(); });
-    connect(Option2, &QRadioButton::clicked, this, [this] {
+    ui::onClicked(Option1, s.services.dialogs, [this] { todos(); });
+    ui::onClicked(Option2, s.services.dialogs, [this] {
         Frame5->show();
         Text14->setFocus();
     });
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command1, s.services.dialogs, [this] {
         Frame5->hide();
         Text1->setFocus();
     });
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command2, s.services.dialogs, [this] {
         Option1->setChecked(true);
         Frame5->hide();
         todos();
     });
-    connect(todo, &QCheckBox::clicked, this, [this] {
+    ui::onClicked(todo, s.services.dialogs, [this] {
         listado_.reset(); // every tick takes the box's state
         ListView1->setFocus();
     });
     for (QRadioButton* o : {Option4, Option5}) {
-        connect(o, &QRadioButton::clicked, this,
-                [this] { ui::guard(s.services.dialogs, [this] { ListarPalomasSocio(); }); });
+        ui::onClicked(o, s.services.dialogs, [this] { ListarPalomasSocio(); });
     }
     seguirSocio([this] { ListarPalomasSocio(); });
     seguirTeclas({.comprobada = Text1,

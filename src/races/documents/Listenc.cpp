@@ -146,10 +146,9 @@ Listenc::Listenc(ProgramState& state, QWidget* parent)
     }
     ui::FormBehaviour::install(this);
 
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { ui::guard(s.services.dialogs, [this] { aceptar(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { cancelar(); });
-    connect(Club, &QCheckBox::clicked, this, [this](bool marcado) {
+    ui::onClicked(Command1, s.services.dialogs, [this] { aceptar(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { cancelar(); });
+    ui::onClicked(Club, s.services.dialogs, [this](bool marcado) {
         if (marcado) {
             Frame3->show();
             Text5->setFocus();
@@ -162,10 +161,9 @@ Listenc::Listenc(ProgramState& state, QWidget* parent)
             ListView1->setFocus();
         }
     });
-    connect(Todo, &QCheckBox::clicked, this, [this] { marcarTodos(); });
+    ui::onClicked(Todo, s.services.dialogs, [this] { marcarTodos(); });
     for (QRadioButton* o : {Option3, Option4}) {
-        connect(o, &QRadioButton::clicked, this,
-                [this] { ui::guard(s.services.dialogs, [this] { ListarPalomasEnceste(); }); });
+        ui::onClicked(o, s.services.dialogs, [this] { ListarPalomasEnceste(); });
     }
     seguirSocio([this] { ListarPalomasEnceste(); });
     seguirTeclas({.comprobada = Text5,

@@ -357,8 +357,8 @@ void VentanaClasificacion::construir() {
         }
     }
 
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     ui::Dialogs* d = s.services.dialogs;
+    ui::onClicked(Command1, d, [this] { reject(); });
     ui::onClicked(Command3, d, [this] { BuscarAnilla(); });
     ui::onClicked(Command6, d, [this] { Command6_Click(); });
     ui::onClicked(Command2, d, [this] { ImprimirClasificacion(); });

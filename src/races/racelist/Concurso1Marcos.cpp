@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
@@ -61,7 +62,7 @@ void Concurso1::construirPropios() {
         h7->addWidget(ProgressBar1);
     }
     Command9 = ui::button(this, u"Actualizar"_s, u"Command9"_s);
-    connect(Command9, &QPushButton::clicked, this, [this] { proteger([this] { Actualizar(); }); });
+    ui::onClicked(Command9, s.services.dialogs, [this] { proteger([this] { Actualizar(); }); });
     Frame6 = ui::groupBox(this, u"Borrar Palomas"_s, u"Frame6"_s);
     {
         auto* v6 = new QVBoxLayout(Frame6);
@@ -81,7 +82,7 @@ void Concurso1::construirPropios() {
         Command8 = ui::button(Frame6, u"Cancelar"_s, u"Command8"_s);
         linea(v6, {Option7, Option6});
         linea(v6, {Label15, Combo1, Text6, Command7, Command8});
-        connect(Option7, &QRadioButton::clicked, this, [this] {
+        ui::onClicked(Option7, s.services.dialogs, [this] {
             proteger([this] {
                 Label15->setText(u"Club"_s);
                 if (llenarCombo(false)) {
@@ -90,7 +91,7 @@ void Concurso1::construirPropios() {
                 }
             });
         });
-        connect(Option6, &QRadioButton::clicked, this, [this] {
+        ui::onClicked(Option6, s.services.dialogs, [this] {
             proteger([this] {
                 Label15->setText(u"Socios"_s);
                 if (llenarCombo(true)) {
@@ -99,10 +100,10 @@ void Concurso1::construirPropios() {
                 }
             });
         });
-        connect(Command7, &QPushButton::clicked, this,
-                [this] { proteger([this] { aceptarBorradoPalomas(); }); });
-        connect(Command8, &QPushButton::clicked, this,
-                [this] { proteger([this] { cerrarBorradoPalomas(); }); });
+        ui::onClicked(Command7, s.services.dialogs,
+                      [this] { proteger([this] { aceptarBorradoPalomas(); }); });
+        ui::onClicked(Command8, s.services.dialogs,
+                      [this] { proteger([this] { cerrarBorradoPalomas(); }); });
     }
     Frame10 = ui::groupBox(this, u"CN1"_s, u"Frame10"_s);
     {
@@ -114,9 +115,9 @@ void Concurso1::construirPropios() {
         Command10 = ui::button(Frame10, u"Aceptar"_s, u"Command10"_s);
         Command11 = ui::button(Frame10, u"Cancelar"_s, u"Command11"_s);
         linea(v10, {Option3, Option4, Option5, Command10, Command11});
-        connect(Command10, &QPushButton::clicked, this,
-                [this] { proteger([this] { aceptarCn1(); }); });
-        connect(Command11, &QPushButton::clicked, Frame10, &QWidget::hide);
+        ui::onClicked(Command10, s.services.dialogs,
+                      [this] { proteger([this] { aceptarCn1(); }); });
+        ui::onClicked(Command11, s.services.dialogs, [this] { Frame10->hide(); });
     }
     Frame11 = ui::groupBox(this, u"Cerrando Secion y Actualizando los Concursos y Campeonatos"_s,
                            u"Frame11"_s);

@@ -209,7 +209,7 @@ relojTC::relojTC(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     ui::onClicked(Command3, s.services.dialogs, [this] { Grabar(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { reject(); });
     for (QRadioButton* o : {Option1, Option2}) {
-        connect(o, &QRadioButton::toggled, this, [this](bool elegida) {
+        ui::onToggled(o, s.services.dialogs, [this](bool elegida) {
             if (elegida) {
                 llenarCarreras();
             }

@@ -10,6 +10,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -228,6 +229,58 @@ TEST_F(Guardia, AListEntryIsChosenByADoubleClickOrEnter) {
     dobleClic();
     EXPECT_EQ(hechos,
               (QStringList{u"tecla"_s, u"enter SOCIOS23T.TIR"_s, u"doble SOCIOS23T.TIR"_s}));
+}
+
+// A check box's action takes the state the click left it in, whether it runs
+// on its click or on each change of its state (the window's too); an error is
+// shown once, the box keeps its state and the focus, and the next click runs
+// the action again.
+TEST_F(Guardia, ACheckBoxActionTakesItsStateUnderTheGuard) {
+    using Enlace = void (*)(QAbstractButton*, ui::Dialogs*, std::function<void(bool)>);
+    const struct {
+        const char* nombre;
+        Enlace enlazar;
+        QList<bool> alMarcarlaLaVentana; // what setChecked runs
+    } casos[] = {
+        {"onClicked",
+         [](QAbstractButton* b, ui::Dialogs* d, std::function<void(bool)> a) {
+             ui::onClicked(b, d, std::move(a));
+         },
+         {}},
+        {"onToggled", ui::onToggled, {true}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QWidget ventana;
+        auto* casilla = new QCheckBox(u"Todos"_s, &ventana);
+        new QVBoxLayout(&ventana);
+        ventana.layout()->addWidget(casilla);
+        ventana.layout()->addWidget(new QLineEdit(&ventana));
+        QList<bool> vistos;
+        bool fallar = false;
+        c.enlazar(casilla, &dialogs(), [&](bool marcada) {
+            vistos << marcada;
+            if (fallar)
+                throw db::Error(3218, u"bloqueado"_s);
+        });
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        const QPoint marca(casilla->height() / 2, casilla->height() / 2); // on its box
+        casilla->setChecked(true);
+        EXPECT_EQ(vistos, c.alMarcarlaLaVentana);
+        vistos.clear();
+        fallar = true;
+        esperarMensaje(u"bloqueado"_s);
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, marca);
+        EXPECT_EQ(vistos, QList<bool>{false});
+        EXPECT_FALSE(casilla->isChecked());
+        EXPECT_TRUE(casilla->hasFocus());
+        fallar = false;
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, marca);
+        EXPECT_EQ(vistos, (QList<bool>{false, true}));
+        dialogs().verifyDrained();
+    }
 }
 
 } // namespace
