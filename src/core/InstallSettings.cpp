@@ -395,9 +395,9 @@ struct Form {
 };
 
 constexpr std::array kForms{
-    // This version's "@String(...)", as the release before it wrote every
-    // value holding a backslash or a quote; `writes` is this version's writer,
-    // whose other values are read as a person's
+    // This version's "@String(...)", in which the release before it also
+    // wrote every value holding a backslash or a quote; `writes` is this
+    // version's writer, whose other values are read as a person's
     // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack,
     // InstallSettingsTest.AFileSavedFromNothingIsAWindowsIniTheVersionBeforeReads).
     Form{false, true, oursWrites, stringRead},
@@ -409,11 +409,12 @@ constexpr std::array kForms{
     // InstallSettingsTest.AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingIsTold).
     Form{true, true, bareEscapesWrites, escapesRead},
     // The release after it, which wrote in quotes what needed escapes; a
-    // Windows user types quotes too, so a reading with a control character
-    // is his (the same tests).
+    // Windows user types quotes too, so a value whose reading in this form
+    // holds a control character is read as he typed it (the same tests).
     Form{true, false, quotedEscapesWrites, escapesRead},
     // A person's, as a Windows ini is typed
-    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack).
+    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack,
+    // InstallSettingsTest.TwoLinesTypedByHandReadAsTyped).
     Form{false, true, nullptr, typedRead},
 };
 
