@@ -303,6 +303,51 @@ QString savedWithQuotedEscapes(const QString& key, const QString& t) {
     return text::decodeLine(line.toUtf8()) == line ? line : key + u'=' + written(true);
 }
 
+// What the release before this one wrote: the text as it stands, in
+// quotes when it holds ";", "," or "=" or has a blank at an end; one holding
+// a backslash, a quote, a control character or a tab, or starting with "@",
+// as "@String(...)" with the settings library's escapes (a DEL too, and
+// where the line's UTF-8 would read as CP1252, every character past ASCII).
+QString savedAsString(const QString& key, const QString& t) {
+    const auto written = [&](bool ascii) -> QString {
+        const auto quoted = [](const QString& v, bool quote) {
+            quote = quote || (!v.isEmpty() && (blank(v.front()) || blank(v.back())));
+            return quote ? u'"' + v + u'"' : v;
+        };
+        if (!ascii && !t.startsWith(u'@') && std::none_of(t.begin(), t.end(), [](QChar c) {
+                return c == u'\\' || c == u'"' || c.unicode() < 0x20 || c.unicode() == 0x7F;
+            }))
+            return quoted(
+                t, std::any_of(t.begin(), t.end(), [](QChar c) { return u";,="_s.contains(c); }));
+        QString out;
+        bool quote = false;
+        bool hex = false;
+        for (const QChar c : QString(u"@String("_s + t + u')')) {
+            const char16_t u = c.unicode();
+            quote = quote || u";,="_s.contains(c);
+            const bool digit =
+                (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+            if (hex && digit) {
+                out += u"\\x"_s + QString::number(u, 16);
+                continue;
+            }
+            hex = u == 0 ||
+                  (!namedEscapes().contains(u) && (u < 0x20 || u == 0x7F || (ascii && u > 0x7F)));
+            if (namedEscapes().contains(u))
+                out += u'\\' + QChar(char16_t(namedEscapes()[u]));
+            else if (u == 0)
+                out += u"\\0"_s;
+            else if (hex)
+                out += u"\\x"_s + QString::number(u, 16);
+            else
+                out += c;
+        }
+        return out.startsWith(u' ') || out.endsWith(u' ') || quote ? u'"' + out + u'"' : out;
+    };
+    const QString line = key + u'=' + written(false);
+    return text::decodeLine(line.toUtf8()) == line ? line : key + u'=' + written(true);
+}
+
 // How that release read a value after "=": blanks around it left out; in
 // quotes closed at its end (or before a comment), its escapes read; a text
 // starting "@@" for one starting "@".
@@ -441,18 +486,19 @@ bool holdsControl(const QString& t) {
 
 // 2,000 files saved by each earlier version: by the settings library (the
 // whole file at each save), the same later edited by a person, and by the
-// two releases that wrote their values beside a person's lines, comments
-// and blanks (with bare escapes; in quotes with escapes). Every value reads
+// three releases that wrote their values beside a person's lines, comments
+// and blanks (with bare escapes; in quotes with escapes; as they stand or
+// "@String(...)", with no mark in the file). Every value reads
 // as it was saved (on the lines the person did not touch), every typed one
 // as typed, and a save keeps them all: where the writer put a value with a
 // control character in quotes, as a person types a Windows value, that
 // value may read as typed.
 TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
-    enum Writer { Library, LibraryEdited, BareEscapes, QuotedEscapes };
+    enum Writer { Library, LibraryEdited, BareEscapes, QuotedEscapes, StringForm };
     std::mt19937 random(7919);
     int wrong = 0;
-    for (int file = 0; file < 8000; ++file) {
-        const Writer writer = Writer(file % 4);
+    for (int file = 0; file < 10000; ++file) {
+        const Writer writer = Writer(file % 5);
         const QList<Saved> saved = someSettings(random);
         QString touched; // the key of the line a person typed over
         QFile::remove(ini());
@@ -483,8 +529,9 @@ TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
                 const qsizetype slash = v.key.lastIndexOf(u'/');
                 const QString name = v.key.mid(slash + 1);
                 sections[v.key.left(slash)]
-                    << (writer == BareEscapes ? name + u'=' + savedWithBareEscapes(v.text)
-                                              : savedWithQuotedEscapes(name, v.text));
+                    << (writer == BareEscapes     ? name + u'=' + savedWithBareEscapes(v.text)
+                        : writer == QuotedEscapes ? savedWithQuotedEscapes(name, v.text)
+                                                  : savedAsString(name, v.text));
             }
             QByteArray bytes = "; Ajustes de la instalaci\xc3\xb3n\r\n[Puertos]\r\nCOM3 = "
                                "D:\\nuevos\\backup\r\n\r\n";
