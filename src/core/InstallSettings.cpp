@@ -6,12 +6,8 @@
 #include "platform/text/TextFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
-#include <QSysInfo>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -21,41 +17,58 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What a setting holds, for what a person would set there and what the
+// start may show of it.
+enum class Holds {
+    Text,
+    Path,   // a folder, a device or an address: no control character in it
+    Secret, // a password: no control character in it, and never shown
+};
+
 struct KeyDef {
     Setting key;
     const char16_t* name;
     // Default value; "%P" stands for the program folder.
     const char16_t* fallback;
-    // A path or a password: a text a person sets there holds no control character.
-    bool pathOrPassword = false;
+    // The setting in words, as the start names it; a drive's folder by its letter.
+    const char16_t* said;
+    Holds holds = Holds::Text;
 };
 
 constexpr std::array kKeys{
-    KeyDef{Setting::TipoInstalacion, u"Instalacion/TipoInstalacion", u"Club"},
-    KeyDef{Setting::RelojDeroruActivo, u"Instalacion/RelojDeroruActivo", u"No"},
-    KeyDef{Setting::RelojMegaActivo, u"Instalacion/RelojMegaActivo", u"No"},
-    KeyDef{Setting::UsuarioWeb, u"RelojWeb/UsuarioWeb", u""},
-    KeyDef{Setting::ClaveWeb, u"RelojWeb/ClaveWeb", u"", true},
-    KeyDef{Setting::DireccionWeb, u"RelojWeb/DireccionWeb", u"", true},
-    KeyDef{Setting::CorreoSoporte, u"Soporte/Correo", u""},
-    KeyDef{Setting::TelefonoSoporte, u"Soporte/Telefono", u""},
-    KeyDef{Setting::NombreColombodromo, u"Colombodromo/Nombre", u""},
-    KeyDef{Setting::SeparadorDecimal, u"Regional/SeparadorDecimal", u","},
-    KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed", true},
-    KeyDef{Setting::RemitentePorDefecto, u"Colombodromo/RemitentePorDefecto", u"Colombodromo"},
-    KeyDef{Setting::DominioSms, u"Colombodromo/DominioSms", u""},
-    KeyDef{Setting::TamanoVentana, u"Ventana/Principal", u""},
-    KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A", true},
-    KeyDef{Setting::UnidadB, u"Unidades/B", u"%P/unidades/B", true},
-    KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C", true},
-    KeyDef{Setting::UnidadD, u"Unidades/D", u"%P/unidades/D", true},
-    KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E", true},
-    KeyDef{Setting::UnidadF, u"Unidades/F", u"%P/unidades/F", true},
-    KeyDef{Setting::UnidadG, u"Unidades/G", u"%P/unidades/G", true},
-    KeyDef{Setting::UnidadH, u"Unidades/H", u"%P/unidades/H", true},
-    KeyDef{Setting::UnidadI, u"Unidades/I", u"%P/unidades/I", true},
-    KeyDef{Setting::UnidadJ, u"Unidades/J", u"%P/unidades/J", true},
-    KeyDef{Setting::UnidadK, u"Unidades/K", u"%P/unidades/K", true},
+    KeyDef{Setting::TipoInstalacion, u"Instalacion/TipoInstalacion", u"Club",
+           u"el tipo de instalación"},
+    KeyDef{Setting::RelojDeroruActivo, u"Instalacion/RelojDeroruActivo", u"No",
+           u"el uso del reloj Deroru"},
+    KeyDef{Setting::RelojMegaActivo, u"Instalacion/RelojMegaActivo", u"No",
+           u"el uso del reloj Mega"},
+    KeyDef{Setting::UsuarioWeb, u"RelojWeb/UsuarioWeb", u"", u"el usuario del reloj web"},
+    KeyDef{Setting::ClaveWeb, u"RelojWeb/ClaveWeb", u"", u"la contraseña del reloj web",
+           Holds::Secret},
+    KeyDef{Setting::DireccionWeb, u"RelojWeb/DireccionWeb", u"", u"la dirección del reloj web",
+           Holds::Path},
+    KeyDef{Setting::CorreoSoporte, u"Soporte/Correo", u"", u"el correo de soporte"},
+    KeyDef{Setting::TelefonoSoporte, u"Soporte/Telefono", u"", u"el teléfono de soporte"},
+    KeyDef{Setting::NombreColombodromo, u"Colombodromo/Nombre", u"", u"el nombre del colombódromo"},
+    KeyDef{Setting::SeparadorDecimal, u"Regional/SeparadorDecimal", u",",
+           u"el separador decimal de los archivos"},
+    KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed",
+           u"la contraseña de la base de palomas de Ferlan", Holds::Secret},
+    KeyDef{Setting::RemitentePorDefecto, u"Colombodromo/RemitentePorDefecto", u"Colombodromo",
+           u"el remitente de los avisos del colombódromo"},
+    KeyDef{Setting::DominioSms, u"Colombodromo/DominioSms", u"", u"el dominio de los SMS"},
+    KeyDef{Setting::TamanoVentana, u"Ventana/Principal", u"", u"el tamaño de la ventana principal"},
+    KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadB, u"Unidades/B", u"%P/unidades/B", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadD, u"Unidades/D", u"%P/unidades/D", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadF, u"Unidades/F", u"%P/unidades/F", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadG, u"Unidades/G", u"%P/unidades/G", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadH, u"Unidades/H", u"%P/unidades/H", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadI, u"Unidades/I", u"%P/unidades/I", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadJ, u"Unidades/J", u"%P/unidades/J", nullptr, Holds::Path},
+    KeyDef{Setting::UnidadK, u"Unidades/K", u"%P/unidades/K", nullptr, Holds::Path},
 };
 
 const KeyDef& def(Setting key) {
@@ -67,14 +80,18 @@ const KeyDef& def(Setting key) {
     Q_UNREACHABLE();
 }
 
-// Also the serial devices and the passwords of the program's files.
-bool pathOrPassword(const QString& key) {
-    if (key.startsWith(u"Puertos/"_s, Qt::CaseInsensitive) ||
-        key.startsWith(u"Claves/"_s, Qt::CaseInsensitive))
-        return true;
-    return std::any_of(kKeys.begin(), kKeys.end(), [&](const KeyDef& k) {
-        return k.pathOrPassword && key.compare(QStringView(k.name), Qt::CaseInsensitive) == 0;
-    });
+// What a key of the file holds, the serial devices and the passwords of the
+// program's files among them; and the setting in words.
+std::pair<Holds, QString> settingOf(const QString& key) {
+    for (const KeyDef& k : kKeys)
+        if (key.compare(QStringView(k.name), Qt::CaseInsensitive) == 0)
+            return {k.holds, k.said ? QString::fromUtf16(k.said)
+                                    : u"la carpeta de la unidad "_s + key.back().toUpper()};
+    if (key.startsWith(u"Puertos/"_s, Qt::CaseInsensitive))
+        return {Holds::Path, u"el puerto "_s + key.mid(8).toUpper()};
+    if (key.startsWith(u"Claves/"_s, Qt::CaseInsensitive))
+        return {Holds::Secret, u"una contraseña de "_s + key.mid(7).section(u'.', 0, -2)};
+    return {Holds::Text, key};
 }
 
 // The file's syntax: "[Section]" lines, "key=value" lines, ";" or "#" at a
@@ -168,10 +185,6 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-bool hasControl(QStringView t) {
-    return std::any_of(t.begin(), t.end(), text::isControlCharacter);
-}
-
 QStringView withoutBlanks(QStringView v) {
     while (!v.isEmpty() && isBlank(v.front()))
         v = v.sliced(1);
@@ -257,18 +270,27 @@ QString libraryEscaped(QStringView v, bool ours, bool ascii) {
     return out;
 }
 
-// What the settings library of the versions before the previous release
-// wrote for a text.
-QString libraryForm(const QString& t) {
+// Whether a text holds a control character, the tab among them.
+bool holdsControl(QStringView t) {
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c < u' ' || c == u'\x7F'; });
+}
+
+// What each author wrote for a text; with `ascii`, where the line's UTF-8
+// would be read back as CP1252 (entryLine()), every character past ASCII
+// escaped too, by the authors that did so.
+
+// The settings library: its C escapes, "@@" for a text starting with "@",
+// "@String(...)" around one holding a NUL.
+QString libraryWrites(const QString& t, bool) {
     if (t.contains(QChar(0)))
         return libraryEscaped(QString(u"@String("_s + t + u')'), false, false);
     return libraryEscaped(t.startsWith(u'@') ? u'@' + t : t, false, false);
 }
 
-// What the previous release wrote for a text: its backslash escapes with no
-// quotes around them (a control character without a name in octal), in
-// quotes only when it holds ";", "," or "=" or has a blank at an end.
-QString previousReleaseForm(const QString& t) {
+// Backslash escapes with no quotes around them (a control character
+// without a name in octal), in quotes only when the text holds ";", "," or
+// "=" or has a blank at an end.
+QString bareEscapesWrites(const QString& t, bool) {
     bool quote = !t.isEmpty() && (isBlank(t.front()) || isBlank(t.back()));
     QString out = t.startsWith(u'@') ? u"@"_s : QString();
     for (const QChar c : t) {
@@ -286,10 +308,52 @@ QString previousReleaseForm(const QString& t) {
     return quote ? u'"' + out + u'"' : out;
 }
 
-// The text a value in an earlier version's form stands for: its escapes
-// read, "@@" for a text starting with "@", "@String(...)" around one the
-// library marked so.
-QString earlierReading(QStringView v) {
+// The text as it stands ("@@" for one starting with "@") where it holds no
+// backslash, quote, ";", ",", "=", control character or blank at an end;
+// else in quotes with C escapes inside, "\xHHHH" for a control character
+// without a name, a DEL and a hex digit after such an escape.
+QString quotedEscapesWrites(const QString& t, bool ascii) {
+    const QString text = t.startsWith(u'@') ? u'@' + t : t;
+    if (!ascii && (text.isEmpty() || (!isBlank(text.front()) && !isBlank(text.back()))) &&
+        std::none_of(text.begin(), text.end(), [](QChar c) {
+            return c == u'\\' || c == u'"' || c == u';' || c == u',' || c == u'=' || c < u' ' ||
+                   c == u'\x7F';
+        }))
+        return text;
+    QString out = u"\""_s;
+    bool hexBefore = false; // a "\x" escape just written, which a hex digit would go on
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char16_t letter = escapeLetter(u);
+        hexBefore = !letter && (u < 0x20 || u == 0x7F || (ascii && u > 0x7F) ||
+                                (hexBefore && hexDigit(c) >= 0));
+        if (letter) {
+            out += u'\\';
+            out += QChar(letter);
+        } else if (hexBefore) {
+            out += u"\\x"_s + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+        } else {
+            out += c;
+        }
+    }
+    return out + u'"';
+}
+
+// This version's: a text a Windows ini holds as it stands, in quotes where
+// only they keep it whole (a blank at an end, quotes around it); a text it
+// cannot hold (a control character or a tab) or that would read as this
+// form, as "@String(...)" with the library's escapes, a DEL escaped too.
+QString oursWrites(const QString& t, bool ascii) {
+    if (ascii || t.startsWith(u"@String("_s) || holdsControl(t))
+        return libraryEscaped(QString(u"@String("_s + t + u')'), true, ascii);
+    const bool quote = !t.isEmpty() && (isBlank(t.front()) || isBlank(t.back()) ||
+                                        (t.size() > 1 && t.front() == u'"' && t.back() == u'"'));
+    return quote ? u'"' + t + u'"' : t;
+}
+
+// The text a value in C escapes stands for: its escapes read, "@@" for a
+// text starting with "@", "@String(...)" around one the library marked so.
+std::optional<QString> escapesRead(QStringView v) {
     const QString t = unescape(unquoted(v));
     if (t.startsWith(u"@@"_s))
         return t.mid(1);
@@ -298,10 +362,8 @@ QString earlierReading(QStringView v) {
     return t;
 }
 
-// This version's form, for a text that would not read back as typed: the
-// library's "@String(...)" with C escapes, which no one types by accident
-// and which the earlier versions read as well.
-std::optional<QString> escapedText(QStringView v) {
+// "@String(...)" with C escapes, in quotes or not.
+std::optional<QString> stringRead(QStringView v) {
     const QStringView t = withoutBlanks(v);
     if (!t.startsWith(u"@String("_s) && !t.startsWith(u"\"@String("_s))
         return std::nullopt;
@@ -311,64 +373,52 @@ std::optional<QString> escapedText(QStringView v) {
     return e.sliced(8).chopped(1);
 }
 
-// The library's form, as the versions before the previous release wrote
-// every value of the file.
-std::optional<QString> libraryText(QStringView v) {
-    QString t = earlierReading(v);
-    if (libraryForm(t) != v)
-        return std::nullopt;
-    return t;
-}
-
-// Either earlier version's form: the text read so when the value is just
-// what one of them writes for it.
-std::optional<QString> earlierText(QStringView v) {
-    QString t = earlierReading(v);
-    if (libraryForm(t) != v && previousReleaseForm(t) != v)
-        return std::nullopt;
-    return t;
-}
-
 // As a Windows ini reads a value: blanks around it and one pair of quotes
 // around the rest left out, every other character itself.
-std::optional<QString> typedText(QStringView v) {
+std::optional<QString> typedRead(QStringView v) {
     return unquoted(withoutBlanks(v)).toString();
 }
 
-// The kinds of file, by what tells who wrote it.
-enum FileKind : unsigned {
-    kOurs = 1,         // it holds formMark(): saved by this version
-    kLibraryWhole = 2, // in the library's layout throughout: keys in order, no comments
-    kMixed = 4,        // a person's lines, and maybe values the previous release wrote
-};
-
-// The authors' forms, in the order a value is tried in them; the first
-// that takes it gives its text.
+// Each author's form, in the order a value is tried in them; the first that
+// takes it gives its text. A file this version saves holds formMark(), and
+// its values are read in this version's form and a person's only.
 struct Form {
-    unsigned readIn; // the kinds of file it is read in
-    // An earlier version's: where only the value tells who wrote it, the
-    // text is taken when it is one a person would set (no control character
-    // in a path or a password), and told when a person's reading differs.
+    // An earlier version's, in a file without the mark: only the value tells
+    // that it wrote it. It is read so where it is just what `writes` gives
+    // for the text it stands for, and that text is one a person would set
+    // there: no control character in a path or a password, nor, with
+    // `controlInText` false, in any setting.
     bool earlier;
+    bool controlInText;
+    QString (*writes)(const QString& text, bool ascii);
     std::optional<QString> (*read)(QStringView written);
 };
 
 constexpr std::array kForms{
-    // This version's "@String(...)", for what would not read back as typed
-    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack).
-    Form{kOurs | kLibraryWhole | kMixed, false, escapedText},
-    // The versions before the previous release, whose settings library
-    // wrote the whole file in its form at each save
+    // This version's "@String(...)", in which the release before it also
+    // wrote every value holding a backslash or a quote; `writes` is this
+    // version's writer, whose other values are read as a person's
+    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack,
+    // InstallSettingsTest.AFileSavedFromNothingIsAWindowsIniTheVersionBeforeReads).
+    Form{false, true, oursWrites, stringRead},
+    // The settings library's, which wrote the whole file at each save
     // (InstallSettingsTest.AFileAnEarlierVersionSavedReadsAsSaved).
-    Form{kLibraryWhole, true, libraryText},
-    // The previous release, which kept a person's lines and wrote its own
-    // values beside them (the same test, and
+    Form{true, true, libraryWrites, escapesRead},
+    // The release that kept a person's lines and wrote its own values beside
+    // them with bare escapes (the same test, and
     // InstallSettingsTest.AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingIsTold).
-    Form{kMixed, true, earlierText},
+    Form{true, true, bareEscapesWrites, escapesRead},
+    // The release after it, which wrote in quotes what needed escapes; a
+    // Windows user types quotes too, so a value whose reading in this form
+    // holds a control character is read as he typed it (the same tests).
+    Form{true, false, quotedEscapesWrites, escapesRead},
     // A person's, as a Windows ini is typed
-    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack).
-    Form{kOurs | kLibraryWhole | kMixed, false, typedText},
+    // (InstallSettingsTest.AHandTypedValueReadsAsTypedAndAWrittenOneReadsBack,
+    // InstallSettingsTest.TwoLinesTypedByHandReadAsTyped).
+    Form{false, true, nullptr, typedRead},
 };
+
+const Form& kTyped = kForms.back();
 
 bool isComment(QStringView t) {
     return t.startsWith(u';') || t.startsWith(u'#');
@@ -390,22 +440,24 @@ QString fullKey(const QString& section, const QString& key) {
     return section.isEmpty() ? key : section + u'/' + key;
 }
 
-// What a value is read as, and whether an earlier form gave it.
+// What a value is read as, and in which form.
 struct Reading {
     QString text;
-    bool earlier = false;
+    const Form* form;
 };
 
-Reading readValue(QStringView written, unsigned kind, const QString& key) {
+Reading readValue(QStringView written, bool marked, const QString& key) {
+    const Holds holds = settingOf(key).first;
     for (const Form& f : kForms) {
-        if (!(f.readIn & kind))
+        if (f.earlier && marked)
             continue;
         std::optional<QString> t = f.read(written);
-        if (t && f.earlier && kind == kMixed && pathOrPassword(key) &&
-            std::any_of(t->begin(), t->end(), [](QChar c) { return c < u' ' || c == u'\x7F'; }))
+        if (t && f.earlier &&
+            ((f.writes(*t, false) != written && f.writes(*t, true) != written) ||
+             ((holds != Holds::Text || !f.controlInText) && holdsControl(*t))))
             t.reset();
         if (t)
-            return {*t, f.earlier};
+            return {*t, &f};
     }
     Q_UNREACHABLE();
 }
@@ -414,68 +466,26 @@ QStringView valueOf(const QString& line) {
     return QStringView(line).sliced(line.indexOf(u'=') + 1);
 }
 
-// A value as this version writes it: as it stands when a person's reading
-// and the earlier versions' give it back; in quotes when only the quotes
-// keep it whole; otherwise in this version's escaped form (with `ascii`,
-// every character past ASCII escaped too).
-QString escapeValue(const QString& v, bool ascii = false) {
-    const bool plain =
-        !ascii && !v.startsWith(u'@') && std::none_of(v.begin(), v.end(), [](QChar c) {
-            return c == u'\\' || c == u'"' || text::isControlCharacter(c) || c == u'\t';
-        });
-    if (!plain)
-        return libraryEscaped(QString(u"@String("_s + v + u')'), true, ascii);
-    const bool quote = !v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()) ||
-                                        std::any_of(v.begin(), v.end(), [](QChar c) {
-                                            return c == u';' || c == u',' || c == u'=';
-                                        }));
-    return quote ? u'"' + v + u'"' : v;
-}
-
-// The line of a value after its key's text. Each line of the file is read
-// in the encoding its bytes look written in, so a value whose UTF-8 would be
-// read as CP1252 text (letters that no one writes side by side) is written
-// with its characters past ASCII escaped.
+// The line of a value after its key's text, in this version's form. Each
+// line of the file is read in the encoding its bytes look written in, so a
+// value whose UTF-8 line the text rule would take for CP1252 (letters that
+// no one writes side by side) is written with its characters past ASCII
+// escaped.
 QString entryLine(const QString& head, const QString& value) {
-    const QString line = head + u'=' + escapeValue(value);
+    const QString line = head + u'=' + oursWrites(value, false);
     if (text::decodeLine(line.toUtf8()) == line)
         return line;
-    return head + u'=' + escapeValue(value, true);
+    return head + u'=' + oursWrites(value, true);
 }
 
-// Every line in the library's layout, as it wrote the whole file: a
-// section's line, then its keys in order, each value just as the library
-// writes its text, one empty line before every later section; nothing else.
-bool inLibraryLayout(const QStringList& lines) {
-    if (lines.isEmpty() || !lines.front().startsWith(u'['))
+// The library wrote a DEL in a value as it stands: a line of a file without
+// the mark whose only control characters are DELs, in a value just as the
+// library writes its text, is read.
+bool libraryDelLine(const QString& line) {
+    if (!line.contains(u'=') || text::hasControlCharacter(QString(line).remove(QChar(0x7F))))
         return false;
-    QString previous;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty()) {
-            if (i + 1 == lines.size() || !lines[i + 1].startsWith(u'['))
-                return false;
-            continue;
-        }
-        if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']') || (i > 0 && !lines[i - 1].isEmpty()))
-                return false;
-            previous.clear();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0 || (i > 0 && lines[i - 1].isEmpty()))
-            return false;
-        const QStringView head = QStringView(line).left(eq);
-        const QString key = unescapeKey(head);
-        if (escapeKey(key) != head || !libraryText(valueOf(line)))
-            return false;
-        // In order by letter codes, or by small letters (the library on Windows).
-        if (!previous.isEmpty() && !(previous < key) && !(previous.toLower() < key.toLower()))
-            return false;
-        previous = key;
-    }
-    return true;
+    const QStringView v = valueOf(line);
+    return libraryWrites(*escapesRead(v), false) == v;
 }
 
 // Where each key and each section stands in the lines, by their names
@@ -508,11 +518,11 @@ Walk walk(const QStringList& lines) {
 
 // `value` given to `key` in the lines: its line written again, or a new
 // one at the end of its section, or a new section at the end.
-void put(QStringList& lines, unsigned kind, const QString& key, const QString& value) {
+void put(QStringList& lines, const QString& key, const QString& value) {
     const Walk w = walk(lines);
     if (const auto at = w.keys.constFind(key.toCaseFolded()); at != w.keys.cend()) {
         const QString& line = lines[*at];
-        if (readValue(valueOf(line), kind, key).text != value)
+        if (readValue(valueOf(line), true, key).text != value)
             lines[*at] = entryLine(line.left(line.indexOf(u'=')), value);
         return;
     }
@@ -530,6 +540,31 @@ void put(QStringList& lines, unsigned kind, const QString& key, const QString& v
     for (const QString& part : (section.isEmpty() ? u"General"_s : section).split(u'/'))
         header << escapeKey(part);
     lines << u'[' + header.join(u'\\') + u']' << entry;
+}
+
+// The lines in this version's form, marked so: each value read in another
+// form, or on a line with a control character, written again in this one.
+// In a file without the mark, the settings whose text a person's reading
+// would give otherwise, with the text taken, in `told`.
+void inOurForm(QStringList& lines, QStringList& told) {
+    const bool marked = lines.contains(InstallSettings::formMark());
+    QMap<qsizetype, QString> byLine;
+    const Walk w = walk(lines);
+    for (auto it = w.keys.cbegin(); it != w.keys.cend(); ++it) {
+        QString& line = lines[it.value()];
+        const QStringView written = valueOf(line);
+        const Reading r = readValue(written, marked, it.key());
+        if (r.form->earlier && r.text != typedRead(written)) {
+            const auto [holds, said] = settingOf(it.key());
+            byLine.insert(it.value(), holds == Holds::Secret ? said + u" (no se muestra)"_s
+                                                             : u"%1, \"%2\""_s.arg(said, r.text));
+        }
+        if (r.form != &kTyped || text::hasControlCharacter(line))
+            line = entryLine(line.left(line.indexOf(u'=')), r.text);
+    }
+    told = byLine.values();
+    if (!marked)
+        lines.prepend(InstallSettings::formMark());
 }
 
 // The file's bytes as they are, read a line at a time by the device, but
@@ -607,7 +642,6 @@ InstallSettings::~InstallSettings() = default;
 // The file as it is on the disk now, the changes not yet saved put on it.
 void InstallSettings::read() {
     unread_.clear();
-    earlierRead_.clear();
     whole_ = false;
 #ifdef Q_OS_WIN
     lineEnd_ = u"\r\n"_s;
@@ -615,7 +649,6 @@ void InstallSettings::read() {
     lineEnd_ = u"\n"_s;
 #endif
     QStringList lines;
-    unsigned kind = kOurs;
     const QFileInfo info(path_);
     QFile file(path_);
     if (info.isDir()) {
@@ -635,21 +668,14 @@ void InstallSettings::read() {
                 lineEnd_ = content.endsWith(u"\r\n"_s) ? u"\r\n"_s : u"\n"_s;
             if (!lines.isEmpty() && lines.back().endsWith(QChar(0x1A)))
                 lines.back().chop(1); // the end mark old programs leave
-            if (lines.contains(formMark()))
-                kind = kOurs;
-            else if (b.tooLong.isEmpty() && !b.cut && inLibraryLayout(lines))
-                kind = kLibraryWhole;
-            else
-                kind = kMixed;
+            const bool marked = lines.contains(formMark());
             qsizetype longOnes = 0;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 if (longOnes < b.tooLong.size() && b.tooLong[longOnes] == i + 1) {
                     unread_ << text::longLineProblem(i + 1);
                     ++longOnes;
-                } else if (hasControl(lines[i]) &&
-                           // the library wrote a DEL in a value as it stands
-                           !(kind == kLibraryWhole &&
-                             !hasControl(QString(lines[i]).remove(QChar(0x7F))))) {
+                } else if (text::hasControlCharacter(lines[i]) &&
+                           (marked || !libraryDelLine(lines[i]))) {
                     unread_ << text::controlLineProblem(i + 1);
                     lines[i].clear();
                 }
@@ -669,26 +695,13 @@ void InstallSettings::read() {
         }
     }
     whole_ = !unread_.isEmpty() && lines.isEmpty();
-    if (whole_) {
-        lines = lines_; // what was read of it before, if anything
-        kind = kind_ == 0 ? unsigned(kOurs) : kind_;
-    }
+    if (whole_)
+        lines = lines_; // what was read of it before, if anything, in this version's form
+    inOurForm(lines, earlierRead_);
     for (const auto& [key, value] : pending_)
-        put(lines, kind, key, value);
+        put(lines, key, value);
     lines_ = std::move(lines);
-    kind_ = kind;
     keys_ = walk(lines_).keys;
-    // The values an earlier form gave that a person's reading would not, where
-    // nothing but the value tells who wrote it.
-    if (kind_ == kMixed) {
-        for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
-            const QString& line = lines_[it.value()];
-            const QString key = line.left(line.indexOf(u'=')).trimmed();
-            const Reading r = readValue(valueOf(line), kind_, it.key());
-            if (r.earlier && r.text != typedText(valueOf(line)))
-                earlierRead_.insert(it.value(), unescapeKey(key));
-        }
-    }
 }
 
 namespace {
@@ -718,13 +731,9 @@ QString InstallSettings::readProblem() const {
 QString InstallSettings::readingNote() const {
     if (earlierRead_.isEmpty())
         return {};
-    QStringList values;
-    for (auto it = earlierRead_.cbegin(); it != earlierRead_.cend(); ++it)
-        values << u"%1 (línea %2)"_s.arg(it.value()).arg(it.key() + 1);
-    return u"En el archivo %1 se han leído como los grababa la versión anterior del programa, "
-           u"con escapes de barra invertida (\"\\\\\" por \"\\\"), los valores de %2; si "
-           u"alguno se escribió a mano, revíselo."_s.arg(QDir::toNativeSeparators(path_),
-                                                         listed(values));
+    return u"El archivo %1 lo grabó una versión anterior del programa y se ha leído como ella lo "
+           u"grababa: %2. Si alguno de estos ajustes se escribió a mano, revíselo."_s.arg(
+               QDir::toNativeSeparators(path_), earlierRead_.join(u"; "_s));
 }
 
 QString InstallSettings::readProblemToTell() {
@@ -745,11 +754,11 @@ bool InstallSettings::unread(Setting key) const {
 
 QString InstallSettings::value(const QString& key, const QString& fallback) const {
     const qsizetype line = keys_.value(key.toCaseFolded(), -1);
-    return line < 0 ? fallback : readValue(valueOf(lines_[line]), kind_, key).text;
+    return line < 0 ? fallback : readValue(valueOf(lines_[line]), true, key).text;
 }
 
 void InstallSettings::set(const QString& key, const QString& value) {
-    put(lines_, kind_, key, value);
+    put(lines_, key, value);
     keys_ = walk(lines_).keys;
     for (auto& [k, v] : pending_) {
         if (k.compare(key, Qt::CaseInsensitive) == 0) {
@@ -781,29 +790,14 @@ void InstallSettings::setText(Setting key, const QString& value) {
 }
 
 QString InstallSettings::driveFolder(const QString& drive) const {
-    const QString letter = drive.trimmed().left(1).toUpper();
-    static const std::array<std::pair<char16_t, Setting>, 11> drives{{
-        {u'A', Setting::UnidadA},
-        {u'B', Setting::UnidadB},
-        {u'C', Setting::UnidadC},
-        {u'D', Setting::UnidadD},
-        {u'E', Setting::UnidadE},
-        {u'F', Setting::UnidadF},
-        {u'G', Setting::UnidadG},
-        {u'H', Setting::UnidadH},
-        {u'I', Setting::UnidadI},
-        {u'J', Setting::UnidadJ},
-        {u'K', Setting::UnidadK},
-    }};
-    for (const auto& [l, key] : drives) {
-        if (letter == QChar(l)) {
-            const QString folder = text(key).trimmed();
-            return folder.isEmpty()
-                       ? QString()
-                       : QDir::cleanPath(QDir(programFolder_).absoluteFilePath(folder));
-        }
-    }
-    return {};
+    const QString given = drive.trimmed().left(1).toUpper();
+    const QChar letter = given.isEmpty() ? QChar() : given.front();
+    if (letter < u'A' || letter > u'K') // the letters the program names
+        return {};
+    const QString folder =
+        text(Setting(int(Setting::UnidadA) + (letter.unicode() - u'A'))).trimmed();
+    return folder.isEmpty() ? QString()
+                            : QDir::cleanPath(QDir(programFolder_).absoluteFilePath(folder));
 }
 
 QString InstallSettings::serialDevice(int number) const {
@@ -844,20 +838,8 @@ void InstallSettings::sync() {
     read();
     if (!unread_.isEmpty())
         throw SaveError(path_, u"no se ha podido leer entero (%1)"_s.arg(listed(unread_)));
-    QStringList lines = lines_;
-    if (kind_ != kOurs) {
-        // Saved with formMark(), which says every value is in this version's form:
-        // a value read in another is written again in it.
-        for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
-            QString& line = lines[it.value()];
-            const QString text = readValue(valueOf(line), kind_, it.key()).text;
-            if (hasControl(line) || readValue(valueOf(line), kOurs, it.key()).text != text)
-                line = entryLine(line.left(line.indexOf(u'=')), text);
-        }
-        lines.prepend(formMark());
-    }
     QByteArray bytes;
-    for (const QString& line : lines)
+    for (const QString& line : lines_)
         bytes += (line + lineEnd_).toUtf8();
     try {
         fs::WholeFile file(path_);
@@ -869,9 +851,6 @@ void InstallSettings::sync() {
         throw SaveError(path_, e.reason());
     }
     pending_.clear();
-    lines_ = std::move(lines);
-    kind_ = kOurs;
-    keys_ = walk(lines_).keys;
     earlierRead_.clear();
 }
 

@@ -47,10 +47,10 @@ enum class Setting {
 // Windows ini is typed; a file an earlier version saved reads as it saved
 // it (InstallSettings.cpp names each author's form). It is only ever
 // written whole by sync(): each line as it was read, in UTF-8, but for the
-// lines of the keys changed since and of the values an earlier version
-// wrote in its own form, so that no setting's text is altered by a save;
-// its first line then says that it is in this version's form. A change
-// stays in memory until sync().
+// lines of the keys changed since and of the values read in another form
+// than a person's, written again in this version's, so that no setting's
+// text is altered by a save; its first line says that it is in this
+// version's form. A change stays in memory until sync().
 class InstallSettings {
 public:
     // A save that failed: the file is as it was before it.
@@ -81,9 +81,10 @@ public:
     // says it: "No se ha podido leer ..." naming the file and why; empty when
     // it was read whole or is not there.
     QString readProblem() const;
-    // The values of a file that does not say who wrote it read as an earlier
-    // version wrote them, where a person's reading would differ: "En el
-    // archivo ... los valores de ClaveWeb (línea 4) ..."; empty when none.
+    // The settings of a file that does not say who wrote it read as an
+    // earlier version wrote them, where a person's reading would differ,
+    // each in words with the text taken ("... la carpeta de la unidad A,
+    // "C:\Tirsel" ..."), a password's not shown; empty when none.
     QString readingNote() const;
     // Both, the first time they are asked for, empty after until a read
     // finds others: what the start tells once.
@@ -137,11 +138,10 @@ public:
 private:
     QString path_;
     QString programFolder_;
-    QStringList lines_;                    // the file's lines as read, with the changes made since
-    QString lineEnd_;                      // the file's own, or the system's for a new file
-    unsigned kind_ = 0;                    // what tells who wrote it
-    QHash<QString, qsizetype> keys_;       // the line of each key, by its name in one letter case
-    QMap<qsizetype, QString> earlierRead_; // the keys readingNote() names, by their lines
+    QStringList lines_;              // the file's lines as read, with the changes made since
+    QString lineEnd_;                // the file's own, or the system's for a new file
+    QHash<QString, qsizetype> keys_; // the line of each key, by its name in one letter case
+    QStringList earlierRead_;        // the settings readingNote() names
     // Why what is there could not be read: the file as a whole (`whole_`) or
     // the lines left out ("la línea 3 tiene un carácter de control").
     QStringList unread_;

@@ -206,9 +206,9 @@ TEST_F(InstallSettingsTest, AFileOfUtf8AndCp1252LinesKeepsTheTextOfEveryLine) {
     EXPECT_FALSE(again.isSi(Setting::RelojMegaActivo));
 }
 
-// The file's syntax as the earlier versions wrote it: each value they wrote
-// is read as they wrote it; and each value written now is read back alike,
-// by this program and by them.
+// The file's syntax as the settings library wrote it: each value it wrote
+// is read as it wrote it, but for a password holding a control character,
+// which no one sets: that reads as typed.
 TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteThem) {
     const QStringList values{u"1016x600"_s,
                              u","_s,
@@ -218,59 +218,207 @@ TEST_F(InstallSettingsTest, ValuesOfEveryFormReadBackAsTheEarlierVersionsWroteTh
                              u"punto;y coma=igual"_s,
                              u"@arroba"_s,
                              u"Año €, łódź"_s,
-                             u"tab\there"_s,
                              QString()};
     const QString file = u"Mi Peña.mdb"_s; // a secret's key is escaped
-    for (const bool earlier : {true, false}) {
-        SCOPED_TRACE(earlier ? "written by the earlier versions" : "written now");
-        QFile::remove(ini());
-        if (earlier) {
-            QSettings q(ini(), QSettings::IniFormat);
-            for (qsizetype i = 0; i < values.size(); ++i)
-                q.setValue(u"Claves/"_s + file.toLower() + u".campo"_s + QString::number(i),
-                           values[i]);
-            q.setValue(InstallSettings::keyName(Setting::CorreoSoporte), values[3]);
-        } else {
-            InstallSettings s(ini());
-            for (qsizetype i = 0; i < values.size(); ++i)
-                s.setSecret(file, u"campo"_s + QString::number(i), values[i]);
-            s.setText(Setting::CorreoSoporte, values[3]);
-            s.sync();
-            const QSettings q(ini(), QSettings::IniFormat);
-            for (qsizetype i = 0; i < values.size(); ++i)
-                EXPECT_EQ(q.value(u"Claves/"_s + file.toLower() + u".campo"_s + QString::number(i))
-                              .toString(),
-                          values[i])
-                    << i;
-        }
-        const InstallSettings s(ini());
+    {
+        QSettings q(ini(), QSettings::IniFormat);
         for (qsizetype i = 0; i < values.size(); ++i)
-            EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)), values[i]) << i;
-        EXPECT_EQ(s.text(Setting::CorreoSoporte), values[3]);
+            q.setValue(u"Claves/"_s + file.toLower() + u".campo"_s + QString::number(i), values[i]);
+        q.setValue(InstallSettings::keyName(Setting::CorreoSoporte), values[3]);
+        q.setValue(InstallSettings::keyName(Setting::NombreColombodromo), u"tab\there"_s);
+        q.setValue(InstallSettings::keyName(Setting::ClaveWeb), u"tab\there"_s);
     }
+    const InstallSettings s(ini());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        EXPECT_EQ(s.secret(file, u"campo"_s + QString::number(i)), values[i]) << i;
+    EXPECT_EQ(s.text(Setting::CorreoSoporte), values[3]);
+    EXPECT_EQ(s.text(Setting::NombreColombodromo), u"tab\there"_s);
+    EXPECT_EQ(s.text(Setting::ClaveWeb), u"tab\\there"_s);
 }
 
-// What the previous release wrote for a value it saved, as its code did:
-// backslash escapes without quotes (a control character without a name in
-// octal), quotes only around a value with ";", "," or "=" or a blank at an
-// end.
-QString savedByThePreviousRelease(const QString& t) {
+// What the release that kept a person's lines wrote for a value it saved,
+// as its code did: backslash escapes without quotes (a control character
+// without a name in octal), quotes only around a value with ";", "," or "="
+// or a blank at an end.
+const QHash<char16_t, char>& namedEscapes() {
     static const QHash<char16_t, char> named{{u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'},
                                              {u'\n', 'n'}, {u'\r', 'r'}, {u'\t', 't'},
                                              {u'\v', 'v'}, {u'"', '"'},  {u'\\', '\\'}};
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return named;
+}
+
+bool blank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+QString savedWithBareEscapes(const QString& t) {
     bool quote = !t.isEmpty() && (blank(t.front()) || blank(t.back()));
     QString out = t.startsWith(u'@') ? u"@"_s : QString();
     for (const QChar c : t) {
         quote = quote || c == u';' || c == u',' || c == u'=';
-        if (named.contains(c.unicode()))
-            out += u'\\' + QChar(char16_t(named[c.unicode()]));
+        if (namedEscapes().contains(c.unicode()))
+            out += u'\\' + QChar(char16_t(namedEscapes()[c.unicode()]));
         else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             out += u'\\' + QString::number(c.unicode(), 8);
         else
             out += c;
     }
     return quote ? u'"' + out + u'"' : out;
+}
+
+// What the release after it wrote, as its code did: the text as it stands
+// ("@@" for one starting with "@") unless it holds a backslash, a quote,
+// ";", ",", "=", a control character or a blank at an end; else in quotes
+// with escapes, "\xHHHH" for a control character without a name, a DEL, a
+// hex digit after such an escape and, where the line's UTF-8 would read as
+// CP1252, every character past ASCII.
+QString savedWithQuotedEscapes(const QString& key, const QString& t) {
+    const QString text = t.startsWith(u'@') ? u'@' + t : t;
+    const auto written = [&](bool ascii) -> QString {
+        if (!ascii && (text.isEmpty() || (!blank(text.front()) && !blank(text.back()))) &&
+            std::none_of(text.begin(), text.end(), [](QChar c) {
+                return u"\\\";,="_s.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F;
+            }))
+            return text;
+        QString out = u"\""_s;
+        bool hex = false;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            const bool digit =
+                (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+            if (namedEscapes().contains(u)) {
+                out += u'\\' + QChar(char16_t(namedEscapes()[u]));
+                hex = false;
+            } else if (u < 0x20 || u == 0x7F || (ascii && u > 0x7F) || (hex && digit)) {
+                out += u"\\x"_s + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+                hex = true;
+            } else {
+                out += c;
+                hex = false;
+            }
+        }
+        return out + u'"';
+    };
+    const QString line = key + u'=' + written(false);
+    return text::decodeLine(line.toUtf8()) == line ? line : key + u'=' + written(true);
+}
+
+// What the release before this one wrote: the text as it stands, in
+// quotes when it holds ";", "," or "=" or has a blank at an end; one holding
+// a backslash, a quote, a control character or a tab, or starting with "@",
+// as "@String(...)" with the settings library's escapes (a DEL too, and
+// where the line's UTF-8 would read as CP1252, every character past ASCII).
+QString savedAsString(const QString& key, const QString& t) {
+    const auto written = [&](bool ascii) -> QString {
+        const auto quoted = [](const QString& v, bool quote) {
+            quote = quote || (!v.isEmpty() && (blank(v.front()) || blank(v.back())));
+            return quote ? u'"' + v + u'"' : v;
+        };
+        if (!ascii && !t.startsWith(u'@') && std::none_of(t.begin(), t.end(), [](QChar c) {
+                return c == u'\\' || c == u'"' || c.unicode() < 0x20 || c.unicode() == 0x7F;
+            }))
+            return quoted(
+                t, std::any_of(t.begin(), t.end(), [](QChar c) { return u";,="_s.contains(c); }));
+        QString out;
+        bool quote = false;
+        bool hex = false;
+        for (const QChar c : QString(u"@String("_s + t + u')')) {
+            const char16_t u = c.unicode();
+            quote = quote || u";,="_s.contains(c);
+            const bool digit =
+                (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+            if (hex && digit) {
+                out += u"\\x"_s + QString::number(u, 16);
+                continue;
+            }
+            hex = u == 0 ||
+                  (!namedEscapes().contains(u) && (u < 0x20 || u == 0x7F || (ascii && u > 0x7F)));
+            if (namedEscapes().contains(u))
+                out += u'\\' + QChar(char16_t(namedEscapes()[u]));
+            else if (u == 0)
+                out += u"\\0"_s;
+            else if (hex)
+                out += u"\\x"_s + QString::number(u, 16);
+            else
+                out += c;
+        }
+        return out.startsWith(u' ') || out.endsWith(u' ') || quote ? u'"' + out + u'"' : out;
+    };
+    const QString line = key + u'=' + written(false);
+    return text::decodeLine(line.toUtf8()) == line ? line : key + u'=' + written(true);
+}
+
+// How that release read a value after "=": blanks around it left out; in
+// quotes closed at its end (or before a comment), its escapes read; a text
+// starting "@@" for one starting "@".
+QString readWithQuotedEscapes(QString v) {
+    while (!v.isEmpty() && blank(v.front()))
+        v.remove(0, 1);
+    while (!v.isEmpty() && blank(v.back()))
+        v.chop(1);
+    QString out = v;
+    if (v.startsWith(u'"')) {
+        QString q;
+        bool closed = false;
+        qsizetype i = 1;
+        while (i < v.size() && !closed) {
+            const QChar c = v[i++];
+            if (c == u'"') {
+                closed = v.mid(i).trimmed().isEmpty() || v.mid(i).trimmed().startsWith(u';');
+                break;
+            }
+            if (c != u'\\' || i == v.size()) {
+                q += c;
+                continue;
+            }
+            const QChar e = v[i];
+            const auto named =
+                std::find_if(namedEscapes().keyValueBegin(), namedEscapes().keyValueEnd(),
+                             [&](const auto& n) { return e == QChar(char16_t(n.second)); });
+            bool ok = false;
+            const auto hexAt = [&](qsizetype at) {
+                return at < v.size() && QStringView(v).sliced(at, 1).toUInt(&ok, 16) < 16 && ok;
+            };
+            if (named != namedEscapes().keyValueEnd() || e == u'?' || e == u'\'') {
+                q += named != namedEscapes().keyValueEnd() ? QChar(named->first) : e;
+                ++i;
+            } else if (e == u'x' && hexAt(i + 1)) {
+                ++i;
+                char16_t x = 0;
+                for (int n = 0; n < 4 && hexAt(i); ++n)
+                    x = char16_t(x * 16 + QStringView(v).sliced(i++, 1).toUInt(nullptr, 16));
+                q += QChar(x);
+            } else if (e >= u'0' && e <= u'7') {
+                char16_t o = 0;
+                for (int n = 0; n < 3 && i < v.size() && v[i] >= u'0' && v[i] <= u'7'; ++n)
+                    o = char16_t(o * 8 + (v[i++].unicode() - u'0'));
+                q += QChar(o);
+            } else {
+                q += c;
+            }
+        }
+        if (closed)
+            out = q;
+    }
+    return out.startsWith(u"@@"_s) ? out.mid(1) : out;
+}
+
+// The value of `key` in a file's lines as that release found it: the last
+// line of the key in its section, in any letter case.
+QString foundWithQuotedEscapes(const QStringList& lines, const QString& key) {
+    QString section;
+    QString value = u"(no key)"_s;
+    for (const QString& line : lines) {
+        const QString t = line.trimmed();
+        if (t.startsWith(u'['))
+            section = t.mid(1, t.indexOf(u']') - 1);
+        else if (const qsizetype eq = line.indexOf(u'=');
+                 eq > 0 && !t.startsWith(u';') &&
+                 QString(section + u'/' + line.left(eq).trimmed())
+                         .compare(key, Qt::CaseInsensitive) == 0)
+            value = readWithQuotedEscapes(line.mid(eq + 1));
+    }
+    return value;
 }
 
 // The settings an earlier version saves, each with a text of pieces a
@@ -332,36 +480,61 @@ QString readBack(const InstallSettings& s, const QString& key) {
     return u"(no key)"_s;
 }
 
-// 2,000 files saved by the versions before the previous release (by the
-// settings library, the whole file at each save) and 2,000 the previous
-// release saved (its values beside a person's lines, comments and blanks):
-// every value reads as it was saved, every typed one as typed, and a save
-// keeps them all.
+bool holdsControl(const QString& t) {
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c < u' ' || c == u'\x7F'; });
+}
+
+// 2,000 files saved by each earlier version: by the settings library (the
+// whole file at each save), the same later edited by a person, and by the
+// three releases that wrote their values beside a person's lines, comments
+// and blanks (with bare escapes; in quotes with escapes; as they stand or
+// "@String(...)", with no mark in the file). Every value reads
+// as it was saved (on the lines the person did not touch), every typed one
+// as typed, and a save keeps them all: where the writer put a value with a
+// control character in quotes, as a person types a Windows value, that
+// value may read as typed.
 TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
+    enum Writer { Library, LibraryEdited, BareEscapes, QuotedEscapes, StringForm };
     std::mt19937 random(7919);
     int wrong = 0;
-    for (int file = 0; file < 4000; ++file) {
-        const bool library = file % 2 == 0;
-        bool person = false;
+    for (int file = 0; file < 10000; ++file) {
+        const Writer writer = Writer(file % 5);
         const QList<Saved> saved = someSettings(random);
+        QString touched; // the key of the line a person typed over
         QFile::remove(ini());
-        if (library) {
-            QSettings q(ini(), QSettings::IniFormat);
-            for (const Saved& v : saved)
-                q.setValue(v.key, v.text);
+        if (writer == Library || writer == LibraryEdited) {
+            {
+                QSettings q(ini(), QSettings::IniFormat);
+                for (const Saved& v : saved)
+                    q.setValue(v.key, v.text);
+            }
+            if (writer == LibraryEdited) {
+                QFile saving(ini());
+                ASSERT_TRUE(saving.open(QIODevice::ReadOnly));
+                QStringList lines = QString::fromUtf8(saving.readAll()).split(u'\n');
+                if (!saved.isEmpty()) {
+                    touched = saved[random() % saved.size()].key;
+                    const QString name = touched.mid(touched.lastIndexOf(u'/') + 1);
+                    for (QString& line : lines)
+                        if (line.startsWith(name + u'='))
+                            line = name + u" = C:\\temp\\nuevo"_s;
+                }
+                lines.prepend(u"; editado a mano"_s);
+                lines << u"[Puertos]"_s << u"COM3 = D:\\nuevos\\backup"_s;
+                write((lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+            }
         } else {
             QMap<QString, QStringList> sections;
             for (const Saved& v : saved) {
                 const qsizetype slash = v.key.lastIndexOf(u'/');
+                const QString name = v.key.mid(slash + 1);
                 sections[v.key.left(slash)]
-                    << v.key.mid(slash + 1) + u'=' + savedByThePreviousRelease(v.text);
+                    << (writer == BareEscapes     ? name + u'=' + savedWithBareEscapes(v.text)
+                        : writer == QuotedEscapes ? savedWithQuotedEscapes(name, v.text)
+                                                  : savedAsString(name, v.text));
             }
-            // A person's lines beside them, in three files of four.
-            QByteArray bytes;
-            person = random() % 4;
-            if (person)
-                bytes += "; Ajustes de la instalaci\xc3\xb3n\r\n[Puertos]\r\nCOM3 = "
-                         "D:\\nuevos\\backup\r\n\r\n";
+            QByteArray bytes = "; Ajustes de la instalaci\xc3\xb3n\r\n[Puertos]\r\nCOM3 = "
+                               "D:\\nuevos\\backup\r\n\r\n";
             for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
                 bytes += "[" + it.key().toUtf8() + "]\r\n";
                 for (const QString& line : it.value())
@@ -370,59 +543,71 @@ TEST_F(InstallSettingsTest, AFileAnEarlierVersionSavedReadsAsSaved) {
             }
             write(bytes);
         }
-        const auto check = [&](const InstallSettings& s, const Saved& v) {
-            if (readBack(s, v.key) != v.text) {
-                ADD_FAILURE() << v.key.toStdString() << ": " << readBack(s, v.key).toStdString();
-                ++wrong;
+        const auto check = [&](const InstallSettings& s) {
+            for (const Saved& v : saved) {
+                if (v.key == touched ||
+                    ((writer == QuotedEscapes || writer == LibraryEdited) && holdsControl(v.text)))
+                    continue;
+                if (readBack(s, v.key) != v.text) {
+                    ADD_FAILURE() << v.key.toStdString() << ": "
+                                  << readBack(s, v.key).toStdString();
+                    ++wrong;
+                }
             }
+            if (touched.startsWith(u"Unidades/"_s))
+                wrong += readBack(s, touched) != u"C:\\temp\\nuevo"_s;
+            if (writer != Library)
+                wrong += s.serialDevice(3) != u"D:\\nuevos\\backup"_s;
         };
         const InstallSettings s(ini());
-        for (const Saved& v : saved)
-            check(s, v);
-        if (!library && person)
-            wrong += s.serialDevice(3) != u"D:\\nuevos\\backup"_s;
-        if (library) {
-            EXPECT_EQ(s.readingNote(), QString()) << bytes().toStdString();
-        }
-        if (file % 40 < 2) { // saved by this version, and read again
+        check(s);
+        if (file % 40 < 4) { // saved by this version, and read again
             InstallSettings again(ini());
-            again.setText(Setting::TamanoVentana, u"800x600"_s);
+            again.setSerialDevice(4, u"/dev/ttyS4"_s);
             again.sync();
             const InstallSettings now(ini());
             EXPECT_EQ(now.readingNote(), QString());
-            for (const Saved& v : saved) {
-                if (v.key != InstallSettings::keyName(Setting::TamanoVentana))
-                    check(now, v);
-            }
+            EXPECT_EQ(text::readLines(ini()).first(), InstallSettings::formMark());
+            check(now);
         }
-        ASSERT_EQ(wrong, 0) << (library ? "library " : "previous release ") << file << "\n"
+        ASSERT_EQ(wrong, 0) << "writer " << writer << ", file " << file << "\n"
                             << bytes().toStdString();
     }
 }
 
-// A file that does not say who wrote it, with a person's lines beside the
-// previous release's: a value is read in that release's form only when it
-// is just what the release writes for a text a person would set there, and
-// the start is told which values were read so. Once saved, the file says it
-// is in this version's form, and reads the same.
+// A file that does not say who wrote it: a value is read in an earlier
+// version's form only when it is just what that version writes for a text a
+// person would set there, and the start names each setting read so, with
+// the text taken (a password's not shown). Once saved, the file says it is
+// in this version's form, and reads the same.
 TEST_F(InstallSettingsTest, AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingIsTold) {
+    const QString password = u"la contraseña del reloj web (no se muestra)"_s;
     const struct {
         const char* key; // in [RelojWeb]
         const char* written;
         QString read;
-        bool told; // read in the previous release's form
+        QString told;                // how the start names it; empty: read as typed
+        const char* saved = nullptr; // the line a save writes, when another
     } cases[] = {
-        {"ClaveWeb", "C:\\\\Tirsel", u"C:\\Tirsel"_s, true},
-        {"ClaveWeb", "C:\\Tirsel", u"C:\\Tirsel"_s, false},
-        {"ClaveWeb", "a\\tb", u"a\\tb"_s, false}, // no tab in a password
-        {"DireccionWeb", "D:\\nuevos\\backup", u"D:\\nuevos\\backup"_s, false},
-        {"UsuarioWeb", "\"con\\\\barra; y coma\"", u"con\\barra; y coma"_s, true},
-        {"UsuarioWeb", "tab\\there", u"tab\there"_s, true},
-        {"UsuarioWeb", "con\\\\barra; y coma", u"con\\\\barra; y coma"_s, false},
-        {"UsuarioWeb", "\\\\\\\\servidor\\\\datos", u"\\\\servidor\\datos"_s, true},
-        {"UsuarioWeb", "\\\\servidor\\datos", u"\\\\servidor\\datos"_s, false},
-        {"UsuarioWeb", "@@arroba", u"@arroba"_s, true},
-        {"UsuarioWeb", "@String(a\\\\b)", u"a\\b"_s, false}, // this version's
+        {"ClaveWeb", "C:\\\\Tirsel", u"C:\\Tirsel"_s, password, "ClaveWeb=C:\\Tirsel"},
+        {"ClaveWeb", "\"C:\\\\Tirsel\"", u"C:\\Tirsel"_s, password, "ClaveWeb=C:\\Tirsel"},
+        {"ClaveWeb", "C:\\Tirsel", u"C:\\Tirsel"_s, {}},
+        {"ClaveWeb", "a\\tb", u"a\\tb"_s, {}}, // no tab in a password
+        {"DireccionWeb", "D:\\nuevos\\backup", u"D:\\nuevos\\backup"_s, {}},
+        {"UsuarioWeb", "\"con\\\\barra; y coma\"", u"con\\barra; y coma"_s,
+         u"el usuario del reloj web, \"con\\barra; y coma\""_s, "UsuarioWeb=con\\barra; y coma"},
+        {"UsuarioWeb", "\"\\\\\"", u"\\"_s, u"el usuario del reloj web, \"\\\""_s, "UsuarioWeb=\\"},
+        {"UsuarioWeb", "tab\\there", u"tab\there"_s, u"el usuario del reloj web, \"tab\there\""_s,
+         "UsuarioWeb=@String(tab\\there)"},
+        {"UsuarioWeb", "\"D:\\nuevos\\backup\"", u"D:\\nuevos\\backup"_s, {}},
+        {"UsuarioWeb", "con\\\\barra; y coma", u"con\\\\barra; y coma"_s, {}},
+        {"UsuarioWeb", "\\\\\\\\servidor\\\\datos", u"\\\\servidor\\datos"_s,
+         u"el usuario del reloj web, \"\\\\servidor\\datos\""_s, "UsuarioWeb=\\\\servidor\\datos"},
+        {"UsuarioWeb", "\\\\servidor\\datos", u"\\\\servidor\\datos"_s, {}},
+        {"UsuarioWeb", "@@arroba", u"@arroba"_s, u"el usuario del reloj web, \"@arroba\""_s,
+         "UsuarioWeb=@arroba"},
+        // the release before this one's, which a save writes as typed
+        {"UsuarioWeb", "@String(a\\\\b)", u"a\\b"_s, {}, "UsuarioWeb=a\\b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
@@ -435,9 +620,13 @@ TEST_F(InstallSettingsTest, AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingI
         {
             InstallSettings s(ini());
             EXPECT_EQ(s.text(setting), c.read);
-            EXPECT_EQ(s.readingNote().contains(QString::fromLatin1(c.key) + u" (línea 3)"_s),
-                      c.told)
-                << s.readingNote().toStdString();
+            EXPECT_EQ(
+                s.readingNote(),
+                c.told.isEmpty()
+                    ? QString()
+                    : u"El archivo %1 lo grabó una versión anterior del programa y se ha "
+                      u"leído como ella lo grababa: %2. Si alguno de estos ajustes se "
+                      u"escribió a mano, revíselo."_s.arg(QDir::toNativeSeparators(ini()), c.told));
             EXPECT_EQ(s.readProblemToTell(), s.readingNote());
             s.setText(Setting::TamanoVentana, u"800x600"_s);
             s.sync();
@@ -446,14 +635,85 @@ TEST_F(InstallSettingsTest, AValueThatCouldBeEitherIsReadAsItTellsAndTheReadingI
         EXPECT_EQ(s.text(setting), c.read) << bytes().toStdString();
         EXPECT_EQ(s.readingNote(), QString());
         EXPECT_EQ(text::readLines(ini()).first(), InstallSettings::formMark());
-        // A value that reads alike in every form stays as it was.
-        EXPECT_EQ(bytes().contains(line), !c.told) << bytes().toStdString();
+        EXPECT_TRUE(text::readLines(ini()).contains(QString::fromUtf8(c.saved ? c.saved : line)))
+            << bytes().toStdString();
     }
     // In a file that says it is in this version's form, a value reads as typed.
     write(InstallSettings::formMark().toUtf8() + "\r\n[RelojWeb]\r\nClaveWeb=C:\\\\Tirsel\r\n");
     const InstallSettings s(ini());
     EXPECT_EQ(s.text(Setting::ClaveWeb), u"C:\\\\Tirsel"_s);
     EXPECT_EQ(s.readingNote(), QString());
+}
+
+// Two lines typed by hand, no comment, the keys in order: a value is read
+// as typed where the settings library's reading is no text a person sets
+// there, and nothing is said.
+TEST_F(InstallSettingsTest, TwoLinesTypedByHandReadAsTyped) {
+    const struct {
+        const char* bytes;
+        Setting setting;
+        QString read;
+    } cases[] = {
+        {"[Unidades]\nA=C:\\temp\\nuevo\n", Setting::UnidadA, u"C:\\temp\\nuevo"_s},
+        {"[RelojWeb]\nClaveWeb=ab\\tcd\n", Setting::ClaveWeb, u"ab\\tcd"_s},
+        {"[RelojWeb]\r\nDireccionWeb=\\\\srv\\new\r\n", Setting::DireccionWeb, u"\\\\srv\\new"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        write(c.bytes);
+        const InstallSettings s(ini());
+        EXPECT_EQ(s.text(c.setting), c.read);
+        EXPECT_EQ(s.readingNote(), QString());
+    }
+}
+
+// A file saved from nothing says its form in its first line, holds every
+// value a Windows ini holds as it stands (a drive folder "C:\Tirsel"), and
+// read by the release before this one gives each of them back: 2,000
+// files, each also read back by this version.
+TEST_F(InstallSettingsTest, AFileSavedFromNothingIsAWindowsIniTheVersionBeforeReads) {
+    std::mt19937 random(104729);
+    int wrong = 0;
+    for (int file = 0; file < 2000; ++file) {
+        QList<Saved> saved = someSettings(random);
+        saved.removeIf([](const Saved& v) { return v.key == u"Unidades/C"_s; });
+        saved.append({u"Unidades/C"_s, u"C:\\Tirsel"_s});
+        QFile::remove(ini());
+        {
+            InstallSettings s(ini());
+            for (const Saved& v : saved) {
+                if (v.key.startsWith(u"Claves/"_s)) {
+                    const QString name = v.key.mid(7);
+                    s.setSecret(name.section(u'.', 0, -2), name.section(u'.', -1), v.text);
+                } else {
+                    for (int k = int(Setting::TipoInstalacion); k <= int(Setting::UnidadK); ++k)
+                        if (InstallSettings::keyName(Setting(k)) == v.key)
+                            s.setText(Setting(k), v.text);
+                }
+            }
+            s.sync();
+        }
+        const QStringList lines = text::readLines(ini());
+        ASSERT_EQ(lines.first(), InstallSettings::formMark());
+        ASSERT_TRUE(lines.contains(u"C=C:\\Tirsel"_s)) << bytes().toStdString();
+        const InstallSettings s(ini());
+        for (const Saved& v : saved) {
+            wrong += readBack(s, v.key) != v.text;
+            // What a Windows ini holds as it stands, and that release did not
+            // take for its own form: a text starting with "@" or a quote.
+            if (holdsControl(v.text) || v.text.startsWith(u'@') || v.text.startsWith(u'"') ||
+                (!v.text.isEmpty() &&
+                 (blank(v.text.front()) || blank(v.text.back()) ||
+                  (v.text.size() > 1 && v.text.front() == u'"' && v.text.back() == u'"'))))
+                continue;
+            const QString before = foundWithQuotedEscapes(lines, v.key);
+            if (before != v.text) {
+                ADD_FAILURE() << v.key.toStdString() << ": " << before.toStdString();
+                ++wrong;
+            }
+        }
+        ASSERT_EQ(wrong, 0) << file << "\n" << bytes().toStdString();
+    }
 }
 
 // A save that fails keeps the file as it was and says so, naming it; the
@@ -921,15 +1181,32 @@ TEST(InstallSettingsFullDisk, ASaveSaysThereIsNoRoomAndKeepsTheFile) {
     InstallSettings s(ini);
     s.setText(Setting::UsuarioWeb, u"uno"_s);
     s.sync();
+    // A lock left by a copy that has ended, which taking over needs room for.
+    const QString lockPath = folder + u"/.~tirsel.ini.lock"_s;
+    {
+        QProcess ended;
+        ended.start(QCoreApplication::applicationFilePath(), {u"--gtest_list_tests"_s});
+        ASSERT_TRUE(ended.waitForStarted(-1));
+        const qint64 pid = ended.processId();
+        ASSERT_TRUE(ended.waitForFinished(-1));
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\n" + QCoreApplication::applicationName().toUtf8() +
+                   "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
     testenv::llenarDisco(folder);
     s.setText(Setting::UsuarioWeb, u"dos"_s);
-    try {
-        s.sync();
-        ADD_FAILURE() << "saved on a full disk";
-    } catch (const InstallSettings::SaveError& e) {
-        EXPECT_EQ(e.reason(), u"no queda espacio en el disco"_s);
+    for (const bool deadLock : {true, false}) {
+        SCOPED_TRACE(deadLock ? "with a dead copy's lock" : "without a lock");
+        try {
+            s.sync();
+            ADD_FAILURE() << "saved on a full disk";
+        } catch (const InstallSettings::SaveError& e) {
+            EXPECT_EQ(e.reason(), u"no queda espacio en el disco"_s) << e.reason().toStdString();
+        }
+        EXPECT_EQ(InstallSettings(ini).text(Setting::UsuarioWeb), u"uno"_s);
+        ASSERT_TRUE(QFile::remove(lockPath) || !deadLock);
     }
-    EXPECT_EQ(InstallSettings(ini).text(Setting::UsuarioWeb), u"uno"_s);
     ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
 }
 

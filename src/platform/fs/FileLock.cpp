@@ -64,12 +64,13 @@ FileLock::FileLock(const QString& path) {
     bool foreign = false; // the lock holds no copy's name
     int pause = 1;
     while (!lock.tryLock(0)) {
+        // Why no file can be made there, if that is why, as a write there says it.
+        const auto tryWrite = [&] {
+            WholeFile probe(path);
+            probe.put(QByteArray(512, ' ')); // a file that holds a block, as the write does
+        };
         if (lock.error() != QLockFile::LockFailedError) {
-            // No lock file can be made there: why, as a write there says it.
-            {
-                WholeFile probe(path);
-                probe.put(QByteArray(512, ' ')); // a file that holds a block, as the write does
-            }
+            tryWrite();
             throw WriteError(native, writeProblem(EIO));
         }
         const QFileInfo info(lockPath);
@@ -85,7 +86,9 @@ FileLock::FileLock(const QString& path) {
                 throw WriteError(native, u"su archivo de bloqueo %1 no se puede abrir con los "
                                          u"permisos de este usuario"_s.arg(named));
         } else if ((host.isEmpty() || host == QSysInfo::machineHostName()) && !running(pid)) {
-            // The lock of a copy that ended, which could not be taken over.
+            // The lock of a copy that ended, which could not be taken over:
+            // taking it over makes a file beside it, which a full disk cannot hold.
+            tryWrite();
             throw WriteError(native, u"su archivo de bloqueo %1 lo dejó una copia del programa "
                                      u"que ya ha terminado y no se puede borrar"_s.arg(named));
         }
