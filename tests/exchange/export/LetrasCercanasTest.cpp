@@ -2,6 +2,8 @@
 #include "exchange/export/ClubFichero.h"
 #include "exchange/export/ConcursoNacional.h"
 #include "exchange/export/PlanVuelo.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "platform/db/Reader.h"
 #include "tests/exchange/export/ExportarFixture.h"
 
@@ -126,6 +128,24 @@ TEST_F(LetrasCercanas, EveryExchangeFileWritesTheNearestLetterAndNamesTheRow) {
     db::Reader r = pal().read(u"select snombre from socios where slicencia = 'A75'"_s);
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.text(0), u"ȘTEFAN ŁUKASZ"_s);
+}
+
+// The race file on the disk reads back whole, the member and the race with
+// the letters it was written with.
+TEST_F(LetrasCercanas, TheRaceFileReadsBackWithTheNearestLetters) {
+    const Exportacion x = tir();
+    escribir(state(), x);
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(x.ruta);
+    ASSERT_TRUE(l.ok()) << l.rechazo.toStdString();
+    ASSERT_EQ(l.concursos.size(), 1);
+    EXPECT_EQ(formatos::campoLinea(l.concursos[0].texto, l.fichero->concursos, u"conombre"_s),
+              u"SUELTA STEFAN"_s);
+    QStringList nombres;
+    l.filas.forEach([&](qsizetype n) {
+        nombres << formatos::campoLinea(l.texto(n), l.fichero->datos, u"snombre"_s);
+    });
+    EXPECT_TRUE(nombres.contains(u"STEFAN LUKASZ"_s)) << nombres.join(u'|').toStdString();
+    EXPECT_EQ(l.numeroDatos(), 3);
 }
 
 } // namespace
