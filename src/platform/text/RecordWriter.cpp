@@ -93,8 +93,10 @@ char16_t nearestCp1252(char32_t c) {
 QString fitCp1252(const QString& value, bool* changed) {
     if (changed)
         *changed = false;
-    // Plain ASCII is composed and in the code page as it stands.
-    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    // Plain ASCII, and any text of the code page's characters alone, is
+    // composed and in the code page as it stands.
+    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x80; }) ||
+        std::all_of(value.cbegin(), value.cend(), [](QChar c) { return fitsCp1252(c); }))
         return value;
     QString s = value.normalized(QString::NormalizationForm_C);
     QString out;
