@@ -38,16 +38,15 @@ struct WriteOptions {
 };
 
 // Writes records as lines. Each value is put in the form a CP1252 file holds
-// (fitCp1252), then padded to its
-// width on the side its alignment says and, when it is text, cut to it; a
-// number too wide for its field is refused, save one in its plain text form,
-// which is cut (or, where the options ask, any number, each one noted). Numbers carry the regional
-// decimal mark, dates are day, month and year joined by the regional separator (a text that is no
-// date, such as an entry mask left unfilled, is written as it is and cut), null values are blanks.
-// Line ends would break the file's structure and are written as blanks; so would ";" inside the
-// values of a CSV record that is split at its separators, written as "," (in one whose fields keep
-// their columns only where the field says so). Data lines are filled with blanks to the layout's
-// record length.
+// (fitCp1252), then padded to its width on the side its alignment says and,
+// when it is text, cut to it; a number too wide for its field is refused, save one in its plain
+// text form, which is cut (or, where the options ask, any number, each one noted). Numbers carry
+// the regional decimal mark, dates are day, month and year joined by the regional separator (a text
+// that is no date, such as an entry mask left unfilled, is written as it is and cut), null values
+// are blanks. Line ends would break the file's structure and are written as blanks; so would ";"
+// inside the values of a CSV record that is split at its separators, written as "," (in one whose
+// fields keep their columns only where the field says so). Data lines are filled with blanks to the
+// layout's record length.
 class RecordWriter {
 public:
     explicit RecordWriter(RecordLayout layout, WriteOptions options = {});
@@ -100,7 +99,6 @@ private:
     const RecordWriter& w_;
     QList<QString> texts_;
     QList<QString> empty_; // each field's text without a value
-
     bool sequential_ = false;
     qsizetype length_ = 0;
     QString line_;
