@@ -169,17 +169,17 @@ bool ascii(QByteArrayView t) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The options of every census file: a number wider than its column is cut
-// and noted in `recortes`.
+// The options of every census file: a number wider than its column is cut,
+// and a letter the code page lacks written as the nearest, noted in
+// `recortes`.
 text::WriteOptions opciones(const EntornoCenso& e, bool csv, Recortes& recortes) {
     text::WriteOptions o;
     o.regional = e.regional;
-    o.cutNumbers = recortes.lista();
     if (csv) {
         o.style = text::RecordStyle::Csv;
         o.separatorAfterLast = false;
     }
-    return o;
+    return recortes.en(o);
 }
 
 // A pigeon's owner, from the member whose trimmed licence is its psocio.

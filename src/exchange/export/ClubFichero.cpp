@@ -52,10 +52,7 @@ FicheroCenso exportarClubes(db::Database& pal, const EntornoCenso& e, const Peti
     }
     const text::RecordLayout& l = formatos::ficheroClubes();
     Recortes recortes;
-    text::WriteOptions o;
-    o.regional = e.regional;
-    o.cutNumbers = recortes.lista();
-    const text::RecordWriter w(l, o);
+    const text::RecordWriter w(l, recortes.en({.regional = e.regional}));
     const bool conRegistro = vb::Val(e.confano) > 2020;
     QStringList lineas{w.captionLine()};
     db::Reader rd = pal.read(sql, valores);

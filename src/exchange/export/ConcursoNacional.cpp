@@ -359,7 +359,10 @@ struct Nombres {
     Ultimo<QHash<QString, QString>> federacion{federaciones};
 };
 
-text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitud) {
+// A writer of text columns; a letter the code page lacks is written as the
+// nearest and noted in `recortes`.
+text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitud,
+                            Recortes& recortes) {
     text::RecordLayout l;
     for (const Columna& c : columnas) {
         text::Field f(QString::fromUtf16(c.titulo), c.ancho, c.alineacion);
@@ -368,13 +371,7 @@ text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitu
         l.add(f);
     }
     l.withRecordLength(longitud);
-    return text::RecordWriter(l, text::WriteOptions{text::RecordStyle::Fixed, true, {}});
-}
-
-// A pigeon row as a message names it: its race, member's licence and ring.
-QString filaNacional(const QString& codigo, const QString& socio, const QString& anilla) {
-    return u"concurso " % codigo.trimmed() % u", licencia " % socio.trimmed() % u", anilla " %
-           anilla.trimmed();
+    return text::RecordWriter(l, recortes.en({text::RecordStyle::Fixed, true, {}}));
 }
 
 // A line of texts, one per field.
@@ -599,7 +596,7 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
                                             {u"MC", 1, text::Align::Left, u"C"},
                                             {u"TSoc", 4},
                                             {u"TPal", 4}},
-                                           155);
+                                           155, recortes);
     lineas << wc.captionLine();
     const QDate suelta = porCarrera(pal, v.codigo, recortes, x.mensajes, p, [&](const Valor& c) {
         const QString dias = plano(c(u"codias"_s), e), socios = plano(c(u"consocios"_s), e),
@@ -628,7 +625,7 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
                                             {u"Comproba", 8},
                                             {u"DiaLLegada", 10},
                                             {u"Distanc", 7}},
-                                           237);
+                                           237, recortes);
     lineas << wd.captionLine();
     const int total = static_cast<int>(cuantas(pal, u"coldeta"_s, u"codigo"_s, v.codigo));
     if (total == 0) {
@@ -676,7 +673,7 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
             lineas << l.line();
             recortes.numero(wd, 11, distancia);
             recortes.anotar(x.mensajes, [&]() -> QString {
-                return filaNacional(c.texto(cCodigo), c.texto(cSocio), c.texto(cAnilla));
+                return filaPaloma(c.texto(cCodigo), c.texto(cSocio), c.texto(cAnilla));
             });
             paso(p, ++n, total);
         }
@@ -719,14 +716,14 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
                                             {u"Amanecer", 8},
                                             {u"Atardede", 8},
                                             {u"CodigoCoc", 9}},
-                                           155);
+                                           155, recortes);
     const text::RecordWriter w2 = escritor({{u"*", 1},
                                             {u"NombreSuelta", 20},
                                             {u"Ordenada", 11},
                                             {u"Abscisa", 11},
                                             {u"Latitud", 11},
                                             {u"Lonjitud", 11}},
-                                           155);
+                                           155, recortes);
     const text::RecordWriter w3 = escritor({{u"*", 1},
                                             {u"FechaSelt", 10},
                                             {u"lsuelta", 20},
@@ -740,7 +737,7 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
                                             {u"DI", 2, text::Align::Right},
                                             {u"Distanc", 7, text::Align::Right},
                                             {u"Car", 235 - 117, text::Align::Left, u"Car"}},
-                                           235);
+                                           235, recortes);
     lineas << w1.captionLine();
     QString fechaSuelta, nombreSuelta, ordenada, abcisa;
     const QDate suelta = porCarrera(pal, v.codigo, recortes, x.mensajes, p, [&](const Valor& c) {
@@ -759,6 +756,7 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
     });
     lineas << w2.captionLine();
     lineas << linea(w2, {u"2"_s, nombreSuelta, ordenada, abcisa, QString(), QString()});
+    recortes.anotar(x.mensajes, [&]() -> QString { return u"concurso "_s + v.codigo.trimmed(); });
     estado(p, u"Datos Concursos"_s);
     lineas << w3.captionLine();
     const int total = static_cast<int>(cuantas(pal, u"coldeta"_s, u"codigo"_s, v.codigo));
@@ -818,7 +816,7 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
             lineas << l.line();
             recortes.numero(w3, 11, distancia);
             recortes.anotar(x.mensajes, [&]() -> QString {
-                return filaNacional(v.codigo, c.texto(cSocio), c.texto(cAnilla));
+                return filaPaloma(v.codigo, c.texto(cSocio), c.texto(cAnilla));
             });
             paso(p, ++n, total);
         }
@@ -920,7 +918,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
                                             {u"Trema", 5},
                                             {u"Pt--", 4},
                                             {u"Provincia", 25, text::Align::Left, u"Provincia"}},
-                                           150);
+                                           150, recortes);
     lineas << wc.captionLine();
     // The club conditions: the club's row, or without a club the race's first.
     QString ps, tice, trema;
@@ -970,7 +968,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
                                                 {u"OrP", 3},
                                                 {u"LicNa", 10},
                                                 {u"Licre", 10}},
-                                               150);
+                                               150, recortes);
         lineas << wd.captionLine();
         db::Params params{codigo};
         params.append(extra);
@@ -1023,7 +1021,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
             recortes.numero(wd, 8, orden);
             recortes.numero(wd, 10, puesto);
             recortes.anotar(x.mensajes, [&]() -> QString {
-                return filaNacional(c.texto(cCodigo), c.texto(cSocio), c.texto(cAnilla));
+                return filaPaloma(c.texto(cCodigo), c.texto(cSocio), c.texto(cAnilla));
             });
             paso(p, n, filas);
         }

@@ -229,10 +229,10 @@ template <class Hacer> void anadir(Lineas& lineas, Hacer&& hacer) {
     }
 }
 
-// A pigeon row as a message names it: its race, member's licence and ring.
+// A pigeon row of the reader as a message names it.
 QString filaDe(const db::Reader& r, int codigo, int socio, int anilla) {
-    const auto de = [&r](int i) { return i < 0 ? QString() : r.text(i).trimmed(); };
-    return u"concurso %1, licencia %2, anilla %3"_s.arg(de(codigo), de(socio), de(anilla));
+    const auto de = [&r](int i) { return i < 0 ? QString() : r.text(i); };
+    return filaPaloma(de(codigo), de(socio), de(anilla));
 }
 
 // The race line of the current row of `concurso`, current or short-code set.
@@ -655,7 +655,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
         return *x;
     const FicheroConcurso& f = formatos::ficheroConcurso(JuegoColumnas::Actual);
     Recortes recortes;
-    const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional, recortes.lista()};
+    const text::WriteOptions o = recortes.en({text::RecordStyle::Fixed, true, e.regional});
     QStringList lista;
     Lineas lineas(salida, lista);
     QStringList mensajes;
@@ -801,7 +801,7 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
         return *x;
     const FicheroConcurso& f = formatos::ficheroConcurso(JuegoColumnas::CodigoCorto);
     Recortes recortes;
-    const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional, recortes.lista()};
+    const text::WriteOptions o = recortes.en({text::RecordStyle::Fixed, true, e.regional});
     const QString parte =
         ranura((ranura(todos(v) ? u"T"_s : clave(v.codigo), 5) + v.club).toUpper(), 9);
     const QString nombre = u"AConc"_s + fs::nombreSeguro(parte) + u".Tir"_s;
@@ -866,7 +866,9 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
     Exportacion x =
         empezar(e, v, prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".csv"_s, salida);
     Lineas lineas(salida, x.lineas);
-    const text::RecordWriter w(formatos::concursoCsv(), formatos::opcionesConcursoCsv(e.regional));
+    Recortes recortes;
+    const text::RecordWriter w(formatos::concursoCsv(),
+                               recortes.en(formatos::opcionesConcursoCsv(e.regional)));
     if (!vista.palomas.empty()) {
         const QHash<QString, Club> clubes = leerClubes(pal);
         const QString ano = QString::number(e.hoy.year()).rightJustified(4, u'0');
@@ -891,6 +893,7 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
             r.set(u"cnombre"_s, cl ? texto(cl->cnombre) : QString());
             r.set(u"linea"_s, ++n);
             anadir(lineas, [&] { return w.line(r); });
+            recortes.anotar(x.mensajes, [&] { return filaPaloma(codigo, fila.tag, col.value(4)); });
             paso(p, n, maximo);
         }
     }

@@ -135,12 +135,12 @@ Exportacion exportarPlanVuelo(db::Database& pal, const Entorno& e, const Peticio
     Exportacion x;
     x.nombre = nombrePlan(p.zona, e.confano, p.csv);
     x.ruta = fs::destino(p.destino, x.nombre);
-    // A number wider than its column is cut and named with its race.
+    // A number wider than its column is cut, and a letter the code page
+    // lacks written as the nearest, named with its race.
     Recortes recortes;
-    text::WriteOptions o = p.csv ? formatos::opcionesConcursoCsv(e.regional)
-                                 : text::WriteOptions{.regional = e.regional};
-    o.cutNumbers = recortes.lista();
-    const text::RecordWriter w(p.csv ? formatos::planVueloCsv() : formatos::planVuelo(), o);
+    const text::RecordWriter w(p.csv ? formatos::planVueloCsv() : formatos::planVuelo(),
+                               recortes.en(p.csv ? formatos::opcionesConcursoCsv(e.regional)
+                                                 : text::WriteOptions{.regional = e.regional}));
     // Each ticked code's line from the first race of that code, built only
     // for the races ticked.
     QSet<QString> buscadas;

@@ -1,8 +1,10 @@
 #pragma once
 
-// The numbers a race file writer cut to their columns, each named in the
-// closing messages with the row it came from, so that no value is changed
-// without a word.
+// What an exchange file writer wrote otherwise than it stands, each named in
+// the closing messages with the row it came from, so that no value is
+// changed without a word: the numbers cut to their columns, and the texts
+// holding letters a CP1252 file lacks, written with the nearest ones it
+// holds (the database keeps them as typed).
 
 #include "platform/text/RecordWriter.h"
 
@@ -12,10 +14,28 @@
 
 namespace exportar {
 
+// A pigeon row as the messages name it: its race, member's licence and ring.
+inline QString filaPaloma(const QString& codigo, const QString& socio, const QString& anilla) {
+    return u"concurso " % codigo.trimmed() % u", licencia " % socio.trimmed() % u", anilla " %
+           anilla.trimmed();
+}
+
+// A text written with the nearest letters the code page holds, as the
+// messages name it with its row (and its field, where it has one).
+inline QString letrasCambiadas(const QString& donde, const text::ChangedText& c) {
+    return u"Letras cambiadas en " % donde %
+           (c.field.isEmpty() ? QString() : QString(u", campo " % c.field)) % u": \"" %
+           c.whole.trimmed() % u"\" escrito \"" % c.written.trimmed() % u'"';
+}
+
 class Recortes {
 public:
-    // Where a RecordWriter notes the numbers it cuts (WriteOptions).
-    QList<text::CutNumber>* lista() { return &nuevos_; }
+    // The options `o` of a RecordWriter whose changes are noted here.
+    text::WriteOptions en(text::WriteOptions o) {
+        o.cutNumbers = &nuevos_;
+        o.nearLetters = &letras_;
+        return o;
+    }
     // A number `valor` laid into field `campo` of `w` as a text, noted when
     // the field is narrower.
     void numero(const text::RecordWriter& w, qsizetype campo, const QString& valor) {
@@ -23,20 +43,24 @@ public:
         if (f.width != text::Field::kAsWide && valor.size() > f.width)
             nuevos_.append({f.name, valor, valor.left(f.width)});
     }
-    // The numbers the last line cut, named with `donde()` ("concurso R1,
+    // What the last line changed, named with `donde()` ("concurso R1,
     // anilla 24-1"), into `mensajes`.
     template <class Donde> void anotar(QStringList& mensajes, Donde&& donde) {
-        if (nuevos_.isEmpty())
+        if (nuevos_.isEmpty() && letras_.isEmpty())
             return;
         const QString d = donde();
-        for (const text::CutNumber& c : nuevos_)
+        for (const text::ChangedText& c : nuevos_)
             mensajes << u"Recortado en " % d % u", campo " % c.field % u": \"" % c.whole %
                             u"\" escrito \"" % c.written % u'"';
+        for (const text::ChangedText& c : letras_)
+            mensajes << letrasCambiadas(d, c);
         nuevos_.clear();
+        letras_.clear();
     }
 
 private:
-    QList<text::CutNumber> nuevos_;
+    QList<text::ChangedText> nuevos_;
+    QList<text::ChangedText> letras_;
 };
 
 } // namespace exportar

@@ -112,8 +112,8 @@ QString mensajeFichero(const text::FileError& e) {
 void avisarRecortes(ui::Dialogs& d, const QStringList& recortes) {
     if (recortes.isEmpty())
         return;
-    d.message(u"Valores recortados a su columna:\n"_s + recortes.join(u'\n'), ui::Buttons::Ok,
-              ui::Icon::Information, u"Aviso"_s);
+    d.message(u"Valores cambiados al escribir el fichero:\n"_s + recortes.join(u'\n'),
+              ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
 }
 
 } // namespace exportar

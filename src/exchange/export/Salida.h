@@ -103,8 +103,9 @@ inline constexpr char16_t kSinDisco[] = u"Unidad A sin Disco";
 // then why (after a drive letter alone, "Z: la unidad...", one colon).
 QString mensajeFichero(const text::FileError& e);
 
-// The numbers a file written had cut to their columns (Recortes), said in
-// one message by a window with no list of closing words; nothing when none.
+// The values a file written holds otherwise (Recortes: numbers cut to their
+// columns, letters written as the nearest the code page holds), said in one
+// message by a window with no list of closing words; nothing when none.
 void avisarRecortes(ui::Dialogs& d, const QStringList& recortes);
 
 } // namespace exportar

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
+#include "exchange/export/Salida.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "exchange/utilities/CodigoFichero.h"
@@ -239,6 +240,7 @@ void CcConA::Command1_Click() {
             s.NombreFichero = c.nombreNuevo;
             List1->currentItem()->setText(c.nombreNuevo);
             Text5->setText(u"Proceso Termimado"_s + formatos::lineasCortas(c.cortas));
+            exportar::avisarRecortes(*s.services.dialogs, c.letras);
         }
         if (!c.error.isEmpty()) {
             s.services.dialogs->aviso(c.error);

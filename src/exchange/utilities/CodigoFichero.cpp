@@ -1,9 +1,11 @@
 #include "exchange/utilities/CodigoFichero.h"
 
+#include "exchange/export/Recortes.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "platform/fs/Destino.h"
 #include "platform/fs/Files.h"
+#include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
 
 #include <QFileInfo>
@@ -91,35 +93,64 @@ qsizetype codigosDe(const formatos::LecturaConcurso& leido) {
     return codigos.size();
 }
 
-// The lines of the file under the new code, each given to `poner` in order:
-// the race header as it stands, the fixed captions of the club and basket
+// The lines of the file under the new code, each given to `poner` in order
+// with the layout of its record (none for a caption or the end line): the
+// race header as it stands, the fixed captions of the club and basket
 // sections, the pigeon rows' caption of the current layout (an older layout
 // keeps its own), and the end line of today. The pigeon rows are read from
 // the file again one by one, so no copy of the file is held.
 void reescribir(const formatos::LecturaConcurso& leido, const QString& codigo, const QString& letra,
                 const QDate& hoy, QChar separador,
-                const std::function<void(const QString&)>& poner) {
+                const std::function<void(const QString&, const text::RecordLayout*)>& poner) {
     const QString nuevo = codigo.trimmed();
     const formatos::FicheroConcurso& f = *leido.fichero;
-    poner(leido.texto(1));
+    poner(leido.texto(1), nullptr);
     for (const formatos::Linea& x : leido.concursos) {
         poner(conCoeficienteNacional(conCodigo(x.texto, f.concursos, nuevo, letra, u"conasofe"_s),
-                                     f.concursos, u"conasofe"_s));
+                                     f.concursos, u"conasofe"_s),
+              &f.concursos);
     }
     const auto seccion = [&](const QList<formatos::Linea>& lineas, const text::RecordLayout& l) {
         for (const formatos::Linea& x : lineas)
-            poner(conCodigo(x.texto, l, nuevo, letra, {}));
+            poner(conCodigo(x.texto, l, nuevo, letra, {}), &l);
     };
-    poner(cabeceraPalclub);
+    poner(cabeceraPalclub, nullptr);
     seccion(leido.palclub, f.palclub);
-    poner(leido.juego == formatos::JuegoFichero::Actual ? cabeceraPalomas : leido.cabeceraFilas);
+    poner(leido.juego == formatos::JuegoFichero::Actual ? cabeceraPalomas : leido.cabeceraFilas,
+          nullptr);
     for (const qsizetype n : leido.filas)
-        poner(conCodigo(leido.texto(n), f.datos, nuevo, letra, u"nasofe"_s));
+        poner(conCodigo(leido.texto(n), f.datos, nuevo, letra, u"nasofe"_s), &f.datos);
     // An older file without baskets still gets their caption.
-    poner(cabeceraCestas);
+    poner(cabeceraCestas, nullptr);
     seccion(leido.cestas, f.cestas);
     poner(u'*' + dosCifras(hoy.day()) + separador + dosCifras(hoy.month()) + separador +
-          dosCifras(hoy.year() % 100));
+              dosCifras(hoy.year() % 100),
+          nullptr);
+}
+
+// What a line `leida` written as `escrita`, with letters the code page
+// lacks written as the nearest, changed: each field of its record (`l`)
+// named with its row, the pigeon row by its ring, any other by the race; a
+// line of no record whole, by its number.
+void anotarLetras(QStringList& notas, const QString& leida, const QString& escrita,
+                  const text::RecordLayout* l, const QString& codigo, qsizetype numero) {
+    if (!l) {
+        notas << exportar::letrasCambiadas(u"la l\u00ednea "_s + QString::number(numero),
+                                           {QString(), leida, escrita});
+        return;
+    }
+    const auto campo = [&](const QString& linea, const QString& nombre) {
+        return l->indexOf(nombre) < 0 ? QString() : formatos::campoLinea(linea, *l, nombre);
+    };
+    const QString donde =
+        l->indexOf(u"anilla"_s) >= 0
+            ? exportar::filaPaloma(codigo, campo(leida, u"socio"_s), campo(leida, u"anilla"_s))
+            : u"concurso "_s + codigo.trimmed();
+    for (const text::Field& f : l->fields()) {
+        const QString antes = campo(leida, f.name), despues = campo(escrita, f.name);
+        if (antes != despues)
+            notas << exportar::letrasCambiadas(donde, {f.name, antes, despues});
+    }
 }
 
 // The reader's refusal of the chosen file, told as a change that did not
@@ -220,6 +251,7 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
         nuevo = local;
     }
     const qsizetype cortas = leido.cortas.size();
+    QStringList letras;
     // Written aside and put in place only once whole: a failed write leaves
     // whatever stood under that name as it was.
     try {
@@ -231,14 +263,20 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
         }
         text::TextFileWriter escrito(nuevo);
         reescribir(leido, codigo, letra, hoy, separador,
-                   [&](const QString& linea) { escrito.writeLine(linea); });
+                   [&](const QString& linea, const text::RecordLayout* l) {
+                       bool cambiada = false;
+                       const QString escrita = text::fitCp1252(linea, &cambiada);
+                       escrito.writeLine(escrita);
+                       if (cambiada)
+                           anotarLetras(letras, linea, escrita, l, codigo, escrito.lineCount());
+                   });
         // The file is let go before the new one takes its place.
         leido = {};
         escrito.close();
     } catch (const text::FileError& e) {
         return {QString::fromUtf8(e.what()), {}, {}};
     }
-    CambioFichero c{{}, nuevo, QFileInfo(nuevo).fileName(), cortas};
+    CambioFichero c{{}, nuevo, QFileInfo(nuevo).fileName(), cortas, std::move(letras)};
     QString porque;
     if (!mismo && !files.removeFile(local, &porque)) {
         c.error = u"Se ha escrito "_s + c.nombreNuevo + u", pero no se pudo borrar el fichero "_s +

@@ -45,12 +45,15 @@ QString nombreFicheroNuevo(const QString& nombre, const QString& codigo);
 // then written whole to its new name (a file made aside and put in place
 // only once complete), and the chosen file deleted only then (a new name
 // that is the chosen one, letter case aside, replaces it). `error` says why
-// nothing was written, naming the file; `ruta` is then untouched.
+// nothing was written, naming the file; `ruta` is then untouched. A letter
+// the code page lacks (a file saved in UTF-8) is written as the nearest one
+// it holds, and each field so written named in `letras`.
 struct CambioFichero {
     QString error;
     QString nuevo;        // path of the file written
     QString nombreNuevo;  // its name
     qsizetype cortas = 0; // lines read without their trailing blanks
+    QStringList letras{}; // the fields written with the nearest letters, named
 };
 CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
                                    const QString& codigo, const QString& letra, const QDate& hoy,

@@ -48,9 +48,55 @@ bool isEmpty(const QVariant& value) {
 
 } // namespace
 
-QString fitCp1252(const QString& value) {
-    // Plain ASCII is composed and in the code page as it stands.
-    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+namespace {
+
+// Letters with no decomposition to take marks off, as the letter they are
+// written as where a file cannot hold them.
+constexpr std::pair<char16_t, char16_t> kPlainLetters[] = {
+    {u'Đ', u'D'}, {u'đ', u'd'}, {u'Ħ', u'H'}, {u'ħ', u'h'}, {u'ı', u'i'}, {u'ĸ', u'k'},
+    {u'Ł', u'L'}, {u'ł', u'l'}, {u'Ŋ', u'N'}, {u'ŋ', u'n'}, {u'Ŧ', u'T'}, {u'ŧ', u't'},
+    {u'ƀ', u'b'}, {u'Ɓ', u'B'}, {u'Ɔ', u'O'}, {u'Ɖ', u'D'}, {u'Ɗ', u'D'}, {u'Ɛ', u'E'},
+    {u'Ɨ', u'I'}, {u'Ƙ', u'K'}, {u'ƙ', u'k'}, {u'Ɲ', u'N'}, {u'Ʋ', u'V'}, {u'Ƴ', u'Y'},
+    {u'ƴ', u'y'}, {u'Ƶ', u'Z'}, {u'ƶ', u'z'}, {u'Ǥ', u'G'}, {u'ǥ', u'g'}, {u'Ƀ', u'B'},
+    {u'ɓ', u'b'}, {u'ɔ', u'o'}, {u'ɖ', u'd'}, {u'ɗ', u'd'}, {u'ɛ', u'e'}, {u'ɨ', u'i'},
+    {u'ɲ', u'n'}, {u'ʋ', u'v'}, {u'ẞ', u'ß'}, {u'‐', u'-'}, {u'‑', u'-'}, {u'−', u'-'},
+};
+
+char16_t plainLetter(char32_t c) {
+    for (const auto& [letter, plain] : kPlainLetters)
+        if (letter == c)
+            return plain;
+    return 0;
+}
+
+// The nearest character to `c` a CP1252 file holds, 0 where none is near.
+char16_t nearestCp1252(char32_t c) {
+    if (const char16_t p = plainLetter(c))
+        return p;
+    const QString d = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    if (d.isEmpty() || d.front().isMark() || d.front().isSurrogate())
+        return 0;
+    const QChar base = d.front();
+    if (!fitsCp1252(base))
+        return plainLetter(base.unicode());
+    // The letter with one of its marks, where the code page has it so.
+    for (qsizetype i = 1; i < d.size(); ++i) {
+        const QString one = QString(QString(base) + d[i]).normalized(QString::NormalizationForm_C);
+        if (one.size() == 1 && fitsCp1252(one.front()))
+            return one.front().unicode();
+    }
+    return base.unicode();
+}
+
+} // namespace
+
+QString fitCp1252(const QString& value, bool* changed) {
+    if (changed)
+        *changed = false;
+    // Plain ASCII, and any text of the code page's characters alone, is
+    // composed and in the code page as it stands.
+    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x80; }) ||
+        std::all_of(value.cbegin(), value.cend(), [](QChar c) { return fitsCp1252(c); }))
         return value;
     QString s = value.normalized(QString::NormalizationForm_C);
     QString out;
@@ -61,9 +107,13 @@ QString fitCp1252(const QString& value) {
             out += c;
             continue;
         }
-        out += u'?';
+        char32_t code = c.unicode();
         if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
-            ++i;
+            code = QChar::surrogateToUcs4(c, s[++i]);
+        const char16_t near = nearestCp1252(code);
+        out += near ? QChar(near) : QChar(u'?');
+        if (changed)
+            *changed = true;
     }
     return out;
 }
@@ -137,7 +187,7 @@ namespace {
 // A field's text as the line holds it, before padding: line ends (and where
 // `comma` says, ";") replaced, cut to the field or, when it is a number,
 // refused unless `cuts` takes it (every number cut is noted there).
-void fitToField(QString& t, const Field& f, bool comma, QList<CutNumber>* cuts) {
+void fitToField(QString& t, const Field& f, bool comma, QList<ChangedText>* cuts) {
     const bool breaks = std::any_of(t.cbegin(), t.cend(), [comma](QChar c) {
         return c == u'\r' || c == u'\n' || (comma && c == u';');
     });
@@ -161,10 +211,16 @@ void fitToField(QString& t, const Field& f, bool comma, QList<CutNumber>* cuts) 
     }
 }
 
+// A field's text as the line holds it, noted where it holds letters written
+// otherwise and the options ask.
 QString fieldText(const Field& f, const QVariant& v, const WriteOptions& o, bool comma) {
-    QString t = fitCp1252(RecordWriter::valueText(
-        f, isEmpty(v) && f.defaultValue.isValid() ? f.defaultValue : v, o.regional));
+    const QString whole = RecordWriter::valueText(
+        f, isEmpty(v) && f.defaultValue.isValid() ? f.defaultValue : v, o.regional);
+    bool changed = false;
+    QString t = fitCp1252(whole, &changed);
     fitToField(t, f, comma, o.cutNumbers);
+    if (changed && o.nearLetters)
+        o.nearLetters->append({f.name, whole, t});
     return t;
 }
 

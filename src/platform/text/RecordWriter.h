@@ -12,9 +12,11 @@ struct Regional {
     QChar date = u'/';
 };
 
-// A number too wide for its field, cut to it: the field, the number's text
-// whole and as the line holds it.
-struct CutNumber {
+// A value the line holds otherwise than it was given: the field, the value's
+// text whole and as the line holds it. A number too wide for its field, cut
+// to it; a text with letters the code page lacks, written with the nearest
+// ones it holds.
+struct ChangedText {
     QString field;
     QString whole;
     QString written;
@@ -28,20 +30,23 @@ struct WriteOptions {
     // Where given, a number too wide for its field is cut to the field as a
     // text is, and noted here, instead of refused (one in its plain text
     // form, cut in any case, is noted too).
-    QList<CutNumber>* cutNumbers = nullptr;
+    QList<ChangedText>* cutNumbers = nullptr;
+    // Where given, each value holding a letter the code page lacks, written
+    // as the nearest one it holds (or "?"), is noted here as it is put in its
+    // field: a LineWriter's field kept for many lines is noted once.
+    QList<ChangedText>* nearLetters = nullptr;
 };
 
 // Writes records as lines. Each value is put in the form a CP1252 file holds
-// (composed, a character the code page lacks as one "?"), then padded to its
-// width on the side its alignment says and, when it is text, cut to it; a
-// number too wide for its field is refused, save one in its plain text form,
-// which is cut (or, where the options ask, any number, each one noted). Numbers carry the regional
-// decimal mark, dates are day, month and year joined by the regional separator (a text that is no
-// date, such as an entry mask left unfilled, is written as it is and cut), null values are blanks.
-// Line ends would break the file's structure and are written as blanks; so would ";" inside the
-// values of a CSV record that is split at its separators, written as "," (in one whose fields keep
-// their columns only where the field says so). Data lines are filled with blanks to the layout's
-// record length.
+// (fitCp1252), then padded to its width on the side its alignment says and,
+// when it is text, cut to it; a number too wide for its field is refused, save one in its plain
+// text form, which is cut (or, where the options ask, any number, each one noted). Numbers carry
+// the regional decimal mark, dates are day, month and year joined by the regional separator (a text
+// that is no date, such as an entry mask left unfilled, is written as it is and cut), null values
+// are blanks. Line ends would break the file's structure and are written as blanks; so would ";"
+// inside the values of a CSV record that is split at its separators, written as "," (in one whose
+// fields keep their columns only where the field says so). Data lines are filled with blanks to the
+// layout's record length.
 class RecordWriter {
 public:
     explicit RecordWriter(RecordLayout layout, WriteOptions options = {});
@@ -100,7 +105,12 @@ private:
 };
 
 // A value in the characters a CP1252 file can hold, one for one: composed
-// first, each character the code page lacks (an emoji: one) as "?".
-QString fitCp1252(const QString& value);
+// first, then each character the code page lacks as the nearest letter it
+// holds: the letter without the marks the code page has no room for ("Ș"
+// "S", "ệ" "ê", a full-width "Ａ" "A"), or for a letter with none to take
+// off, the plain one it is written as ("Ł" "L", "Đ" "D", "ı" "i"); "?" where
+// none is near (a Greek or Chinese letter, an emoji: one). `changed`, where
+// given, tells whether any character was written so.
+QString fitCp1252(const QString& value, bool* changed = nullptr);
 
 } // namespace text

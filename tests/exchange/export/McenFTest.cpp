@@ -162,6 +162,27 @@ TEST_F(VentanaCenso, AMemberExportWritesTheTickedRowsAndSaysItEnded) {
     EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
 }
 
+// A name with letters the file cannot hold is written with the nearest
+// ones, and the closing words name the member and the letters.
+TEST_F(VentanaCenso, ANameOutsideTheCodePageIsWrittenNearAndNamed) {
+    socio(u"10"_s, u"0001"_s, {{u"snombre"_s, u"ȘTEFAN ŁUKASZ"_s}});
+    auto w = abrir(u"Exportar Socios"_s);
+    teclear(*w, u"0001"_s);
+    destino(*w, salida());
+    QTest::mouseClick(boton(*w, u"Command3"_s), Qt::LeftButton);
+    ASSERT_EQ(claves(*w), QStringList{u"10"_s});
+    dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes);
+    dialogs()
+        .expectMessage(u"Valores cambiados al escribir el fichero:\nLetras cambiadas en socio "
+                       u"10, campo snombre: \"ȘTEFAN ŁUKASZ\" escrito \"STEFAN LUKASZ\""_s)
+        .title(u"Aviso"_s);
+    QTest::mouseClick(boton(*w, u"Command1"_s), Qt::LeftButton);
+    const QStringList lineas = text::readLines(salida() + u"SOCIOS260001.TIR"_s);
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[1].left(40), u"10        STEFAN LUKASZ                 "_s);
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+}
+
 TEST_F(VentanaCenso, CodesThatNameNoClubOrZoneAreRefused) {
     auto w = abrir(u"Exportar Socios"_s);
     dialogs().expectMessage(u" Club Inexistente "_s).title(u"Aviso"_s);

@@ -225,6 +225,26 @@ TEST_F(MclasFTest, GrabarWritesTheFileOnceAsked) {
     EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
 }
 
+// A member's name the file cannot hold whole is written with the nearest
+// letters and named in the list, with his race, licence and ring.
+TEST_F(MclasFTest, ANameOutsideTheCodePageIsWrittenNearAndListed) {
+    pal().execute(u"update socios set snombre = 'ȘTEFAN ŁUKASZ' where slicencia = 'A75'"_s);
+    abrir();
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    carrera(u"R1"_s);
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    QTest::mouseClick(c<QPushButton>(u"Command1"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensajes(), (QStringList{u"Cuncurso Grabado"_s,
+                                       u"Letras cambiadas en concurso R1, licencia A75, anilla "
+                                       u"24-0000001, campo snombre: \"ȘTEFAN ŁUKASZ\" escrito "
+                                       u"\"STEFAN LUKASZ\""_s,
+                                       u"AConcR1    12  .Tir"_s}));
+    const QStringList lineas = text::readLines(datos() + u"AConcR1    12  .Tir"_s);
+    EXPECT_EQ(lineas.size(), 13);
+    EXPECT_EQ(lineas.filter(u"STEFAN LUKASZ"_s).size(), 1);
+}
+
 TEST_F(MclasFTest, AFreshInstallationWritesToTheDefaultDrive) {
     const QString carpeta = programFolder() + u"/unidades/C/"_s;
     ASSERT_FALSE(QFileInfo::exists(carpeta));

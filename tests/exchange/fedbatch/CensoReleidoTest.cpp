@@ -127,6 +127,35 @@ TEST_F(CensoReleido, TheMemberCsvReadsBackAsWrittenThroughTheBatchAndThePreview)
     }
 }
 
+// A member whose name holds letters CP1252 lacks arrives with the nearest
+// ones it holds, the export naming him; the file is read whole.
+TEST_F(CensoReleido, AMemberCsvNameOutsideTheCodePageArrivesWithTheNearestLetters) {
+    socio(u"801"_s, u"0034"_s, u"2"_s);
+    socio(u"802"_s, u"0034"_s, u"2"_s);
+    pal().execute(u"update socios set nombre = 'ȘTEFAN', apellidos = 'ŁUKASZ' "
+                  "where slicencia = '801'"_s);
+    pal().execute(u"update socios set nombre = 'ANA' where slicencia = '802'"_s);
+    exportar::PeticionFichero p;
+    p.codigo = u"0034"_s;
+    p.destino = correo();
+    p.marcadas = {u"801"_s, u"802"_s};
+    const exportar::FicheroCenso x = exportar::exportarSocios(pal(), entorno, p, true);
+    EXPECT_EQ(x.recortes, (QStringList{u"Letras cambiadas en socio 801, campo nombre: "
+                                       u"\"ȘTEFAN\" escrito \"STEFAN\""_s,
+                                       u"Letras cambiadas en socio 801, campo apellidos: "
+                                       u"\"ŁUKASZ\" escrito \"LUKASZ\""_s}));
+    text::writeLines(x.ruta, x.lineas);
+
+    pal().execute(u"delete from socios"_s);
+    const fedbatch::ResultadoLote r = fedbatch::ImportarSociosCsv(pal(), o, x.ruta);
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabadas, 2);
+    db::Reader rd = pal().read(u"select nombre, apellidos from socios where slicencia = '801'"_s);
+    ASSERT_TRUE(rd.next());
+    EXPECT_EQ(rd.text(0).trimmed(), u"STEFAN"_s);
+    EXPECT_EQ(rd.text(1).trimmed(), u"LUKASZ"_s);
+}
+
 // Members named as secretaries type them, their CP1252 accents happening to
 // form UTF-8 ("É…" would read the phonetic "Ʌ"), in the member CSV as a
 // spreadsheet saves it again in CP1252, every cell without the blanks our

@@ -1,5 +1,6 @@
 #include "exchange/utilities/CodigoFichero.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "exchange/utilities/CcConA.h"
 #include "platform/text/TextFile.h"
@@ -47,6 +48,31 @@ protected:
                                                QDate(2026, 5, 10), u'/');
     }
     QStringList ficheros() const { return QDir(carpeta_).entryList(QDir::Files, QDir::Name); }
+
+    // The golden file saved again in UTF-8, its first pigeon row's member
+    // named "ȘTEFAN ŁUKASZ"; its lines.
+    QStringList enUtf8ConNombre() {
+        QStringList l = text::readLines(fijo(original));
+        l[fila(l)].replace(desdeNombre(), 13, u"ȘTEFAN ŁUKASZ"_s);
+        QFile f(ruta(original));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((l.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return l;
+    }
+    static const text::RecordLayout& datos() {
+        return formatos::ficheroConcurso(formatos::JuegoColumnas::Actual).datos;
+    }
+    static qsizetype fila(const QStringList& l) { return l.indexOf(l.filter(u" D"_s).value(0)); }
+    static int desdeNombre() { return datos().start(datos().indexOf(u"snombre"_s)) - 1; }
+    // That member named with his row under race 12.
+    static QString nombrado(const QStringList& l) {
+        const auto campo = [&](const QString& n) {
+            return formatos::campoLinea(l[fila(l)], datos(), n);
+        };
+        return u"Letras cambiadas en concurso 12, licencia "_s + campo(u"socio"_s) +
+               u", anilla "_s + campo(u"anilla"_s) +
+               u", campo snombre: \"ȘTEFAN ŁUKASZ\" escrito \"STEFAN LUKASZ\""_s;
+    }
     QString carpeta_;
 };
 
@@ -92,6 +118,19 @@ TEST_F(CodigoFichero, UnConcursoNacionalLlevaElCoeficienteCero) {
         // The race-file reader takes the rewritten file whole.
         EXPECT_EQ(cambiar(c.nombreNuevo, u"13"_s, {}).error, u""_s);
     }
+}
+
+// A file saved in UTF-8 whose member holds letters CP1252 lacks: written
+// with the nearest ones it holds, each field named with its row.
+TEST_F(CodigoFichero, UnaLetraQueElFicheroNoGuardaSaleLaMasCercanaYSeNombra) {
+    const QStringList l = enUtf8ConNombre();
+    const utilities::CambioFichero c = cambiar(original, u"12"_s, {});
+    ASSERT_EQ(c.error, u""_s);
+    EXPECT_EQ(c.letras, QStringList{nombrado(l)});
+    const QStringList escritas = lineas(c.nombreNuevo);
+    ASSERT_EQ(escritas.size(), l.size());
+    EXPECT_EQ(escritas[fila(l)].mid(desdeNombre(), 13), u"STEFAN LUKASZ"_s);
+    EXPECT_EQ(escritas[fila(l)].size(), l[fila(l)].size());
 }
 
 TEST(LetraClaseFichero, LaClaseDaSuLetraPorLaTemporada) {
@@ -364,6 +403,20 @@ TEST_F(VentanaCcConA, UnaLetraPequenaSeEscribeTalCualYUnFicheroDeClubNoSeReescri
     EXPECT_EQ(c(u"Text5"_s)->text(), u""_s);
     EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
     EXPECT_EQ(ficheros(), (QStringList{cambiado, club}));
+}
+
+TEST_F(VentanaCcConA, UnaLetraQueElFicheroNoGuardaSeDiceAlTerminar) {
+    const QStringList l = enUtf8ConNombre();
+    abrirCon(ruta(original));
+    teclear(u"Text3"_s, u"12"_s);
+    teclear(u"Combo1"_s, u""_s);
+    dialogs()
+        .expectMessage(u"Valores cambiados al escribir el fichero:\n"_s + nombrado(l))
+        .title(u"Aviso"_s);
+    QTest::mouseClick(c<QPushButton>(u"Command1"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c(u"Text5"_s)->text(), u"Proceso Termimado"_s);
+    EXPECT_EQ(ficheros(), QStringList{cambiado});
 }
 
 TEST_F(VentanaCcConA, UnElegidorCanceladoNoReescribeElUltimoFicheroDeOtraVentana) {

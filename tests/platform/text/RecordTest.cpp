@@ -156,6 +156,73 @@ TEST(RecordWriter, ValuesAreFittedToCp1252BeforeTheirWidthsAreCounted) {
     EXPECT_EQ(text::encodeCp1252(line), QByteArray("A?\xf1o\x80 0101  ?   "));
 }
 
+// A letter the code page lacks is written as the nearest one it holds, one
+// for one, so that the columns stay; "?" only where none is near.
+TEST(FitCp1252, ALetterTheCodePageLacksBecomesTheNearestItHolds) {
+    const struct {
+        QString given, written;
+    } casos[] = {
+        {u"ȘTEFAN ȚIRIAC"_s, u"STEFAN TIRIAC"_s},       // Romanian
+        {u"S\u0326TEFAN"_s, u"STEFAN"_s},               // the same, decomposed
+        {u"ĂLINA ÎNCĂ"_s, u"ALINA ÎNCA"_s},             // a mark the code page lacks
+        {u"ŁUKASZ łódź ŻÓŁW"_s, u"LUKASZ lódz ZÓLW"_s}, // Polish: Ł has no decomposition
+        {u"ĐORĐE đ"_s, u"DORDE d"_s},
+        {u"ŞAHİN ığdır"_s, u"SAHIN igdir"_s},     // Turkish
+        {u"NGUYỄN VĂN ỆM"_s, u"NGUYÊN VAN ÊM"_s}, // the mark the code page has is kept
+        {u"LǙ ǖ"_s, u"LÜ ü"_s},
+        {u"KWAKU ƆSEI Ɛ"_s, u"KWAKU OSEI E"_s}, // Akan
+        {u"Ƶ Ħ ŧ ẞ"_s, u"Z H t ß"_s},
+        {u"SØREN Ǿ"_s, u"SØREN Ø"_s},
+        {u"ＡＢＣ ①"_s, u"ABC 1"_s},  // full-width and circled forms
+        {u"ΩΜΕΓΑ Ά"_s, u"????? ?"_s}, // Greek: none near
+        {u"中文 😀!"_s, u"?? ?!"_s},
+        {u"PEÑA ÁLVAREZ €"_s, u"PEÑA ÁLVAREZ €"_s}, // in the code page already
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(text::fitCp1252(c.given), c.written) << c.given.toStdString();
+        EXPECT_EQ(text::decodeCp1252(text::encodeCp1252(c.written)), c.written)
+            << c.given.toStdString();
+    }
+}
+
+// Each value so written is noted with its field, whole and as the line holds
+// it (cut to its field); a field laid once for many lines, once.
+TEST(RecordWriter, ATextWrittenWithTheNearestLettersIsNoted) {
+    const text::RecordLayout layout{{u"N"_s, 6}, {u"C"_s, 4}};
+    QList<text::ChangedText> notas;
+    text::WriteOptions o;
+    o.nearLetters = &notas;
+    const text::RecordWriter writer(layout, o);
+    text::Record r(layout);
+    r.set(u"N"_s, u"ȘTEFAN ŁUKASZ"_s);
+    r.set(u"C"_s, u"PEÑA"_s);
+    EXPECT_EQ(writer.line(r), u"STEFANPEÑA"_s);
+    ASSERT_EQ(notas.size(), 1);
+    EXPECT_EQ(notas[0].field, u"N"_s);
+    EXPECT_EQ(notas[0].whole, u"ȘTEFAN ŁUKASZ"_s);
+    EXPECT_EQ(notas[0].written, u"STEFAN"_s);
+
+    notas.clear();
+    text::LineWriter l(writer);
+    l.setText(0, u"ŁÓDŹ"_s);
+    l.setUtf8(1, "Ă");
+    EXPECT_EQ(l.line(), u"LÓDZ  A   "_s);
+    EXPECT_EQ(l.line(), u"LÓDZ  A   "_s);
+    l.set(1, u"B"_s);
+    EXPECT_EQ(l.line(), u"LÓDZ  B   "_s);
+    ASSERT_EQ(notas.size(), 2);
+    EXPECT_EQ(notas[0].field, u"N"_s);
+    EXPECT_EQ(notas[0].written, u"LÓDZ"_s);
+    EXPECT_EQ(notas[1].field, u"C"_s);
+    EXPECT_EQ(notas[1].whole, u"Ă"_s);
+
+    // Without the option nothing is noted, and the line is the same.
+    notas.clear();
+    const text::RecordWriter callado(layout);
+    EXPECT_EQ(callado.line(r), u"STEFANPEÑA"_s);
+    EXPECT_TRUE(notas.isEmpty());
+}
+
 // A writer's lines laid field by field come out as line() makes them from
 // the same values, however each value is given; a field keeps its value
 // until it is set again.
