@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1252.h"
 
+#include "tests/support/Nombres.h"
 #include "tests/support/TestEnv.h"
 
 #include <QFile>
@@ -430,22 +431,12 @@ void namesReadAsWritten(const QStringList& names, const QString& path) {
 }
 
 // A genuine UTF-8 line reads as UTF-8 whatever the script of its letters:
-// the names of fanciers a Spanish federation has, of alphabets beyond its
-// usual ones (a Moldovan letter in a Cyrillic name, Chinese tone marks,
-// Yoruba's tones over a dotted letter, composed and not), and names of the
-// usual ones beside.
+// the names of fanciers of alphabets beyond a federation's usual ones, and
+// of the usual ones beside.
 TEST(TextFile, ANameReadsAsWrittenWhateverItsScript) {
-    const QStringList names{
-        u"ԱՐԱՄ ՊԵՏՐՈՍՅԱՆ"_s, u"Արամ"_s, u"ДЖЕЙН Ӂ"_s, u"LǙ XIǍOMÍNG"_s, u"KWAKU ƆSEI"_s,
-        u"SØREN Ǿ"_s, u"Ƶ"_s, u"پرویز"_s, u"چوہدری"_s, u"ҚАЙРАТ НҰРЛАН"_s, u"ADÉỌ\u0300LÁ"_s,
-        u"ADE\u0301O\u0323\u0300LA\u0301"_s,
-        // Ukrainian, Serbian, Turkish, Vietnamese, Romanian, Polish, Greek.
-        u"ҐАЛИНА ЇЖАК"_s, u"Євген Ігоревич"_s, u"ЂОРЂЕ ЉУБИЋ"_s, u"Џеврић Јован"_s, u"ŞÜKRÜ IŞIK"_s,
-        u"Ayşe Yılmaz"_s, u"İSMAİL ÇAĞLAR"_s, u"NGUYỄN VĂN ĐỨC"_s, u"Trần Thị Hương"_s,
-        u"ȘTEFAN BĂLAN"_s, u"Țurcanu Ion"_s, u"ŁUKASZ WAŁĘSA"_s, u"Źdźbło Żaneta"_s,
-        u"ΓΙΏΡΓΟΣ ΠΑΠΑΔΌΠΟΥΛΟΣ"_s, u"Νίκος"_s};
     QTemporaryDir dir;
-    namesReadAsWritten(names, dir.filePath(u"socios.csv"_s));
+    namesReadAsWritten(nombres::deOtrosAlfabetos() + nombres::deLosDeSiempre(),
+                       dir.filePath(u"socios.csv"_s));
 }
 
 // The same for names made of the letters of each script Unicode gives
