@@ -252,8 +252,9 @@ bool cp1252Letter(unsigned char b) {
 // which is how every Latin-1 letter in UTF-8 reads in CP1252 ("PEÃ‘A"), nor
 // "Ð" and one, how half the Cyrillic letters do ("в" is "Ð²"),
 // nor three or four bytes ("â€¦"), nor a sign between letters ("È˜TEFAN",
-// "ÄŒECH"), nor a capital after small letters ("JaÅ›").
-bool cp1252Text(QByteArrayView bytes) {
+// "ÄŒECH"), nor a capital after small letters ("JaÅ›"). With `ordinals`, an
+// ordinal indicator after the capital too, as after "N" ("Óº").
+bool cp1252Text(QByteArrayView bytes, bool ordinals = false) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -261,8 +262,10 @@ bool cp1252Text(QByteArrayView bytes) {
             continue;
         if (!cp1252Defines(p[i]) || i + 1 >= n || !cp1252Defines(p[i + 1]))
             return false;
+        const bool sign =
+            !cp1252Letter(p[i + 1]) || (ordinals && (p[i + 1] == 0xAA || p[i + 1] == 0xBA));
         if (p[i] < 0xC4 || p[i] > 0xDF || p[i] == 0xD0 || p[i] == 0xD7 || p[i + 1] > 0xBF ||
-            cp1252Letter(p[i + 1]) || (i + 2 < n && cp1252Letter(p[i + 2])))
+            !sign || (i + 2 < n && cp1252Letter(p[i + 2])))
             return false;
         for (qsizetype k = i - 1; k >= 0 && cp1252Letter(p[k]); --k)
             if (QChar(decodeCp1252(p[k])).isLower())
@@ -298,12 +301,12 @@ Judged judgeLine(QByteArrayView line, int recordLength, QString* utf8 = nullptr)
         if (written == Written::No)
             return {Read::Cp1252};
     }
+    // A letter of no name alphabet where CP1252 reads a capital and a sign
+    // after it: what such a pair makes by accident.
+    if (written == Written::Letters && cp1252Text(line, true))
+        return {Read::Cp1252};
     Judged j{Read::Utf8};
-    if (cp1252Text(line)) {
-        // A letter of no name alphabet where CP1252 reads a capital and a
-        // sign after it: what such a pair makes by accident.
-        if (written == Written::Letters)
-            return {Read::Cp1252};
+    if (written != Written::Letters && cp1252Text(line)) {
         j.read = Read::Either;
         if (recordLength > 0 && line.size() == recordLength)
             j.fills = Read::Cp1252;

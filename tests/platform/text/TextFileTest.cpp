@@ -292,6 +292,8 @@ TEST(TextFile, ALineIsReadInItsEncodingAndOneThatReadsEitherWayAsItsFile) {
         {u"AGÜ· 14", Cp1252},
         {u"JOSÉ\u00a0PEREZ", Cp1252},
         {u"PEÑºA", Cp1252},
+        {u"SAN Óº 07", Cp1252},
+        {u"JOSÈº", Cp1252},
         {u"Ñ… 07", Cp1252, true},
         // Genuine UTF-8.
         {u"JOSÉ PEREZ", Utf8},
