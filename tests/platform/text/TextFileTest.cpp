@@ -22,6 +22,17 @@ QByteArray bytesOf(const QString& path) {
     return f.readAll();
 }
 
+// The bytes read whole and, written to `path`, by the file's index.
+void readWholeAndIndexed(const QByteArray& bytes, const QStringList& expected,
+                         const QString& path) {
+    EXPECT_EQ(text::decodeText(bytes, path).lines, expected);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    EXPECT_EQ(text::readText(path).lines, expected);
+}
+
 TEST(TextLines, LineEndsAreCrlfLfOrALoneCrAndTheLastMayHaveNone) {
     const struct {
         const char16_t* content;
@@ -338,12 +349,7 @@ TEST(TextFile, ALineIsReadInItsEncodingAndOneThatReadsEitherWayAsItsFile) {
                 lineas[0] = leida == Utf8 ? QString::fromUtf8(bytes) : text::decodeCp1252(bytes);
             }
             SCOPED_TRACE(vecinas ? int(*vecinas) : -1);
-            EXPECT_EQ(text::decodeText(contenido, ruta).lines, lineas);
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(contenido);
-            f.close();
-            EXPECT_EQ(text::readText(ruta).lines, lineas);
+            readWholeAndIndexed(contenido, lineas, ruta);
             if (!vecinas) {
                 EXPECT_EQ(text::decodeLine(bytes), lineas[0]);
             }
@@ -403,12 +409,7 @@ void readsAsWritten(const QList<Written>& lines, const QString& path) {
         bytes += (l.utf8 ? l.text.toUtf8() : text::encodeCp1252(l.text)) + "\r\n";
         expected << l.text;
     }
-    EXPECT_EQ(text::decodeText(bytes, path).lines, expected);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    f.close();
-    EXPECT_EQ(text::readText(path).lines, expected);
+    readWholeAndIndexed(bytes, expected, path);
 }
 
 // Names written in UTF-8, each alone (by itself and as a file of one line),
