@@ -114,12 +114,14 @@ bool fitsCodePage(char32_t c) {
     return c <= 0xFFFF && fitsCp1252(QChar(char16_t(c)));
 }
 
-// The letters past the code page's of the alphabets people write names and
-// places in below U+0800, where every CP1252 capital and the sign after it
-// fall in UTF-8: the rest of Europe's Latin letters, Romanian's, Azeri's and
-// Vietnamese's, Greek, Cyrillic, Hebrew and Arabic. Not the phonetic
-// letters and rare extensions such a pair forms ("É…" is "Ʌ", "Ó" and a
-// no-break blank "Ӡ").
+// The letters past the code page's of the alphabets Spanish clubs' names
+// are most often written in, below U+0800, where every CP1252 capital and
+// the sign after it fall in UTF-8: the rest of Europe's Latin letters,
+// Romanian's, Azeri's and Vietnamese's, Greek, Cyrillic, Hebrew and Arabic.
+// Not the phonetic letters and rare extensions such a pair forms ("É…" is
+// "Ʌ", "Ó" and a no-break blank "Ӡ"): a line whose only letters past the
+// code page are of those, and whose CP1252 reading is what such a pair
+// reads (cp1252Text), is CP1252.
 constexpr std::pair<char32_t, char32_t> kNameLetters[] = {
     {0x0100, 0x017F}, {0x018F, 0x018F}, {0x01A0, 0x01A1}, {0x01AF, 0x01B0},
     {0x0218, 0x021B}, {0x0259, 0x0259}, {0x0386, 0x03CE}, {0x0400, 0x045F},
@@ -149,7 +151,7 @@ bool marksItsLetter(const QList<uint>& s, qsizetype i) {
     qsizetype k = i - 1;
     while (k >= 0 && QChar::isMark(s[k]))
         --k;
-    if (k < 0 || !QChar::isLetter(s[k]) || !nameLetter(s[k]))
+    if (k < 0 || !QChar::isLetter(s[k]))
         return false;
     const QChar::Script letter = QChar::script(s[k]);
     const QChar::Script mark = QChar::script(s[i]);
@@ -157,6 +159,17 @@ bool marksItsLetter(const QList<uint>& s, qsizetype i) {
         return letter != QChar::Script_Latin && letter != QChar::Script_Greek &&
                letter != QChar::Script_Cyrillic && letter != QChar::Script_Common;
     return mark == letter;
+}
+
+// Whether an accent mark that composes with nothing stands over a letter
+// that already bears one, as Yoruba's tones over "Ọ" and "Ẹ" do ("Ọ̀"), not
+// left alone over a plain letter ("MARTÍ" and a no-break blank would read
+// "MART" and a double tilde).
+bool stacksOnAccent(const QList<uint>& s, qsizetype i) {
+    qsizetype k = i - 1;
+    while (k >= 0 && QChar::isMark(s[k]))
+        --k;
+    return k >= 0 && QChar::isLetter(s[k]) && QChar::decompositionTag(s[k]) == QChar::Canonical;
 }
 
 // Whether the word around letter i of `s` is one a person writes: its
@@ -187,33 +200,44 @@ bool wholeWord(const QList<uint>& s, qsizetype i) {
     return upper == 0 || lower == 0 || (upper == 1 && firstUpper);
 }
 
-// Whether a line's UTF-8 reading is text a person writes: every letter the
-// code page lacks is one of an alphabet names are written in (nameLetter),
-// standing in a whole word of its own script and case form ("ŁUKASZ",
-// "Ștefan", "Москва"), not amid letters of another script or case
+// What a line's UTF-8 reading is: no text a person writes; text whose
+// letters past the code page are all of kNameLetters' alphabets; text with
+// a letter of another (any script Unicode gives letters: "ƆSEI", "Արամ").
+enum class Written { No, Names, Letters };
+
+// A line's UTF-8 reading judged: text where every letter the code page
+// lacks stands in a whole word of its own script and case form ("ŁUKASZ",
+// "Ștefan", "Москва", "ԱՐԱՄ"), not amid letters of another script or case
 // ("JOSɠPEREZ", "PEѺA": the CP1252 "É" and a no-break blank, "Ñ" and "º");
 // an accent mark is its letter's accent, composed with it ("E" and U+0301
-// is "É"), a script's own mark over a letter of it, never one left alone
-// over another letter; and below U+0800 no sign the code page lacks.
-bool writtenText(const QString& text, bool composed = false) {
+// is "É") or stacked over a letter that bears one, a script's own mark over
+// a letter of it, never one left alone over another letter; and below
+// U+0800 no sign the code page lacks.
+Written writtenText(const QString& text, bool composed = false) {
     const QList<uint> s = text.toUcs4();
+    Written written = Written::Names;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char32_t c = s[i];
         if (c < 0x80 || fitsCodePage(c))
             continue;
-        if (isAccentMark(c))
-            return !composed && writtenText(text.normalized(QString::NormalizationForm_C), true);
-        if (QChar::isMark(c)) {
+        if (isAccentMark(c)) {
+            if (!composed)
+                return writtenText(text.normalized(QString::NormalizationForm_C), true);
+            if (!stacksOnAccent(s, i))
+                return Written::No;
+        } else if (QChar::isMark(c)) {
             if (!marksItsLetter(s, i))
-                return false;
+                return Written::No;
         } else if (QChar::isLetter(c)) {
-            if (!nameLetter(c) || !wholeWord(s, i))
-                return false;
+            if (!wholeWord(s, i))
+                return Written::No;
+            if (!nameLetter(c))
+                written = Written::Letters;
         } else if (c < 0x0800) {
-            return false;
+            return Written::No;
         }
     }
-    return true;
+    return written;
 }
 
 bool cp1252Letter(unsigned char b) {
@@ -228,8 +252,9 @@ bool cp1252Letter(unsigned char b) {
 // which is how every Latin-1 letter in UTF-8 reads in CP1252 ("PEÃ‘A"), nor
 // "Ð" and one, how half the Cyrillic letters do ("в" is "Ð²"),
 // nor three or four bytes ("â€¦"), nor a sign between letters ("È˜TEFAN",
-// "ÄŒECH"), nor a capital after small letters ("JaÅ›").
-bool cp1252Text(QByteArrayView bytes) {
+// "ÄŒECH"), nor a capital after small letters ("JaÅ›"). With `ordinals`, an
+// ordinal indicator after the capital too, as after "N" ("Óº").
+bool cp1252Text(QByteArrayView bytes, bool ordinals = false) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -237,8 +262,10 @@ bool cp1252Text(QByteArrayView bytes) {
             continue;
         if (!cp1252Defines(p[i]) || i + 1 >= n || !cp1252Defines(p[i + 1]))
             return false;
+        const bool sign =
+            !cp1252Letter(p[i + 1]) || (ordinals && (p[i + 1] == 0xAA || p[i + 1] == 0xBA));
         if (p[i] < 0xC4 || p[i] > 0xDF || p[i] == 0xD0 || p[i] == 0xD7 || p[i + 1] > 0xBF ||
-            cp1252Letter(p[i + 1]) || (i + 2 < n && cp1252Letter(p[i + 2])))
+            !sign || (i + 2 < n && cp1252Letter(p[i + 2])))
             return false;
         for (qsizetype k = i - 1; k >= 0 && cp1252Letter(p[k]); --k)
             if (QChar(decodeCp1252(p[k])).isLower())
@@ -267,13 +294,19 @@ Judged judgeLine(QByteArrayView line, int recordLength, QString* utf8 = nullptr)
     if (kind == LineBytes::NotUtf8)
         return {Read::Cp1252};
     QString text;
+    Written written = Written::Names;
     if (kind == LineBytes::Utf8) {
         text = QString::fromUtf8(line);
-        if (!writtenText(text))
+        written = writtenText(text);
+        if (written == Written::No)
             return {Read::Cp1252};
     }
+    // A letter of no name alphabet where CP1252 reads a capital and a sign
+    // after it: what such a pair makes by accident.
+    if (written == Written::Letters && cp1252Text(line, true))
+        return {Read::Cp1252};
     Judged j{Read::Utf8};
-    if (cp1252Text(line)) {
+    if (written != Written::Letters && cp1252Text(line)) {
         j.read = Read::Either;
         if (recordLength > 0 && line.size() == recordLength)
             j.fills = Read::Cp1252;

@@ -117,10 +117,11 @@ struct TextOptions {
 // alone as its bytes tell by the one rule every reader of text takes (see
 // decodeText): plain ASCII as it stands; bytes above 0x7F that form UTF-8 as
 // UTF-8 where what they read is text a person writes, every letter CP1252
-// lacks one of an alphabet people write names in, in a whole word of its own
-// script and case form ("ŁUKASZ", "Ștefan") and every accent mark over the
-// letter it belongs to; else CP1252. So a CP1252 line whose accents happen to
-// form UTF-8 ("JOS\xC9\x85", "É" and "…", would read "JOSɅ") is CP1252, and
+// lacks, of whatever script, in a whole word of its own script and case form
+// ("ŁUKASZ", "Ștefan", "ԱՐԱՄ", "ƆSEI") and every accent mark over the letter
+// it belongs to; else CP1252. So a CP1252 line whose accents happen to form
+// UTF-8 ("JOS\xC9\x85", "É" and "…", would read "JOSɅ", a letter of no name
+// alphabet where CP1252 reads a capital and a sign after it) is CP1252, and
 // a line an editor saved in the other encoding is read as it was saved. A
 // line that reads as text either way, alone, is CP1252, unless its UTF-8
 // reading is as long as its record (`recordLength`, when the reader knows

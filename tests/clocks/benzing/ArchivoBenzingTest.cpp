@@ -4,6 +4,7 @@
 #include "platform/fs/Files.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
+#include "tests/support/Nombres.h"
 #include "tests/support/Temporada.h"
 
 #include <QDir>
@@ -235,11 +236,17 @@ TEST_F(ArchivoBenzing, TheFileIsReadLineByLineAndRefusedAtALineNoClockWrites) {
 
 // The fancier named with CP1252 accents that happen to form UTF-8 ("É…"
 // would read the phonetic "Ʌ"), in the file the clock program wrote in
-// CP1252: the name reads as written, and so do the pigeon lines.
+// CP1252, or in any alphabet, in the file saved again in UTF-8: the name
+// reads as written, and so do the pigeon lines.
 TEST_F(ArchivoBenzing, ANameWhoseAccentsFormUtf8ReadsAsWritten) {
     const QString ruta = datos() + u"benzing.txt"_s;
-    for (const QString& nombre :
-         {u"JOSÉ… PEREZ"_s, u"NOÉ…"_s, u"C/ Ó\u00a0105"_s, u"AGÜ· GIL"_s, u"Ñ… GIL"_s}) {
+    QList<std::pair<QString, bool>> nombres;
+    for (const QString& n :
+         {u"JOSÉ… PEREZ"_s, u"NOÉ…"_s, u"C/ Ó\u00a0105"_s, u"AGÜ· GIL"_s, u"Ñ… GIL"_s})
+        nombres << std::pair{n, false};
+    for (const QString& n : nombres::deOtrosAlfabetos() + nombres::deLosDeSiempre())
+        nombres << std::pair{n, true};
+    for (const auto& [nombre, utf8] : nombres) {
         SCOPED_TRACE(nombre.toStdString());
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -248,7 +255,7 @@ TEST_F(ArchivoBenzing, ANameWhoseAccentsFormUtf8ReadsAsWritten) {
             u"15/05/2010\r\n"_s +
             paloma(u"Esp"_s, u"10-84210"_s, u"CHIP1"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s) +
             u"\r\n"_s;
-        f.write(text::encodeCp1252(texto));
+        f.write(utf8 ? texto.toUtf8() : text::encodeCp1252(texto));
         f.close();
         const auto l = relojes::leerArchivoBenzing(ruta, state().dbPal, {u"01"_s}, u"16/05/10"_s);
         EXPECT_EQ(l.nombre, nombre);

@@ -1,6 +1,9 @@
 #include "tests/exchange/fedbatch/LotePrueba.h"
 
+#include "exchange/formatos/FilasConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
 #include "platform/text/Cp1252.h"
+#include "tests/support/Nombres.h"
 
 #include <QDate>
 #include <QFile>
@@ -168,6 +171,50 @@ TEST_F(LoteCenso, QuotedCellsAreStoredAsTyped) {
         EXPECT_EQ(uno(u"select nombre || '|' || trim(apellidos) || '|' || sclub from socios "
                       u"where slicencia = '70'"_s),
                   u"JOS\u00c9 \"PEPE\"; J|PEREZ|0034"_s);
+    }
+}
+
+// A member CSV an editor saved in UTF-8, its members named in every alphabet
+// fanciers write theirs in, and one line left in CP1252 whose accents
+// happen to form UTF-8: the preview shows and the batch stores each name as
+// written, every field after it in place.
+TEST_F(LoteCenso, AUtf8MemberCsvKeepsTheNamesOfEveryAlphabet) {
+    const QStringList nombres =
+        nombres::deOtrosAlfabetos() + nombres::deLosDeSiempre() + QStringList{u"JOSÉ…"_s};
+    QByteArray bytes = cabeceraSociosCsv().toUtf8() + "\r\n";
+    for (qsizetype i = 0; i < nombres.size(); ++i) {
+        // The writer holds only what CP1252 does: the name goes in after.
+        const QString sitio(nombres[i].size(), u'@');
+        const QString linea = lineaSocioCsv({{"slicencia", QString::number(801 + i)},
+                                             {"nombre", sitio},
+                                             {"apellidos", u"GARCÍA"_s},
+                                             {"sclub", u"0034"_s},
+                                             {"stelefono", u"600111222"_s}})
+                                  .replace(sitio, nombres[i]);
+        bytes += (i + 1 < nombres.size() ? linea.toUtf8() : text::encodeCp1252(linea)) + "\r\n";
+    }
+    const QString fichero = ruta(u"SOCIOS25C001.csv"_s);
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    const importacion::LecturaCsv vista = importacion::abrirSociosCsv(fichero, 7);
+    ASSERT_FALSE(vista.error) << vista.error->mensaje.toStdString();
+    ASSERT_EQ(vista.filas->rowCount(), nombres.size());
+    const fedbatch::ResultadoLote r = fedbatch::ImportarSociosCsv(pal(), o, fichero);
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabadas, nombres.size());
+    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < nombres.size(); ++i) {
+        SCOPED_TRACE(nombres[i].toStdString());
+        const QString licencia = QString::number(801 + i);
+        EXPECT_EQ(vista.filas->fila(int(i)).mid(0, 5),
+                  (QStringList{licencia, nombres[i], u"GARCÍA"_s, QString(), u"600111222"_s}));
+        EXPECT_EQ(uno(u"select trim(nombre) || '|' || trim(apellidos) || '|' || sclub || '|' || "
+                      u"trim(stelefono) from socios where slicencia = '"_s +
+                      licencia + u"'"_s),
+                  nombres[i] + u"|GARCÍA|0034|600111222"_s);
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include "platform/text/Cp1252.h"
 
+#include "tests/support/Nombres.h"
 #include "tests/support/TestEnv.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +20,17 @@ QByteArray bytesOf(const QString& path) {
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     return f.readAll();
+}
+
+// The bytes read whole and, written to `path`, by the file's index.
+void readWholeAndIndexed(const QByteArray& bytes, const QStringList& expected,
+                         const QString& path) {
+    EXPECT_EQ(text::decodeText(bytes, path).lines, expected);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    EXPECT_EQ(text::readText(path).lines, expected);
 }
 
 TEST(TextLines, LineEndsAreCrlfLfOrALoneCrAndTheLastMayHaveNone) {
@@ -289,6 +303,8 @@ TEST(TextFile, ALineIsReadInItsEncodingAndOneThatReadsEitherWayAsItsFile) {
         {u"AGÜ· 14", Cp1252},
         {u"JOSÉ\u00a0PEREZ", Cp1252},
         {u"PEÑºA", Cp1252},
+        {u"SAN Óº 07", Cp1252},
+        {u"JOSÈº", Cp1252},
         {u"Ñ… 07", Cp1252, true},
         // Genuine UTF-8.
         {u"JOSÉ PEREZ", Utf8},
@@ -333,12 +349,7 @@ TEST(TextFile, ALineIsReadInItsEncodingAndOneThatReadsEitherWayAsItsFile) {
                 lineas[0] = leida == Utf8 ? QString::fromUtf8(bytes) : text::decodeCp1252(bytes);
             }
             SCOPED_TRACE(vecinas ? int(*vecinas) : -1);
-            EXPECT_EQ(text::decodeText(contenido, ruta).lines, lineas);
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(contenido);
-            f.close();
-            EXPECT_EQ(text::readText(ruta).lines, lineas);
+            readWholeAndIndexed(contenido, lineas, ruta);
             if (!vecinas) {
                 EXPECT_EQ(text::decodeLine(bytes), lineas[0]);
             }
@@ -375,6 +386,130 @@ TEST(TextFile, ATrimmedUtf8FixedColumnFileReadsAsTheWholeOne) {
         EXPECT_EQ(t.lines, lineas);
         EXPECT_EQ(t.encoding, text::Encoding::Utf8);
     }
+}
+
+// The CP1252 lines whose accents happen to form UTF-8 ("É…" would read the
+// phonetic "Ʌ", "Ó" and a no-break blank the Cyrillic "Ӡ"), and one that is
+// no UTF-8: beside them a name in UTF-8 still reads as written, and they as
+// they were written.
+const QStringList kCp1252Patterns{u"SUELTA SAN JOSÉ…"_s, u"NOÉ… GARCIA"_s,   u"JOSÈ… 07"_s,
+                                  u"FRANÇ… 08"_s,        u"C/ Ó\u00a0105"_s, u"AGÜ· 14"_s,
+                                  u"MUÑOZ  08"_s};
+
+struct Written {
+    QString text;
+    bool utf8 = true;
+};
+
+// The lines as a file holds them, read whole and by the file's index.
+void readsAsWritten(const QList<Written>& lines, const QString& path) {
+    QByteArray bytes;
+    QStringList expected;
+    for (const Written& l : lines) {
+        bytes += (l.utf8 ? l.text.toUtf8() : text::encodeCp1252(l.text)) + "\r\n";
+        expected << l.text;
+    }
+    readWholeAndIndexed(bytes, expected, path);
+}
+
+// Names written in UTF-8, each alone (by itself and as a file of one line),
+// each in a file whose other lines are CP1252 ones that form UTF-8 by
+// accident; together in a UTF-8 file, and with those CP1252 lines too.
+void namesReadAsWritten(const QStringList& names, const QString& path) {
+    QList<Written> utf8File{{u"GARCÍA MUÑOZ"_s}, {u"PEÑA ÁLVAREZ"_s}};
+    QList<Written> cp1252;
+    for (const QString& p : kCp1252Patterns)
+        cp1252 << Written{p, false};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(text::decodeLine(name.toUtf8()), name);
+        readsAsWritten({{name}}, path);
+        QList<Written> mixed = cp1252;
+        mixed.insert(3, Written{name});
+        readsAsWritten(mixed, path);
+        utf8File << Written{name};
+    }
+    readsAsWritten(utf8File, path);
+    readsAsWritten(utf8File + cp1252, path);
+}
+
+// A genuine UTF-8 line reads as UTF-8 whatever the script of its letters:
+// the names of fanciers of alphabets beyond a federation's usual ones, and
+// of the usual ones beside.
+TEST(TextFile, ANameReadsAsWrittenWhateverItsScript) {
+    QTemporaryDir dir;
+    namesReadAsWritten(nombres::deOtrosAlfabetos() + nombres::deLosDeSiempre(),
+                       dir.filePath(u"socios.csv"_s));
+}
+
+// The same for names made of the letters of each script Unicode gives
+// letters: words of two to six of its letters past ASCII (with a mark of
+// its own now and then), all capitals, all small, capitalised or of a
+// script without case.
+TEST(TextFile, NamesOfEveryScriptReadAsWritten) {
+    struct Letters {
+        QList<char32_t> upper, lower, caseless, marks;
+    };
+    std::map<QChar::Script, Letters> scripts;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        const QChar::Script script = QChar::script(c);
+        if (script == QChar::Script_Common || script == QChar::Script_Inherited ||
+            script == QChar::Script_Unknown)
+            continue;
+        Letters& l = scripts[script];
+        switch (QChar::category(c)) {
+        case QChar::Letter_Uppercase:
+            l.upper << c;
+            break;
+        case QChar::Letter_Lowercase:
+            l.lower << c;
+            break;
+        case QChar::Letter_Other:
+            l.caseless << c;
+            break;
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+            l.marks << c;
+            break;
+        default:
+            break;
+        }
+    }
+    std::mt19937 random(217);
+    const auto pick = [&](const QList<char32_t>& from) {
+        return from[std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(random)];
+    };
+    const auto between = [&](int a, int b) { return std::uniform_int_distribution(a, b)(random); };
+    QTemporaryDir dir;
+    qsizetype tried = 0;
+    for (const auto& [script, l] : scripts) {
+        QList<const QList<char32_t>*> forms;
+        for (const QList<char32_t>* f : {&l.upper, &l.lower, &l.caseless})
+            if (!f->isEmpty())
+                forms << f;
+        if (forms.isEmpty())
+            continue;
+        SCOPED_TRACE(int(script));
+        QStringList names;
+        for (int n = 0; n < 4; ++n) {
+            QList<char32_t> name;
+            for (int w = between(1, 3); w > 0; --w) {
+                if (!name.isEmpty())
+                    name << U' ';
+                const QList<char32_t>& form = *forms[between(0, int(forms.size()) - 1)];
+                const bool capitalised = &form == &l.lower && !l.upper.isEmpty() && between(0, 1);
+                for (int k = between(2, 6), first = k; k > 0; --k) {
+                    name << pick(capitalised && k == first ? l.upper : form);
+                    if (!l.marks.isEmpty() && between(0, 3) == 0)
+                        name << pick(l.marks);
+                }
+            }
+            names << QString::fromUcs4(name.constData(), name.size());
+        }
+        namesReadAsWritten(names, dir.filePath(u"socios.csv"_s));
+        ++tried;
+    }
+    EXPECT_GT(tried, 100);
 }
 
 TEST(TextFile, ControlCharactersAreNoTextAndTheRefusalNamesFileAndLine) {

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "platform/text/Cp1252.h"
 #include "tests/support/Campeonato.h"
+#include "tests/support/Nombres.h"
 #include "tests/support/Temporada.h"
 
 #include <QDir>
@@ -186,13 +187,18 @@ TEST_F(ArchivoMega, ANameInEitherEncodingMovesNoColumn) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     };
+    const QStringList patrones{u"SUELTA SAN JOSÉ…"_s, u"C/ Ó\u00a0105"_s, u"AGÜ· LOPEZ"_s};
     const struct {
         bool utf8;
         QStringList nombres;
+        QStringList enCp1252 = {}; // after them, in a file of both
     } casos[] = {
-        {false, {u"SUELTA SAN JOSÉ…"_s, u"C/ Ó\u00a0105"_s, u"AGÜ· LOPEZ"_s, u"MUÑOZ"_s}},
+        {false, patrones + QStringList{u"MUÑOZ"_s}},
         {false, {u"NOÉ…"_s}},
         {true, {u"ȘTEFAN BĂLAN"_s, u"GARCÍA MUÑOZ"_s, u"JOSÉ…"_s}},
+        // Names of every alphabet, in a UTF-8 file and beside CP1252 lines.
+        {true, nombres::deOtrosAlfabetos() + nombres::deLosDeSiempre()},
+        {true, nombres::deOtrosAlfabetos(), patrones},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombres.join(u'|').toStdString());
@@ -201,10 +207,12 @@ TEST_F(ArchivoMega, ANameInEitherEncodingMovesNoColumn) {
             const QString l = conNombre(n, u"13:05:00"_s);
             bytes += (c.utf8 ? l.toUtf8() : text::encodeCp1252(l)) + "\r\n";
         }
+        for (const QString& n : c.enCp1252)
+            bytes += text::encodeCp1252(conNombre(n, u"13:05:00"_s)) + "\r\n";
         escribirBytes(bytes);
         const LecturaMega r = leer();
         EXPECT_EQ(r.aviso(), QString());
-        ASSERT_EQ(r.filas.size(), c.nombres.size());
+        ASSERT_EQ(r.filas.size(), c.nombres.size() + c.enCp1252.size());
         for (const auto& f : r.filas) {
             EXPECT_EQ(f.anilla, u"23-45678"_s);
             EXPECT_EQ(f.hora, u"13:05:00"_s);
