@@ -1,6 +1,7 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "app/schema/Catalogue.h"
 #include "clocks/benzing/RABencing.h"
 #include "clocks/licencias/Idatorcn1.h"
 #include "clocks/tipes/Ipaltipe.h"
@@ -206,6 +207,91 @@ protected:
             for (int i = 0; i < t->count(); ++i) {
                 EXPECT_FALSE(t->tabText(i).isEmpty())
                     << "tab without caption: " << t->objectName().toStdString() << " " << i;
+            }
+        }
+    }
+
+    // Every window in turn (below the tests).
+    void recorrerVentanas(const std::function<void(QWidget*)>& revisarVentana);
+
+    // The season as a federation's fills it at its longest: every name,
+    // address and remark of the clubs, members, pigeons and races as wide as
+    // its column (in words, as typed), phones and licences of all their
+    // digits, counts of six digits, coordinates of seven.
+    void llenarConValoresLargos() {
+        db::Database& pal = state().dbPal;
+        pal.execute(u"insert into concurso (cocodigo, cofecha, coenceste) values "
+                    u"('C1', #05/30/2026#, '29/05/2026')"_s);
+        pal.execute(u"insert into paloma (panilla, psocio, pclub, pais, psexo) values "
+                    u"('26-1234567', '77', '12', 'E', 'M')"_s);
+        schema::Catalogue cat;
+        QString error;
+        ASSERT_TRUE(schema::loadCatalogue(
+            schema::catalogueFolder(testenv::sourceDir()) + u"/Pal.json"_s, cat, error))
+            << error.toStdString();
+        const QString palabras = u"MAXIMILIANO WENCESLAO DOM\u00cdNGUEZ DE LA MONTA\u00d1A "_s;
+        const auto texto = [&palabras](int ancho) {
+            QString t = palabras.repeated(ancho / palabras.size() + 1).left(ancho);
+            if (t.endsWith(u' ')) {
+                t.back() = u'W';
+            }
+            return t;
+        };
+        // The short columns a window shows as they are: phones, licences, identity
+        // and postal numbers, clocks; and the dates.
+        const QSet<QString> cifras{
+            u"stelefono"_s, u"stelefon1"_s, u"stelefon2"_s,   u"sfax"_s,       u"ctelefono"_s,
+            u"cfax"_s,      u"licreg"_s,    u"licnac"_s,      u"slitanden"_s,  u"registro"_s,
+            u"cregistro"_s, u"snreloj"_s,   u"slicenreloj"_s, u"reloj"_s,      u"nreloj"_s,
+            u"sdni"_s,      u"cdni"_s,      u"Nif"_s,         u"scodpostal"_s, u"ccodpostal"_s};
+        const QSet<QString> fechas{u"fnac"_s, u"santiguedad"_s, u"pfechanac"_s};
+        const QSet<QString> coordenadas{u"sordenada"_s, u"sabcisa"_s,    u"cordenada"_s,
+                                        u"abcisa"_s,    u"coordenada"_s, u"coabcisa"_s};
+        for (const QString& tabla :
+             {u"club"_s, u"socios"_s, u"paloma"_s, u"concurso"_s, u"federaciones"_s}) {
+            QStringList columnas;
+            db::Params valores;
+            for (const schema::Column& c : cat.table(tabla)->columns) {
+                if (c.type == schema::ColumnType::Text && c.size >= 20) {
+                    valores.append(texto(c.size));
+                } else if (c.type == schema::ColumnType::Text && cifras.contains(c.name)) {
+                    valores.append(QString(c.size, u'9'));
+                } else if (c.type == schema::ColumnType::Text && c.name.startsWith(u"grupo"_s)) {
+                    valores.append(QString(c.size, u'9')); // the zones of each release sector
+                } else if (fechas.contains(c.name)) {
+                    valores.append(u"28/12/2026"_s);
+                } else if (c.type == schema::ColumnType::Long) {
+                    valores.append(999999);
+                } else if (coordenadas.contains(c.name)) {
+                    valores.append(4999999.999);
+                } else {
+                    continue;
+                }
+                columnas.append(u'[' + c.name + u"] = ?"_s);
+            }
+            pal.execute(u"update "_s + tabla + u" set "_s + columnas.join(u", "_s), valores);
+        }
+    }
+
+    // Every value a window shows reads whole: a caption or value is never
+    // narrower than its text, nor elided outside a list.
+    static void valoresEnteros(QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) {
+                continue;
+            }
+            if (auto* elided = qobject_cast<ui::ElidedLabel*>(l)) {
+                EXPECT_TRUE(elided->shownText() == l->text())
+                    << "value elided: " << l->objectName().toStdString() << " \""
+                    << elided->shownText().toStdString() << '"';
+            } else if (l->wordWrap()) {
+                EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+                    << "value cut: " << l->objectName().toStdString() << " \""
+                    << l->text().toStdString() << '"';
+            } else {
+                EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                    << "value cut: " << l->objectName().toStdString() << " \""
+                    << l->text().toStdString() << '"';
             }
         }
     }
@@ -1279,15 +1365,9 @@ TEST_F(Pantallas, TheBenzingReadingAndTheCn1ListingShowTheirRows) {
     state().FicheroImportar.clear();
 }
 
-TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
-    const QRect pantalla = principal_->screen()->availableGeometry();
-    ASSERT_EQ(pantalla, sitio());
-    auto dentro = [&pantalla, this](QWidget* w) {
-        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
-        if (escritorio()) {
-            EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + w->objectName() + u".png"_s));
-        }
-    };
+// Opens every registered window in turn, as a user would from the menus,
+// and hands each one shown to `revisarVentana` before closing it.
+void Pantallas::recorrerVentanas(const std::function<void(QWidget*)>& revisarVentana) {
     state().ClaveSeleccionada = u"12"_s;
     // Kordia's regularity championship computes with its season's counts set.
     state().dbPal.execute(u"update camptos set csega = '3', nvuelos = '10'"_s);
@@ -1322,10 +1402,24 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
         QWidget* w = crear(nombre);
         w->show();
         testenv::dejarVencer(30); // a window that computes once up does so now
-        dentro(w);
-        sinNombresDeDiseno(w);
+        revisarVentana(w);
         w->close();
     }
+}
+
+TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
+    const QRect pantalla = principal_->screen()->availableGeometry();
+    ASSERT_EQ(pantalla, sitio());
+    auto dentro = [&pantalla, this](QWidget* w) {
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
+        if (escritorio()) {
+            EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + w->objectName() + u".png"_s));
+        }
+    };
+    recorrerVentanas([&dentro](QWidget* w) {
+        dentro(w);
+        sinNombresDeDiseno(w);
+    });
 
     auto* socio = new socios::Socios(state(), principal_.get());
     ventanas_.emplace_back(socio);
@@ -1364,6 +1458,20 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     EXPECT_GT(ui::titleBarWidth(principal_->windowTitle()), pantalla.width());
     dentro(principal_.get());
     EXPECT_TRUE(principal_->grab().save(carpeta_ + u"/DOREdodavi.png"_s));
+}
+
+// The same walk on a season filled with the longest values its columns hold:
+// every window still opens inside the screen, each value whole.
+TEST_F(Pantallas, EveryWindowOpensInsideTheScreenWithTheLongestValues) {
+    llenarConValoresLargos();
+    const QRect pantalla = principal_->screen()->availableGeometry();
+    recorrerVentanas([&pantalla, this](QWidget* w) {
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
+        valoresEnteros(w);
+        if (qEnvironmentVariableIsSet("TIRSEL_PANTALLAS_LLENAS")) {
+            EXPECT_TRUE(w->grab().save(carpeta_ + u"/llena-"_s + w->objectName() + u".png"_s));
+        }
+    });
 }
 
 // The CN1 window over a race with a member of long name and texts: its

@@ -78,6 +78,29 @@ private:
 };
 ElidedLabel* elidedLabel(QWidget* parent, const QString& name = {});
 
+// A value that may be longer than its room (a name, an address): it runs
+// onto more lines, broken at its words, or inside a word wider than the
+// room, so it reads whole and never widens its window; its height follows
+// its width.
+class WrappedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrappedLabel(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The room the frame and margins leave around the text.
+    QMargins around() const;
+};
+WrappedLabel* wrappedLabel(QWidget* parent, const QString& name = {});
+
 // A push button whose caption runs onto more lines when the layout gives it
 // less room than one line needs: never narrower than its longest word, its
 // height following its width. text() is the caption as given; its mnemonic
