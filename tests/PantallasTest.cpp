@@ -363,10 +363,11 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     ventanas_.emplace_back(club);
     club->abrir(listas::Modo::Modificar, u"12"_s);
     revisar(club, u"Club.png"_s);
-    // The long federation name beside its code box ends in "…".
-    EXPECT_TRUE(qobject_cast<ui::ElidedLabel*>(club->findChild<QLabel*>(u"Label26"_s))
-                    ->shownText()
-                    .endsWith(u'…'));
+    // The long federation name beside its code box reads whole, on more lines.
+    auto* federacion = qobject_cast<ui::WrappedLabel*>(club->findChild<QLabel*>(u"Label26"_s));
+    ASSERT_NE(federacion, nullptr);
+    EXPECT_GT(federacion->height(), federacion->fontMetrics().height());
+    EXPECT_GE(federacion->height(), federacion->heightForWidth(federacion->width()));
 
     auto* feder = new federaciones::Feder(state(), principal_.get());
     ventanas_.emplace_back(feder);
@@ -1472,6 +1473,30 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreenWithTheLongestValues) {
             EXPECT_TRUE(w->grab().save(carpeta_ + u"/llena-"_s + w->objectName() + u".png"_s));
         }
     });
+    // The records of the member, his club and its federation as their lists open them.
+    state().AltaSocio = false;
+    state().ModificarSocio = true;
+    auto* socio = new socios::Socios(state(), principal_.get());
+    auto* club = new clubs::Club(state(), principal_.get());
+    auto* feder = new federaciones::Feder(state(), principal_.get());
+    for (const auto& [registro, modo, clave] :
+         {std::tuple<listas::VentanaRegistro*, listas::Modo, QString>{
+              socio, listas::Modo::Modificar, u"77"_s},
+          {club, listas::Modo::Modificar, u"12"_s},
+          {feder, listas::Modo::Consulta, u"7"_s}}) {
+        SCOPED_TRACE(registro->objectName().toStdString());
+        ventanas_.emplace_back(registro);
+        ASSERT_TRUE(registro->abrir(modo, clave));
+        registro->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(pantalla.contains(registro->frameGeometry())) << fuera(registro);
+        valoresEnteros(registro);
+        if (qEnvironmentVariableIsSet("TIRSEL_PANTALLAS_LLENAS")) {
+            EXPECT_TRUE(registro->grab().save(carpeta_ + u"/llena-"_s + registro->objectName() +
+                                              u".png"_s));
+        }
+        registro->close();
+    }
 }
 
 // The CN1 window over a race with a member of long name and texts: its

@@ -242,7 +242,7 @@ int layOut(QTextLayout& layout, int width) {
 }
 
 // The characters a wrapped value keeps on its narrowest line.
-constexpr int NarrowestLine = 10;
+constexpr int NarrowestLine = 12;
 
 } // namespace
 
