@@ -81,14 +81,13 @@ ElidedLabel* elidedLabel(QWidget* parent, const QString& name = {});
 // A value that may be longer than its room (a name, an address): it runs
 // onto more lines, broken at its words, or inside a word wider than the
 // room, so it reads whole and never widens its window; its height follows
-// its width.
+// its width (its size policy says so).
 class WrappedLabel : public QLabel {
     Q_OBJECT
 public:
     explicit WrappedLabel(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
