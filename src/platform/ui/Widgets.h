@@ -58,10 +58,10 @@ struct BoxUnderCaption {
 void addBoxesUnderCaptions(QGridLayout* grid, QWidget* parent,
                            const QList<QList<BoxUnderCaption>>& rows, int row = 0);
 
-// A label for a value of any length (a name beside its code, a detail
-// panel's value): it takes the room its layout gives, never widening the
-// window, and shows a text too long for that room cut with "…", the whole
-// text in its tooltip. text() is the whole text.
+// A label for a path or a status line of any length: it takes the room its
+// layout gives, never widening the window, and shows a text too long for
+// that room cut with "…", the whole text in its tooltip. text() is the whole
+// text. A value (a name, an address) is a WrappedLabel, below.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
