@@ -277,6 +277,7 @@ void Socio1::construirPanel() {
     g->addLayout(lic, 2, 0);
     // The address frame and the mail take the panel's spare width.
     lic->setColumnStretch(1, 1);
+    lic->setRowStretch(4, 1); // its lines together at the top, however tall the zones
     g->setColumnStretch(0, 1);
     auto* zonas = new QGridLayout;
     const std::pair<const char16_t*, const char16_t*> zonasEt[] = {
