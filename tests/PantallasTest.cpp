@@ -31,6 +31,7 @@
 #include "listings/members/Soclub.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
+#include "platform/db/Transaction.h"
 #include "platform/serial/PortProbe.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/FormBehaviour.h"
@@ -1496,6 +1497,46 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreenWithTheLongestValues) {
                                               u".png"_s));
         }
         registro->close();
+    }
+}
+
+// The member and pigeon lists of a season of more than a hundred thousand
+// members and pigeons, at their longest: the counts of six digits beside the
+// lists read whole, the windows inside the screen.
+TEST_F(Pantallas, TheMemberAndPigeonListsShowCountsOfSixDigitsWhole) {
+    llenarConValoresLargos();
+    {
+        db::Transaction t(state().dbPal);
+        state().dbPal.execute(u"update paloma set panilla = '1000000'"_s);
+        // Each statement doubles the rows: 2^17 members and pigeons.
+        for (int n = 1; n < 100000; n *= 2) {
+            state().dbPal.execute(
+                u"insert into socios (slicencia, snombre, sclub) select cstr(val(slicencia) + ?), "
+                u"snombre, sclub from socios"_s,
+                {n});
+            state().dbPal.execute(
+                u"insert into paloma (panilla, psocio, pclub, pais, psexo) select "
+                u"cstr(val(panilla) + ?), psocio, pclub, pais, psexo from paloma"_s,
+                {n});
+        }
+        t.commit();
+    }
+    const QRect pantalla = principal_->screen()->availableGeometry();
+    for (const auto& [nombre, cuenta, texto] :
+         {std::tuple{u"Socio1"_s, u"Label59"_s, u"Total Socios 131072"_s},
+          std::tuple{u"Palomas1"_s, u"Label19"_s, u"131072 Palomas"_s}}) {
+        SCOPED_TRACE(nombre.toStdString());
+        QWidget* w = crear(nombre);
+        w->show();
+        // The pigeons are read after the window shows.
+        auto* etiqueta = w->findChild<QLabel*>(cuenta);
+        ASSERT_NE(etiqueta, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(etiqueta->text(), texto, 120000);
+        QApplication::processEvents(); // the layout that follows the count
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
+        valoresEnteros(w);
+        EXPECT_TRUE(w->grab().save(carpeta_ + u"/cuenta-"_s + nombre + u".png"_s));
+        w->close();
     }
 }
 
