@@ -224,8 +224,8 @@ WrappingButton* wrappingButton(QWidget* parent, const QString& caption, const QS
 
 namespace {
 
-// A list's line laid out `width` wide, broken at its words, or inside a word
-// wider than the width; its height.
+// A text (a list's line, a value) laid out `width` wide, broken at its
+// words, or inside a word wider than the width; its height.
 int layOut(QTextLayout& layout, int width) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
