@@ -1,6 +1,7 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "app/schema/Catalogue.h"
 #include "clocks/benzing/RABencing.h"
 #include "clocks/licencias/Idatorcn1.h"
 #include "clocks/tipes/Ipaltipe.h"
@@ -30,6 +31,7 @@
 #include "listings/members/Soclub.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
+#include "platform/db/Transaction.h"
 #include "platform/serial/PortProbe.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/FormBehaviour.h"
@@ -210,6 +212,91 @@ protected:
         }
     }
 
+    // Every window in turn (below the tests).
+    void recorrerVentanas(const std::function<void(QWidget*)>& revisarVentana);
+
+    // The season as a federation's fills it at its longest: every name,
+    // address and remark of the clubs, members, pigeons and races as wide as
+    // its column (in words, as typed), phones and licences of all their
+    // digits, counts of six digits, coordinates of seven.
+    void llenarConValoresLargos() {
+        db::Database& pal = state().dbPal;
+        pal.execute(u"insert into concurso (cocodigo, cofecha, coenceste) values "
+                    u"('C1', #05/30/2026#, '29/05/2026')"_s);
+        pal.execute(u"insert into paloma (panilla, psocio, pclub, pais, psexo) values "
+                    u"('26-1234567', '77', '12', 'E', 'M')"_s);
+        schema::Catalogue cat;
+        QString error;
+        ASSERT_TRUE(schema::loadCatalogue(
+            schema::catalogueFolder(testenv::sourceDir()) + u"/Pal.json"_s, cat, error))
+            << error.toStdString();
+        const QString palabras = u"MAXIMILIANO WENCESLAO DOM\u00cdNGUEZ DE LA MONTA\u00d1A "_s;
+        const auto texto = [&palabras](int ancho) {
+            QString t = palabras.repeated(ancho / palabras.size() + 1).left(ancho);
+            if (t.endsWith(u' ')) {
+                t.back() = u'W';
+            }
+            return t;
+        };
+        // The short columns a window shows as they are: phones, licences, identity
+        // and postal numbers, clocks; and the dates.
+        const QSet<QString> cifras{
+            u"stelefono"_s, u"stelefon1"_s, u"stelefon2"_s,   u"sfax"_s,       u"ctelefono"_s,
+            u"cfax"_s,      u"licreg"_s,    u"licnac"_s,      u"slitanden"_s,  u"registro"_s,
+            u"cregistro"_s, u"snreloj"_s,   u"slicenreloj"_s, u"reloj"_s,      u"nreloj"_s,
+            u"sdni"_s,      u"cdni"_s,      u"Nif"_s,         u"scodpostal"_s, u"ccodpostal"_s};
+        const QSet<QString> fechas{u"fnac"_s, u"santiguedad"_s, u"pfechanac"_s};
+        const QSet<QString> coordenadas{u"sordenada"_s, u"sabcisa"_s,    u"cordenada"_s,
+                                        u"abcisa"_s,    u"coordenada"_s, u"coabcisa"_s};
+        for (const QString& tabla :
+             {u"club"_s, u"socios"_s, u"paloma"_s, u"concurso"_s, u"federaciones"_s}) {
+            QStringList columnas;
+            db::Params valores;
+            for (const schema::Column& c : cat.table(tabla)->columns) {
+                if (c.type == schema::ColumnType::Text && c.size >= 20) {
+                    valores.append(texto(c.size));
+                } else if (c.type == schema::ColumnType::Text && cifras.contains(c.name)) {
+                    valores.append(QString(c.size, u'9'));
+                } else if (c.type == schema::ColumnType::Text && c.name.startsWith(u"grupo"_s)) {
+                    valores.append(QString(c.size, u'9')); // the zones of each release sector
+                } else if (fechas.contains(c.name)) {
+                    valores.append(u"28/12/2026"_s);
+                } else if (c.type == schema::ColumnType::Long) {
+                    valores.append(999999);
+                } else if (coordenadas.contains(c.name)) {
+                    valores.append(4999999.999);
+                } else {
+                    continue;
+                }
+                columnas.append(u'[' + c.name + u"] = ?"_s);
+            }
+            pal.execute(u"update "_s + tabla + u" set "_s + columnas.join(u", "_s), valores);
+        }
+    }
+
+    // Every value a window shows reads whole: a caption or value is never
+    // narrower than its text, nor elided outside a list.
+    static void valoresEnteros(QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) {
+                continue;
+            }
+            if (auto* elided = qobject_cast<ui::ElidedLabel*>(l)) {
+                EXPECT_TRUE(elided->shownText() == l->text())
+                    << "value elided: " << l->objectName().toStdString() << " \""
+                    << elided->shownText().toStdString() << '"';
+            } else if (l->wordWrap()) {
+                EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+                    << "value cut: " << l->objectName().toStdString() << " \""
+                    << l->text().toStdString() << '"';
+            } else {
+                EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                    << "value cut: " << l->objectName().toStdString() << " \""
+                    << l->text().toStdString() << '"';
+            }
+        }
+    }
+
     void TearDown() override {
         ventanas_.clear();
         principal_.reset();
@@ -277,10 +364,11 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     ventanas_.emplace_back(club);
     club->abrir(listas::Modo::Modificar, u"12"_s);
     revisar(club, u"Club.png"_s);
-    // The long federation name beside its code box ends in "…".
-    EXPECT_TRUE(qobject_cast<ui::ElidedLabel*>(club->findChild<QLabel*>(u"Label26"_s))
-                    ->shownText()
-                    .endsWith(u'…'));
+    // The long federation name beside its code box reads whole, on more lines.
+    auto* federacion = qobject_cast<ui::WrappedLabel*>(club->findChild<QLabel*>(u"Label26"_s));
+    ASSERT_NE(federacion, nullptr);
+    EXPECT_GT(federacion->height(), federacion->fontMetrics().height());
+    EXPECT_GE(federacion->height(), federacion->heightForWidth(federacion->width()));
 
     auto* feder = new federaciones::Feder(state(), principal_.get());
     ventanas_.emplace_back(feder);
@@ -1279,15 +1367,9 @@ TEST_F(Pantallas, TheBenzingReadingAndTheCn1ListingShowTheirRows) {
     state().FicheroImportar.clear();
 }
 
-TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
-    const QRect pantalla = principal_->screen()->availableGeometry();
-    ASSERT_EQ(pantalla, sitio());
-    auto dentro = [&pantalla, this](QWidget* w) {
-        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
-        if (escritorio()) {
-            EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + w->objectName() + u".png"_s));
-        }
-    };
+// Opens every registered window in turn, as a user would from the menus,
+// and hands each one shown to `revisarVentana` before closing it.
+void Pantallas::recorrerVentanas(const std::function<void(QWidget*)>& revisarVentana) {
     state().ClaveSeleccionada = u"12"_s;
     // Kordia's regularity championship computes with its season's counts set.
     state().dbPal.execute(u"update camptos set csega = '3', nvuelos = '10'"_s);
@@ -1322,10 +1404,24 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
         QWidget* w = crear(nombre);
         w->show();
         testenv::dejarVencer(30); // a window that computes once up does so now
-        dentro(w);
-        sinNombresDeDiseno(w);
+        revisarVentana(w);
         w->close();
     }
+}
+
+TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
+    const QRect pantalla = principal_->screen()->availableGeometry();
+    ASSERT_EQ(pantalla, sitio());
+    auto dentro = [&pantalla, this](QWidget* w) {
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
+        if (escritorio()) {
+            EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + w->objectName() + u".png"_s));
+        }
+    };
+    recorrerVentanas([&dentro](QWidget* w) {
+        dentro(w);
+        sinNombresDeDiseno(w);
+    });
 
     auto* socio = new socios::Socios(state(), principal_.get());
     ventanas_.emplace_back(socio);
@@ -1364,6 +1460,84 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     EXPECT_GT(ui::titleBarWidth(principal_->windowTitle()), pantalla.width());
     dentro(principal_.get());
     EXPECT_TRUE(principal_->grab().save(carpeta_ + u"/DOREdodavi.png"_s));
+}
+
+// The same walk on a season filled with the longest values its columns hold:
+// every window still opens inside the screen, each value whole.
+TEST_F(Pantallas, EveryWindowOpensInsideTheScreenWithTheLongestValues) {
+    llenarConValoresLargos();
+    const QRect pantalla = principal_->screen()->availableGeometry();
+    recorrerVentanas([&pantalla, this](QWidget* w) {
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
+        valoresEnteros(w);
+        if (qEnvironmentVariableIsSet("TIRSEL_PANTALLAS_LLENAS")) {
+            EXPECT_TRUE(w->grab().save(carpeta_ + u"/llena-"_s + w->objectName() + u".png"_s));
+        }
+    });
+    // The records of the member, his club and its federation as their lists open them.
+    state().AltaSocio = false;
+    state().ModificarSocio = true;
+    auto* socio = new socios::Socios(state(), principal_.get());
+    auto* club = new clubs::Club(state(), principal_.get());
+    auto* feder = new federaciones::Feder(state(), principal_.get());
+    for (const auto& [registro, modo, clave] :
+         {std::tuple<listas::VentanaRegistro*, listas::Modo, QString>{
+              socio, listas::Modo::Modificar, u"77"_s},
+          {club, listas::Modo::Modificar, u"12"_s},
+          {feder, listas::Modo::Consulta, u"7"_s}}) {
+        SCOPED_TRACE(registro->objectName().toStdString());
+        ventanas_.emplace_back(registro);
+        ASSERT_TRUE(registro->abrir(modo, clave));
+        registro->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(pantalla.contains(registro->frameGeometry())) << fuera(registro);
+        valoresEnteros(registro);
+        if (qEnvironmentVariableIsSet("TIRSEL_PANTALLAS_LLENAS")) {
+            EXPECT_TRUE(registro->grab().save(carpeta_ + u"/llena-"_s + registro->objectName() +
+                                              u".png"_s));
+        }
+        registro->close();
+    }
+}
+
+// The member and pigeon lists of a season of more than a hundred thousand
+// members and pigeons, at their longest: the counts of six digits beside the
+// lists read whole, the windows inside the screen.
+TEST_F(Pantallas, TheMemberAndPigeonListsShowCountsOfSixDigitsWhole) {
+    llenarConValoresLargos();
+    {
+        db::Transaction t(state().dbPal);
+        state().dbPal.execute(u"update paloma set panilla = '1000000'"_s);
+        // Each statement doubles the rows: 2^17 members and pigeons.
+        for (int n = 1; n < 100000; n *= 2) {
+            state().dbPal.execute(
+                u"insert into socios (slicencia, snombre, sclub) select cstr(val(slicencia) + ?), "
+                u"snombre, sclub from socios"_s,
+                {n});
+            state().dbPal.execute(
+                u"insert into paloma (panilla, psocio, pclub, pais, psexo) select "
+                u"cstr(val(panilla) + ?), psocio, pclub, pais, psexo from paloma"_s,
+                {n});
+        }
+        t.commit();
+    }
+    const QRect pantalla = principal_->screen()->availableGeometry();
+    for (const auto& [nombre, cuenta, texto] :
+         {std::tuple{u"Socio1"_s, u"Label59"_s, u"Total Socios 131072"_s},
+          std::tuple{u"Palomas1"_s, u"Label19"_s, u"131072 Palomas"_s}}) {
+        SCOPED_TRACE(nombre.toStdString());
+        QWidget* w = crear(nombre);
+        w->show();
+        // The pigeons are read after the window shows.
+        auto* etiqueta = w->findChild<QLabel*>(cuenta);
+        ASSERT_NE(etiqueta, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(etiqueta->text(), texto, 120000);
+        QApplication::processEvents(); // the layout that follows the count
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
+        valoresEnteros(w);
+        EXPECT_TRUE(w->grab().save(carpeta_ + u"/cuenta-"_s + nombre + u".png"_s));
+        w->close();
+    }
 }
 
 // The CN1 window over a race with a member of long name and texts: its

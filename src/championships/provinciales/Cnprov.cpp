@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -114,15 +115,20 @@ Cnprov::Cnprov(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
 
     auto* Frame2 = ui::groupBox(this, u"A\u00f1os para los Prestigios"_s, u"Frame2"_s);
     colocar(Frame2, 5760, 1440, 3540, 975);
-    auto* Label2 = ui::label(
-        Frame2, u"       1\u00ba                 2\u00ba                  3\u00ba"_s, u"Label2"_s);
-    colocar(Label2, 360, 360, 3180, 255);
     Text2 = ui::lineEdit(Frame2, u"Text2"_s, 4);
     Text3 = ui::lineEdit(Frame2, u"Text3"_s, 4);
     Text4 = ui::lineEdit(Frame2, u"Text4"_s, 4);
-    colocar(Text2, 360, 600, 855, 285);
-    colocar(Text3, 1320, 600, 855, 285);
-    colocar(Text4, 2280, 600, 855, 285);
+    // Each season's place over its box, whatever the font.
+    const std::tuple<const char16_t*, const char16_t*, QLineEdit*, int> anos[] = {
+        {u"Label2", u"1\u00ba", Text2, 360},
+        {u"Label3", u"2\u00ba", Text3, 1320},
+        {u"Label4", u"3\u00ba", Text4, 2280}};
+    for (const auto& [nombre, lugar, caja, izquierda] : anos) {
+        QLabel* l = ui::label(Frame2, QString::fromUtf16(lugar), QString::fromUtf16(nombre));
+        l->setAlignment(Qt::AlignCenter);
+        colocar(l, izquierda, 360, 855, 255);
+        colocar(caja, izquierda, 600, 855, 285);
+    }
 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);

@@ -425,9 +425,11 @@ void VentanaListaBase::construirPanel(const QList<QList<CampoPanel>>& filas) {
     for (int f = 0; f < filas.size(); ++f) {
         for (int c = 0; c < filas[f].size(); ++c) {
             const CampoPanel& campo = filas[f][c];
-            // A long value is elided at the panel's edge instead of widening the window.
-            auto* valor = ui::elidedLabel(Frame6, u"Valor"_s + QString::number(++n));
-            g->addWidget(new QLabel(campo.caption, Frame6), f, c * 2);
+            // A long value runs onto more lines instead of widening the window.
+            auto* valor = ui::wrappedLabel(Frame6, u"Valor"_s + QString::number(++n));
+            auto* caption = new QLabel(campo.caption, Frame6);
+            caption->setAlignment(Qt::AlignLeft | Qt::AlignTop); // beside the value's first line
+            g->addWidget(caption, f, c * 2);
             g->addWidget(valor, f, c * 2 + 1);
             valores_.insert(campo.clave.isEmpty() ? campo.caption : campo.clave, valor);
             campos_.append(campo);

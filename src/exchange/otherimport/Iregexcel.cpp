@@ -77,8 +77,8 @@ Iregexcel::Iregexcel(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     Text2 = ui::lineEdit(parteClub, u"Text2"_s, 4);
     Text2->setFixedWidth(Text2->fontMetrics().horizontalAdvance(u'0') * 6 + 14);
     Label3->setBuddy(Text2);
-    Label4 = ui::elidedLabel(parteClub, u"Label4"_s);
-    Label5 = ui::elidedLabel(parteClub, u"Label5"_s);
+    Label4 = ui::wrappedLabel(parteClub, u"Label4"_s);
+    Label5 = ui::wrappedLabel(parteClub, u"Label5"_s);
     for (QLabel* l : {Label4, Label5})
         l->setFrameShape(QFrame::StyledPanel);
     club->addWidget(Text2, 1, 0);

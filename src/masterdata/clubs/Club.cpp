@@ -174,10 +174,11 @@ void Club::construir() {
         }
         anterior = control;
     }
-    // The zone and federation names take what room is left, elided; the boxes keep theirs.
-    Label26 = ui::elidedLabel(this, u"Label26"_s);
+    // The zone and federation names take what room is left, on more lines
+    // when they need them; the boxes keep theirs.
+    Label26 = ui::wrappedLabel(this, u"Label26"_s);
     principal->addWidget(Label26, 4, 2);
-    Label23 = ui::elidedLabel(this, u"Label23"_s);
+    Label23 = ui::wrappedLabel(this, u"Label23"_s);
     Label23->setText(u"nzona"_s);
     principal->addWidget(Label23, 8, 2);
     for (QLabel* nombre : {Label26, Label23}) {

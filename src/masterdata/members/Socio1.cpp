@@ -91,13 +91,11 @@ listas::DisposicionLista disposicion() {
 
 QLabel* valor(QWidget* padre, const QString& nombre, QHash<QString, QLabel*>& etiquetas,
               const QString& caption = {}) {
-    // A long address or mail is elided at the panel's edge (whole in its
-    // tooltip) instead of widening the window.
+    // A long address or mail runs onto more lines instead of widening the window.
     static const QStringList largos{u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Label48"_s};
     QLabel* l = nullptr;
     if (largos.contains(nombre)) {
-        l = ui::elidedLabel(padre, nombre);
-        l->setMinimumWidth(l->fontMetrics().averageCharWidth() * 7);
+        l = ui::wrappedLabel(padre, nombre);
     } else {
         l = ui::label(padre, caption, nombre);
     }
@@ -221,21 +219,27 @@ void Socio1::construirPanel() {
         gf->setColumnStretch(1, 1);
         return f;
     };
+    // The address on the left, a line for each of its values at their full
+    // width; the coordinates and phones under it, then the licences and the
+    // mail. On the right the other data, the dates and, one under another
+    // (each holds the zones of every release sector), the zones.
     g->addWidget(marco(u"Frame8"_s, u"Direcion Postal"_s,
                        {{u"Label15|Calle"_s, u"Label18"_s},
                         {u"Label16|Población"_s, u"Label19"_s},
                         {u"Label17|Provincia"_s, u"Label20"_s}}),
-                 0, 0, 3, 1);
+                 0, 0);
+    auto* marcos = new QHBoxLayout;
     Frame9 = marco(u"Frame9"_s, u"Coordenadas UTM  "_s,
                    {{u"Label21|Ordenada (Y)"_s, u"Label24"_s},
                     {u"Label22|Abscisa (X)"_s, u"Label25"_s},
                     {u"Label23|Huso"_s, u"Label26"_s}});
-    g->addWidget(Frame9, 0, 1, 3, 1);
-    g->addWidget(marco(u"Frame10"_s, u"Otros Telefonos y Fax"_s,
-                       {{u"Label27|Telefono1"_s, u"Label30"_s},
-                        {u"Label28|Telefono2"_s, u"Label31"_s},
-                        {u"Label29|Fax"_s, u"Label32"_s}}),
-                 0, 2, 3, 1);
+    marcos->addWidget(Frame9);
+    marcos->addWidget(marco(u"Frame10"_s, u"Otros Telefonos y Fax"_s,
+                            {{u"Label27|Telefono1"_s, u"Label30"_s},
+                             {u"Label28|Telefono2"_s, u"Label31"_s},
+                             {u"Label29|Fax"_s, u"Label32"_s}}));
+    marcos->addStretch();
+    g->addLayout(marcos, 1, 0);
     g->addWidget(marco(u"Frame11"_s, u"Otros Datos"_s,
                        {{u"Label39|LReloj"_s, u"Label43"_s},
                         {u"Label40|Reloj"_s, u"Label44"_s},
@@ -243,7 +247,7 @@ void Socio1::construirPanel() {
                         {u"Label42|Tanden"_s, u"Label46"_s},
                         {QString(), u"Label49"_s},
                         {u"Label51|Lic Nac"_s, u"Label52"_s}}),
-                 0, 3, 4, 1);
+                 0, 1, 2, 1);
     // Its caption is long: it wraps inside the frame instead of widening the window.
     auto* fechas = ui::groupBox(Frame7, {}, u"Frame14"_s);
     auto* gFechas = new QVBoxLayout(fechas);
@@ -253,7 +257,8 @@ void Socio1::construirPanel() {
     gFechas->addWidget(tituloFechas);
     gFechas->addWidget(valor(fechas, u"Label50"_s, etiquetas_));
     gFechas->addWidget(valor(fechas, u"Label53"_s, etiquetas_));
-    g->addWidget(fechas, 0, 4, 2, 1);
+    gFechas->addStretch();
+    g->addWidget(fechas, 0, 2, 2, 1);
     const std::pair<const char16_t*, const char16_t*> sueltas[] = {
         {u"Label33", u"Lic Reg."},
         {u"Label34", u""},
@@ -269,9 +274,10 @@ void Socio1::construirPanel() {
                              QString::fromUtf16(sueltas[i].second)),
                        i / 2, i % 2);
     }
-    g->addLayout(lic, 3, 0, 2, 3);
+    g->addLayout(lic, 2, 0);
     // The address frame and the mail take the panel's spare width.
     lic->setColumnStretch(1, 1);
+    lic->setRowStretch(4, 1); // its lines together at the top, however tall the zones
     g->setColumnStretch(0, 1);
     auto* zonas = new QGridLayout;
     const std::pair<const char16_t*, const char16_t*> zonasEt[] = {
@@ -284,9 +290,9 @@ void Socio1::construirPanel() {
     for (int i = 0; i < 6; ++i) {
         zonas->addWidget(valor(Frame7, QString::fromUtf16(zonasEt[i].first), etiquetas_,
                                QString::fromUtf16(zonasEt[i].second)),
-                         i / 2, i % 2);
+                         i, 0);
     }
-    g->addLayout(zonas, 4, 3, 2, 2);
+    g->addLayout(zonas, 2, 1, 1, 2);
 }
 
 void Socio1::cargar() {

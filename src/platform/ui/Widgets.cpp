@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -223,8 +224,8 @@ WrappingButton* wrappingButton(QWidget* parent, const QString& caption, const QS
 
 namespace {
 
-// A list's line laid out `width` wide, broken at its words, or inside a word
-// wider than the width; its height.
+// A text (a list's line, a value) laid out `width` wide, broken at its
+// words, or inside a word wider than the width; its height.
 int layOut(QTextLayout& layout, int width) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -239,6 +240,72 @@ int layOut(QTextLayout& layout, int width) {
     layout.endLayout();
     return qCeil(y);
 }
+
+// The characters a wrapped value keeps on its narrowest line.
+constexpr int NarrowestLine = 12;
+
+} // namespace
+
+WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
+    QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    p.setHeightForWidth(true);
+    setSizePolicy(p);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+QMargins WrappedLabel::around() const {
+    const int m = frameWidth() + margin();
+    return {m, m, m, m};
+}
+
+QSize WrappedLabel::sizeHint() const {
+    // The whole text on one line, where the layout has the room.
+    const QMargins m = around();
+    return {fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 1,
+            fontMetrics().height() + m.top() + m.bottom()};
+}
+
+QSize WrappedLabel::minimumSizeHint() const {
+    const QMargins m = around();
+    const int ancho = fontMetrics().averageCharWidth() * NarrowestLine;
+    // Once shown, as tall as its lines at the width it has: a layout that
+    // gives no height for a width (a grid's spanned rows) still keeps them all.
+    return {std::min(ancho + m.left() + m.right(), sizeHint().width()),
+            isVisible() ? heightForWidth(width()) : fontMetrics().height() + m.top() + m.bottom()};
+}
+
+void WrappedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width()) {
+        updateGeometry(); // its lines, and so its height, follow its width
+    }
+}
+
+int WrappedLabel::heightForWidth(int width) const {
+    const QMargins m = around();
+    QTextLayout layout(text(), font());
+    const int alto =
+        text().isEmpty() ? 0 : layOut(layout, std::max(1, width - m.left() - m.right()));
+    return std::max(alto, fontMetrics().height()) + m.top() + m.bottom();
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect r = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    QTextLayout layout(text(), font());
+    layOut(layout, std::max(1, r.width()));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+    layout.draw(&painter, r.topLeft());
+}
+
+WrappedLabel* wrappedLabel(QWidget* parent, const QString& name) {
+    return named(new WrappedLabel(parent), name);
+}
+
+namespace {
 
 // Each line as wide as the list and as tall as its text laid out there.
 class WholeLines : public QStyledItemDelegate {

@@ -58,10 +58,10 @@ struct BoxUnderCaption {
 void addBoxesUnderCaptions(QGridLayout* grid, QWidget* parent,
                            const QList<QList<BoxUnderCaption>>& rows, int row = 0);
 
-// A label for a value of any length (a name beside its code, a detail
-// panel's value): it takes the room its layout gives, never widening the
-// window, and shows a text too long for that room cut with "…", the whole
-// text in its tooltip. text() is the whole text.
+// A label for a path or a status line of any length: it takes the room its
+// layout gives, never widening the window, and shows a text too long for
+// that room cut with "…", the whole text in its tooltip. text() is the whole
+// text. A value (a name, an address) is a WrappedLabel, below.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -77,6 +77,28 @@ private:
     QRect textRect() const;
 };
 ElidedLabel* elidedLabel(QWidget* parent, const QString& name = {});
+
+// A value that may be longer than its room (a name, an address): it runs
+// onto more lines, broken at its words, or inside a word wider than the
+// room, so it reads whole and never widens its window; its height follows
+// its width (its size policy says so).
+class WrappedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrappedLabel(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The room the frame and margins leave around the text.
+    QMargins around() const;
+};
+WrappedLabel* wrappedLabel(QWidget* parent, const QString& name = {});
 
 // A push button whose caption runs onto more lines when the layout gives it
 // less room than one line needs: never narrower than its longest word, its

@@ -209,10 +209,12 @@ void Concurso1::construirPanel() {
     int i = 0;
     for (const auto& [nombre, titulo] : campos) {
         const int fila = i / 3, col = (i % 3) * 2;
-        QLabel* valor = ui::label(padre, QString(), QString::fromUtf16(nombre));
+        // A long name or kind runs onto more lines instead of widening the window.
+        QLabel* valor = ui::wrappedLabel(padre, QString::fromUtf16(nombre));
         valor->setMinimumWidth(ui::twipsToPixels(1400));
         if (titulo) {
             QLabel* t = new QLabel(QString::fromUtf16(titulo), padre);
+            t->setAlignment(Qt::AlignLeft | Qt::AlignTop); // beside a value's first line
             if (QStringView(nombre) == u"Label52") {
                 t->setObjectName(u"Label50"_s);
                 Label50 = t;

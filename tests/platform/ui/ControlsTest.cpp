@@ -107,3 +107,32 @@ TEST(ProgressBar, FollowsTheLinesPaintingOncePerHundredth) {
     ui::advance(&barra, 0, 0); // an empty pass ends full
     EXPECT_EQ(barra.value(), 100);
 }
+
+// A value laid in any room reads whole: it runs onto as many lines as that
+// room needs, inside a word wider than the room too (an address of mail),
+// and its window keeps the width it was given.
+TEST(WrappedLabel, ReadsWholeInAnyRoomAndKeepsItsWindowsWidth) {
+    for (const QString& texto :
+         {u"CALLE DE LA VIRGEN DE LA MONTAÑA DEL MAR NÚMERO CIENTO UNO"_s,
+          u"maximiliano.wenceslao.dominguez@colombofila.example"_s, QString()}) {
+        for (int ancho : {120, 250, 700}) {
+            SCOPED_TRACE(texto.toStdString() + " " + std::to_string(ancho));
+            QWidget ventana;
+            auto* capa = new QVBoxLayout(&ventana);
+            ui::WrappedLabel* valor = ui::wrappedLabel(&ventana, u"Valor"_s);
+            valor->setText(texto);
+            capa->addWidget(valor);
+            capa->addStretch();
+            ventana.resize(ancho, 40);
+            ventana.show();
+            QTRY_COMPARE(valor->height(), valor->heightForWidth(valor->width()));
+            EXPECT_EQ(ventana.width(), ancho);
+            const QFontMetrics fm(valor->font());
+            const int lineas = valor->height() / fm.height();
+            EXPECT_GE(lineas, 1);
+            // Its lines hold the whole text (a line break drops at most its blank).
+            EXPECT_GE(lineas * valor->contentsRect().width(),
+                      fm.horizontalAdvance(texto) - lineas * fm.horizontalAdvance(u' '));
+        }
+    }
+}
