@@ -4,6 +4,7 @@
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/db/Reader.h"
+#include "tests/PrincipalPrueba.h"
 #include "tests/app/startup/StartupFixture.h"
 
 #include <QAction>
@@ -34,12 +35,7 @@ protected:
                     u"'0012'), ('78', 'LUIS', '0013')"_s);
         pal.execute(u"insert into concurso (cocodigo, conombre) values ('R1', 'UNO')"_s);
         pal.close();
-        // The background picture a screen wider than 800 pixels shows.
-        QFile fondo(programFolder() + u"/Pal1024.bmp"_s);
-        fondo.open(QIODevice::WriteOnly);
-        registrarVentanas(catalogo_);
-        principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo_);
-        principal_->cargar();
+        principal_ = ventanas_test::principalCargada(state(), catalogo_, programFolder());
         principal_->show();
         state().AnoActual = state().AnoTrabajo;
     }

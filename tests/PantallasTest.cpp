@@ -40,6 +40,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vendor/Benzing.h"
 #include "src/masterdata/members/Socios.h" // not the tests fixture of that name
+#include "tests/PrincipalPrueba.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/clocks/benzing/RegistrosBenzing.h"
 #include "tests/exchange/census/ImpresoCenso.h"
@@ -110,12 +111,7 @@ protected:
         pal.execute(u"insert into socios (slicencia, snombre, sclub) values ('77', ?, '12')"_s,
                     {QString(50, u'S')});
         pal.close();
-        // The background picture a screen wider than 800 pixels shows.
-        QFile fondo(programFolder() + u"/Pal1024.bmp"_s);
-        fondo.open(QIODevice::WriteOnly);
-        registrarVentanas(catalogo_);
-        principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo_);
-        principal_->cargar();
+        principal_ = ventanas_test::principalCargada(state(), catalogo_, programFolder());
         principal_->show();
         principal_->activar();
         carpeta_ =

@@ -14,6 +14,7 @@
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "races/clubclass/lisclaclub.h"
+#include "tests/PrincipalPrueba.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
@@ -57,9 +58,7 @@ protected:
     // The main window on an installed season, with every window registered.
     app::DOREdodavi& principal() {
         instalar(u"2026"_s, {u"26"_s});
-        registrarVentanas(catalogo);
-        principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo);
-        principal_->cargar();
+        principal_ = ventanas_test::principalCargada(state(), catalogo, programFolder());
         return *principal_;
     }
     app::CatalogoVentanas catalogo;
