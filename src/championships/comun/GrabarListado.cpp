@@ -21,15 +21,16 @@ bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, con
     if (!impresion::carpetaAceptada(s, ruta.carpeta)) {
         return false;
     }
+    QStringList notas;
     try {
-        escribirListado(s, ruta, lineas);
+        notas = escribirListado(s, ruta, lineas);
     } catch (const text::FileError& e) {
         s.services.dialogs->message(text::notWrittenMessage(e.path(), e.problem()), ui::Buttons::Ok,
                                     ui::Icon::Critical, u"Aviso"_s);
         return false;
     }
-    s.services.dialogs->message(fs::archivoGrabado(s.files(), ruta.nombre, ruta.carpeta),
-                                ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    s.services.dialogs->aviso(
+        text::changedValuesText(notas, fs::archivoGrabado(s.files(), ruta.nombre, ruta.carpeta)));
     if (ofrecerPdf &&
         s.services.dialogs->message(u"Quiere sacar el PDF"_s, ui::Buttons::YesNo,
                                     ui::Icon::Question, u"Atenci\u00f3n"_s) == ui::Answer::Yes) {

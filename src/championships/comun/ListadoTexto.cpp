@@ -47,8 +47,8 @@ RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
     return r;
 }
 
-void escribirListado(ProgramState& s, const RutaListado& ruta, const QStringList& lineas) {
-    impresion::grabarDocumento(s.files(), ruta.carpeta, ruta.archivo, lineas);
+QStringList escribirListado(ProgramState& s, const RutaListado& ruta, const QStringList& lineas) {
+    return impresion::grabarDocumento(s.files(), ruta.carpeta, ruta.archivo, lineas);
 }
 
 } // namespace campeonatos

@@ -42,8 +42,9 @@ RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
                         const QString& nombrePdf = {});
 
 // Creates the folder when missing and writes the lines, replacing the file
-// only once all are written (impresion::grabarDocumento). Throws
-// text::FileError naming the file.
-void escribirListado(ProgramState& s, const RutaListado& ruta, const QStringList& lineas);
+// only once all are written (impresion::grabarDocumento); the notes of the
+// lines written with the nearest letters. Throws text::FileError naming the
+// file.
+QStringList escribirListado(ProgramState& s, const RutaListado& ruta, const QStringList& lineas);
 
 } // namespace campeonatos

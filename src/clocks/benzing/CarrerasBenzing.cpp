@@ -153,8 +153,8 @@ QStringList lineasArchivoBenzing(const CajasArchivoBenzing& c,
     return lineas;
 }
 
-void escribirArchivoBenzing(const fs::Files& archivos, const QString& ruta,
-                            const QStringList& lineas) {
+QStringList escribirArchivoBenzing(const fs::Files& archivos, const QString& ruta,
+                                   const QStringList& lineas) {
     const qsizetype barra = ruta.lastIndexOf(u'\\');
     const QString carpeta = barra > 0 ? ruta.left(barra) : QString();
     // A folder that cannot be made is said of the file, with the system's reason.
@@ -172,6 +172,7 @@ void escribirArchivoBenzing(const fs::Files& archivos, const QString& ruta,
         w.writeLine(l);
     }
     w.close();
+    return text::changedLineNotes(w.changedLines());
 }
 
 } // namespace relojes

@@ -105,9 +105,10 @@ QStringList lineasArchivoBenzing(const CajasArchivoBenzing& c,
                                  const QList<FilaCarreraBenzing>& filas);
 
 // Writes the file at `ruta` (program form), its folders made first, replacing
-// one already there only once it is whole. text::FileError when a folder or
-// the file cannot be made.
-void escribirArchivoBenzing(const fs::Files& archivos, const QString& ruta,
-                            const QStringList& lineas);
+// one already there only once it is whole; the notes of the lines written
+// with the nearest letters (text::changedLineNotes). text::FileError when a
+// folder or the file cannot be made.
+QStringList escribirArchivoBenzing(const fs::Files& archivos, const QString& ruta,
+                                   const QStringList& lineas);
 
 } // namespace relojes

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/serial/PortProbe.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -229,13 +230,14 @@ void RABencing::CrearArchivoBencing() {
     const CajasArchivoBenzing c{Text1->text(), Text2->text(), Text3->text(), Text4->text(),
                                 Text5->text()};
     const QString ruta = rutaArchivoCarreras(s.RutaPrograma, *carpeta, c);
+    QStringList notas;
     {
         ui::Ocupado ocupado(Qt::BusyCursor);
-        escribirArchivoBenzing(s.files(), ruta, lineasArchivoBenzing(c, filas_));
+        notas = escribirArchivoBenzing(s.files(), ruta, lineasArchivoBenzing(c, filas_));
     }
     ListView1->selectLastRow();
-    s.services.dialogs->aviso(u"Archivo C"_s + c.club.trimmed() + c.licencia.trimmed() +
-                              u".Txt creado"_s);
+    s.services.dialogs->aviso(text::changedValuesText(
+        notas, u"Archivo C"_s + c.club.trimmed() + c.licencia.trimmed() + u".Txt creado"_s));
 }
 
 } // namespace relojes

@@ -337,8 +337,9 @@ void Ppaltipe::TipesDos(const QList<PalomaTraspaso>& palomas) {
                             .numeroReloj = Text13->text(),
                             .ponerPais = pais->isChecked(),
                             .mantenerChip = Chip->isChecked()};
+    QStringList notas;
     try {
-        escribirTraspaso(s.files(), ruta, lineasTraspaso(a, palomas, chips));
+        notas = escribirTraspaso(s.files(), ruta, lineasTraspaso(a, palomas, chips));
     } catch (const text::FileError& f) {
         d->message(text::notWrittenMessage(ruta, f.problem()) +
                        u". El archivo que hubiera sigue como estaba."_s,
@@ -346,6 +347,8 @@ void Ppaltipe::TipesDos(const QList<PalomaTraspaso>& palomas) {
         return;
     }
     Command1->setEnabled(false);
+    if (!notas.isEmpty())
+        d->aviso(text::changedValuesText(notas));
 }
 
 void Ppaltipe::TipesCom(const QList<PalomaTraspaso>& palomas) {

@@ -285,13 +285,14 @@ Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& rut
     return c;
 }
 
-void escribirTraspaso(const fs::Files& files, const QString& ruta, const QStringList& lineas) {
+QStringList escribirTraspaso(const fs::Files& files, const QString& ruta,
+                             const QStringList& lineas) {
     QString por;
     const QString local = files.forWriting(ruta, &por);
     if (local.isEmpty()) {
         throw text::FileError(ruta, por);
     }
-    text::writeLines(local, lineas);
+    return text::changedLineNotes(text::writeLines(local, lineas));
 }
 
 } // namespace relojes

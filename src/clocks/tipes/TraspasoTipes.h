@@ -133,8 +133,11 @@ Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& rut
                   const QList<PalomaTraspaso>& palomas);
 
 // Writes the transfer file at `ruta` (as the program writes paths) whole
-// or not at all: text::FileError, naming the file, leaves the old one.
-void escribirTraspaso(const fs::Files& files, const QString& ruta, const QStringList& lineas);
+// or not at all: text::FileError, naming the file, leaves the old one. The
+// notes of the lines written with the nearest letters
+// (text::changedLineNotes).
+QStringList escribirTraspaso(const fs::Files& files, const QString& ruta,
+                             const QStringList& lineas);
 
 inline const QString kDeseasEmpezar = QStringLiteral("¿Deseas Empezar?");
 inline const QString kNoHayPalomas = QStringLiteral("No Hay Palomas que mandar");

@@ -18,8 +18,8 @@ bool carpetaAceptada(ProgramState& s, const QString& carpeta) {
                ui::Buttons::YesNo, ui::Icon::Question, u"Pregunta"_s) == ui::Answer::Yes;
 }
 
-void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
-                     const QStringList& lineas) {
+QStringList grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
+                            const QStringList& lineas) {
     // A folder that cannot be made is said of the file, with the system's reason.
     QString por;
     if (fs::carpetaPorCrear(files, carpeta) && !files.createFolder(carpeta, nullptr, &por)) {
@@ -30,7 +30,7 @@ void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ru
     if (aqui.isEmpty()) {
         throw text::FileError(ruta, por);
     }
-    text::writeLines(aqui, lineas);
+    return text::changedLineNotes(text::writeLines(aqui, lineas));
 }
 
 } // namespace impresion

@@ -22,8 +22,9 @@ bool carpetaAceptada(ProgramState& s, const QString& carpeta);
 
 // Writes the document's lines at `ruta` in `carpeta`, its missing levels
 // made first, whole or not at all; text::FileError naming the path
-// otherwise.
-void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
-                     const QStringList& lineas);
+// otherwise. The notes of the lines written with the nearest letters
+// (text::changedLineNotes).
+QStringList grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
+                            const QStringList& lineas);
 
 } // namespace impresion

@@ -3,6 +3,7 @@
 #include "platform/fs/Files.h"
 #include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Numbers.h"
@@ -145,12 +146,14 @@ QString EscritorPdf::ConvertToPDF(const Peticion& p) {
         return u"Tamaño de página o de letra no válido."_s;
     }
     g_ = *geometria;
-    autor_ = text::encodeCp1252(p.TextAuthor);
-    creador_ = text::encodeCp1252(p.TextCreator);
-    claves_ = text::encodeCp1252(p.TextKeywords);
-    asunto_ = text::encodeCp1252(p.TextSubject);
-    titulo_ = text::encodeCp1252(p.TextTitle);
-    fuente_ = text::encodeCp1252(p.FontName);
+    // The font's code page holds the nearest letter of one it lacks.
+    const auto cp1252 = [](const QString& t) { return text::encodeCp1252(text::fitCp1252(t)); };
+    autor_ = cp1252(p.TextAuthor);
+    creador_ = cp1252(p.TextCreator);
+    claves_ = cp1252(p.TextKeywords);
+    asunto_ = cp1252(p.TextSubject);
+    titulo_ = cp1252(p.TextTitle);
+    fuente_ = cp1252(p.FontName);
     tamano_ = p.FontSize;
     rotacion_ = p.Rotation;
     numObjetos_ = 0;
@@ -175,7 +178,7 @@ QString EscritorPdf::ConvertToPDF(const Peticion& p) {
     // UTF-8), set in the font's own code page.
     QByteArray texto;
     try {
-        texto = text::encodeCp1252(text::decodeBytes(bytes, entrada));
+        texto = cp1252(text::decodeBytes(bytes, entrada));
     } catch (const text::FileError& e) {
         return u"No se puede leer el archivo "_s + p.filename + u": "_s + e.problem();
     }

@@ -20,14 +20,6 @@ inline QString filaPaloma(const QString& codigo, const QString& socio, const QSt
            anilla.trimmed();
 }
 
-// A text written with the nearest letters the code page holds, as the
-// messages name it with its row (and its field, where it has one).
-inline QString letrasCambiadas(const QString& donde, const text::ChangedText& c) {
-    return u"Letras cambiadas en " % donde %
-           (c.field.isEmpty() ? QString() : QString(u", campo " % c.field)) % u": \"" %
-           c.whole.trimmed() % u"\" escrito \"" % c.written.trimmed() % u'"';
-}
-
 class Recortes {
 public:
     // The options `o` of a RecordWriter whose changes are noted here.
@@ -53,7 +45,7 @@ public:
             mensajes << u"Recortado en " % d % u", campo " % c.field % u": \"" % c.whole %
                             u"\" escrito \"" % c.written % u'"';
         for (const text::ChangedText& c : letras_)
-            mensajes << letrasCambiadas(d, c);
+            mensajes << text::nearLettersNote(d, c);
         nuevos_.clear();
         letras_.clear();
     }

@@ -112,8 +112,7 @@ QString mensajeFichero(const text::FileError& e) {
 void avisarRecortes(ui::Dialogs& d, const QStringList& recortes) {
     if (recortes.isEmpty())
         return;
-    d.message(u"Valores cambiados al escribir el fichero:\n"_s + recortes.join(u'\n'),
-              ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    d.aviso(text::changedValuesText(recortes));
 }
 
 } // namespace exportar

@@ -135,8 +135,8 @@ void reescribir(const formatos::LecturaConcurso& leido, const QString& codigo, c
 void anotarLetras(QStringList& notas, const QString& leida, const QString& escrita,
                   const text::RecordLayout* l, const QString& codigo, qsizetype numero) {
     if (!l) {
-        notas << exportar::letrasCambiadas(u"la l\u00ednea "_s + QString::number(numero),
-                                           {QString(), leida, escrita});
+        notas << text::nearLettersNote(u"la l\u00ednea "_s + QString::number(numero),
+                                       {QString(), leida, escrita});
         return;
     }
     const auto campo = [&](const QString& linea, const QString& nombre) {
@@ -149,7 +149,7 @@ void anotarLetras(QStringList& notas, const QString& leida, const QString& escri
     for (const text::Field& f : l->fields()) {
         const QString antes = campo(leida, f.name), despues = campo(escrita, f.name);
         if (antes != despues)
-            notas << exportar::letrasCambiadas(donde, {f.name, antes, despues});
+            notas << text::nearLettersNote(donde, {f.name, antes, despues});
     }
 }
 

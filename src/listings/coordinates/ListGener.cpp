@@ -306,6 +306,7 @@ void ListGener::GrabarArchivoGrupo() {
     for (const FilaCoordenadas& f : filas_) {
         lineas << f.columnas.value(8);
     }
+    QStringList notas;
     try {
         QString por;
         const QString aqui = s.files().forWriting(ruta, &por);
@@ -313,7 +314,7 @@ void ListGener::GrabarArchivoGrupo() {
             throw text::FileError(ruta, por);
         }
         const ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
-        text::writeLines(aqui, lineasArchivoGrupo(lineas));
+        notas = text::changedLineNotes(text::writeLines(aqui, lineasArchivoGrupo(lineas)));
     } catch (const text::FileError& e) {
         s.services.dialogs->message(text::notWrittenMessage(ruta, e.problem()), ui::Buttons::Ok,
                                     ui::Icon::Critical, u"Aviso"_s);
@@ -321,8 +322,9 @@ void ListGener::GrabarArchivoGrupo() {
     }
     ListView1->selectLastRow();
     Command2->setEnabled(false);
-    s.services.dialogs->aviso(
-        fs::archivoGrabado(s.files(), nombreArchivoGrupo(Text2->text()), Combo1->currentText()));
+    s.services.dialogs->aviso(text::changedValuesText(
+        notas,
+        fs::archivoGrabado(s.files(), nombreArchivoGrupo(Text2->text()), Combo1->currentText())));
 }
 
 void ListGener::Command2_Click() {

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Destino.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -193,13 +194,15 @@ void Lisconcd::GrabarDocumentoGrupo() {
     }
     const QString nombre =
         nombreDocumentoGrupo(Text1->text(), db::textOrEmpty(s.rsConfig, u"confano"_s));
-    if (!VentanaTemporada::grabarOAvisar(
-            s, kCarpeta, kCarpeta + nombre,
-            documentoGrupo(db::textOrEmpty(s.rsConfig, u"confnosist"_s), Label5->text(),
-                           Text1->text(), Text3->text(), filas))) {
+    const std::optional<QStringList> notas = VentanaTemporada::grabarOAvisar(
+        s, kCarpeta, kCarpeta + nombre,
+        documentoGrupo(db::textOrEmpty(s.rsConfig, u"confnosist"_s), Label5->text(), Text1->text(),
+                       Text3->text(), filas));
+    if (!notas) {
         return;
     }
-    s.services.dialogs->aviso(fs::archivoGrabado(s.files(), nombre, kCarpeta));
+    s.services.dialogs->aviso(
+        text::changedValuesText(*notas, fs::archivoGrabado(s.files(), nombre, kCarpeta)));
 }
 
 } // namespace listados

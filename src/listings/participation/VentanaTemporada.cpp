@@ -150,16 +150,16 @@ bool VentanaTemporada::abrirTemporada() {
     return true;
 }
 
-bool VentanaTemporada::grabarOAvisar(ProgramState& s, const QString& carpeta, const QString& ruta,
-                                     const QStringList& lineas) {
+std::optional<QStringList> VentanaTemporada::grabarOAvisar(ProgramState& s, const QString& carpeta,
+                                                           const QString& ruta,
+                                                           const QStringList& lineas) {
     try {
-        impresion::grabarDocumento(s.files(), carpeta, ruta, lineas);
+        return impresion::grabarDocumento(s.files(), carpeta, ruta, lineas);
     } catch (const text::FileError& e) {
         s.services.dialogs->message(text::notWrittenMessage(e.path(), e.problem()), ui::Buttons::Ok,
                                     ui::Icon::Critical, u"Aviso"_s);
-        return false;
+        return std::nullopt;
     }
-    return true;
 }
 
 bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringList& lineas) {
@@ -168,11 +168,13 @@ bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringLis
         carpeta_->setFocus();
         return false;
     }
-    if (!grabarOAvisar(s, l.carpeta, l.ruta, lineas)) {
+    const std::optional<QStringList> notas = grabarOAvisar(s, l.carpeta, l.ruta, lineas);
+    if (!notas) {
         return false;
     }
     marco_->hide();
-    s.services.dialogs->aviso(fs::archivoGrabado(s.files(), l.nombre, l.carpeta));
+    s.services.dialogs->aviso(
+        text::changedValuesText(*notas, fs::archivoGrabado(s.files(), l.nombre, l.carpeta)));
     if (ListView1->rowCount() > 0) {
         ListView1->selectRow(ListView1->row(0));
     }

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 class ProgramState;
 class QHBoxLayout;
@@ -69,11 +70,11 @@ protected:
     bool escribirDocumento(const QString& nombre, const QStringList& lineas);
 
 public:
-    // Writes a document's lines at `ruta` (`carpeta`'s missing levels made);
-    // a folder or file that cannot be written says so once, naming the path.
-    // False then.
-    static bool grabarOAvisar(ProgramState& s, const QString& carpeta, const QString& ruta,
-                              const QStringList& lineas);
+    // Writes a document's lines at `ruta` (`carpeta`'s missing levels made):
+    // the notes of the lines written with the nearest letters. A folder or
+    // file that cannot be written says so once, naming the path: none then.
+    static std::optional<QStringList> grabarOAvisar(ProgramState& s, const QString& carpeta,
+                                                    const QString& ruta, const QStringList& lineas);
 
 protected:
     // Prints the list through its staging table (`llenar` fills it) and the

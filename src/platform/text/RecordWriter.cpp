@@ -118,6 +118,12 @@ QString fitCp1252(const QString& value, bool* changed) {
     return out;
 }
 
+QString nearLettersNote(const QString& where, const ChangedText& c) {
+    return u"Letras cambiadas en "_s + where +
+           (c.field.isEmpty() ? QString() : u", campo "_s + c.field) + u": \""_s +
+           c.whole.trimmed() + u"\" escrito \""_s + c.written.trimmed() + u'"';
+}
+
 RecordWriter::RecordWriter(RecordLayout layout, WriteOptions options)
     : layout_(std::move(layout)), options_(options) {}
 

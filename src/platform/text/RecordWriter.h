@@ -113,4 +113,9 @@ private:
 // given, tells whether any character was written so.
 QString fitCp1252(const QString& value, bool* changed = nullptr);
 
+// A text written so, as the closing words name it with its place `where`
+// ("socio A75", "la línea 2") and its field, where it has one: Letras
+// cambiadas en socio A75, campo nombre: "ȘTEFAN" escrito "STEFAN".
+QString nearLettersNote(const QString& where, const ChangedText& c);
+
 } // namespace text

@@ -2,6 +2,7 @@
 
 #include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/RecordWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -850,6 +851,27 @@ QString TextIndex::line(qsizetype i) const {
     return s;
 }
 
+namespace {
+
+// Line `n` as given (`line`) and as written: the words that differ, where
+// the line kept its words one for one, else the whole line.
+ChangedLine changedWords(qsizetype n, const QString& line, const QString& written) {
+    const QStringList a = line.normalized(QString::NormalizationForm_C).split(u' ');
+    const QStringList b = written.split(u' ');
+    if (a.size() != b.size())
+        return {n, line.trimmed(), written.trimmed()};
+    QStringList whole, near;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            whole << a[i];
+            near << b[i];
+        }
+    }
+    return {n, whole.join(u' '), near.join(u' ')};
+}
+
+} // namespace
+
 TextFileWriter::TextFileWriter(const QString& path) : path_(path) {
     try {
         file_ = std::make_unique<fs::WholeFile>(path);
@@ -864,12 +886,15 @@ void TextFileWriter::writeLine(const QString& line) {
     if (closed_)
         throw FileError(path_, u"El archivo ya está cerrado"_s);
     ++lines_;
-    const qsizetype bad = appendCp1252(buffer_, line);
-    buffer_ += "\r\n";
-    if (bad > 0) {
-        unmappable_ += bad;
-        unmappableLines_ << lines_;
+    const qsizetype from = buffer_.size();
+    if (appendCp1252(buffer_, line) > 0) {
+        // Written again with the nearest letters, and noted.
+        buffer_.truncate(from);
+        const QString written = fitCp1252(line);
+        appendCp1252(buffer_, written);
+        changed_.append(changedWords(lines_, line, written));
     }
+    buffer_ += "\r\n";
     if (buffer_.size() >= kFlushSize)
         flush();
 }
@@ -900,12 +925,27 @@ void TextFileWriter::closeAs(const QString& path) {
     }
 }
 
-WriteReport writeLines(const QString& path, const QStringList& lines) {
+QList<ChangedLine> writeLines(const QString& path, const QStringList& lines) {
     TextFileWriter writer(path);
     for (const QString& line : lines)
         writer.writeLine(line);
     writer.close();
-    return {writer.unmappableCount(), writer.unmappableLines()};
+    return writer.changedLines();
+}
+
+QString changedValuesText(const QStringList& notes, const QString& closing) {
+    if (notes.isEmpty())
+        return closing;
+    return (closing.isEmpty() ? QString() : closing + u'\n') +
+           u"Valores cambiados al escribir el fichero:\n"_s + notes.join(u'\n');
+}
+
+QStringList changedLineNotes(const QList<ChangedLine>& lines) {
+    QStringList notes;
+    for (const ChangedLine& l : lines)
+        notes << nearLettersNote(u"la l\u00ednea "_s + QString::number(l.line),
+                                 {QString(), l.whole, l.written});
+    return notes;
 }
 
 } // namespace text

@@ -242,7 +242,28 @@ private:
 QString readInNote(const std::optional<TextIndex::OtherReading>& other,
                    const std::function<bool(const QString&)>& reads);
 
-// Writes a CP1252 file line by line, each line ended by CRLF. The file is
+// A line written with the nearest letters CP1252 holds in place of those it
+// lacks (fitCp1252): its number (from 1), and its words that changed, as
+// given and as written (the whole line where its words did not stay one for
+// one).
+struct ChangedLine {
+    qsizetype line = 0;
+    QString whole;
+    QString written;
+};
+
+// The closing words' notes of such lines, one each: "Letras cambiadas en la
+// línea 2: "ȘTEFAN" escrito "STEFAN"".
+QStringList changedLineNotes(const QList<ChangedLine>& lines);
+
+// A window's closing words `closing` and, where a file written holds values
+// otherwise than they stand, its `notes` one a line after "Valores cambiados
+// al escribir el fichero:"; `closing` alone when there are none.
+QString changedValuesText(const QStringList& notes, const QString& closing = {});
+
+// Writes a CP1252 file line by line, each line ended by CRLF; a character
+// the code page lacks is written as the nearest one it holds (fitCp1252),
+// each line so written noted. The file is
 // created or replaced only by close(), once every byte is on the disk, so a
 // failed export leaves the old file as it was; dropping the writer without
 // close() writes nothing. FileError names the file and why ("no queda
@@ -260,10 +281,8 @@ public:
     // it was made for.
     void closeAs(const QString& path);
 
-    // Characters written as "?" because CP1252 cannot hold them, and the
-    // numbers (1-based) of the lines that held them.
-    qsizetype unmappableCount() const { return unmappable_; }
-    const QList<qsizetype>& unmappableLines() const { return unmappableLines_; }
+    // The lines written with the nearest letters, in order.
+    const QList<ChangedLine>& changedLines() const { return changed_; }
     qsizetype lineCount() const { return lines_; }
 
 private:
@@ -271,19 +290,13 @@ private:
     std::unique_ptr<fs::WholeFile> file_;
     QByteArray buffer_;
     qsizetype lines_ = 0;
-    qsizetype unmappable_ = 0;
-    QList<qsizetype> unmappableLines_;
+    QList<ChangedLine> changed_;
     bool closed_ = false;
 
     void flush();
 };
 
-struct WriteReport {
-    qsizetype unmappable = 0;
-    QList<qsizetype> unmappableLines;
-};
-
-// The whole file at once.
-WriteReport writeLines(const QString& path, const QStringList& lines);
+// The whole file at once; the lines written with the nearest letters.
+QList<ChangedLine> writeLines(const QString& path, const QStringList& lines);
 
 } // namespace text

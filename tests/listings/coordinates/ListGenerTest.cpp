@@ -267,6 +267,32 @@ TEST_F(Coordenadas, GroupFileOfTheZonesMembersFiftyWideEachLine) {
     EXPECT_FALSE(findControl<QWidget>(&w, u"Frame3"_s)->isVisible());
 }
 
+// A surname with letters the code page lacks goes into the group file as
+// the nearest ones it holds, and the closing words name the line; the
+// member keeps his name as typed.
+TEST_F(Coordenadas, AGroupFileWritesTheNearestLettersAndNamesTheLine) {
+    pal().execute(u"update socios set apellidos = 'Ștefănescu', apellidos2 = 'Łukasz' "
+                  u"where slicencia = '10'"_s);
+    auto& w = abrir();
+    QTest::mouseClick(findControl<QRadioButton>(&w, u"Option2"_s), Qt::LeftButton);
+    teclear(u"N"_s);
+    QTest::mouseClick(boton(u"Command1"_s), Qt::LeftButton);
+    QTRY_COMPARE(lista()->rowCount(), 3);
+    findControl<QComboBox>(&w, u"Combo1"_s)->setEditText(programFolder());
+    dialogs().expectMessage(u"EL Archivo CoordGrupo Norte.TXT ha sido Grabado en "_s +
+                            programFolder() +
+                            u"\nValores cambiados al escribir el fichero:\n"
+                            u"Letras cambiadas en la l\u00ednea 1: \"Ștefănescu\u0141\" "
+                            u"escrito \"StefanescuL\""_s);
+    QTest::mouseClick(boton(u"Command2"_s), Qt::LeftButton);
+    dialogs().verifyDrained();
+    QFile f(programFolder() + u"/CoordGrupo Norte.TXT"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("StefanescuL 715 436.5 0 "));
+    EXPECT_EQ(columnaInforme(pal(), u"socios where slicencia = '10'"_s, u"apellidos"_s),
+              QStringList{u"Ștefănescu"_s});
+}
+
 TEST_F(Coordenadas, AZoneNameThatNoFileNameHoldsAndAFolderThatCannotBeWritten) {
     pal().execute(u"update socios set zonas = 'S'"_s);
     auto& w = abrir();

@@ -629,14 +629,26 @@ TEST(TextFile, AMissingFileIsReportedWithItsPath) {
     }
 }
 
-TEST(TextFile, WritesCp1252WithCrlfAfterEveryLineAndReportsWhatItCouldNotHold) {
+// A letter the code page lacks is written as the nearest one it holds, "?"
+// where none is near, and each line so written is noted by its changed
+// words, the whole line where its words did not stay one for one.
+TEST(TextFile, WritesCp1252WithCrlfAfterEveryLineAndNotesTheNearestLetters) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
-    const auto report = text::writeLines(path, {u"Año €"_s, u""_s, u"Ωmega"_s, u"ok"_s, u"łódź"_s});
-    EXPECT_EQ(bytesOf(path), QByteArray("A\xF1o \x80\r\n\r\n?mega\r\nok\r\n?\xF3"
-                                        "d?\r\n"));
-    EXPECT_EQ(report.unmappable, 3);
-    EXPECT_EQ(report.unmappableLines, (QList<qsizetype>{3, 5}));
+    const QList<text::ChangedLine> changed = text::writeLines(
+        path, {u"Año €"_s, u""_s, u"Ωmega"_s, u"0301 ȘTEFAN GIL ŁUKASZ  "_s, u"łódź\u2003x"_s});
+    EXPECT_EQ(bytesOf(path), QByteArray("A\xF1o \x80\r\n\r\n?mega\r\n0301 STEFAN GIL LUKASZ  \r\n"
+                                        "l\xF3"
+                                        "dz x\r\n"));
+    ASSERT_EQ(changed.size(), 3);
+    const auto seen = [](const text::ChangedLine& c) {
+        return QStringList{QString::number(c.line), c.whole, c.written};
+    };
+    EXPECT_EQ(seen(changed[0]), (QStringList{u"3"_s, u"Ωmega"_s, u"?mega"_s}));
+    EXPECT_EQ(seen(changed[1]), (QStringList{u"4"_s, u"ȘTEFAN ŁUKASZ"_s, u"STEFAN LUKASZ"_s}));
+    EXPECT_EQ(seen(changed[2]), (QStringList{u"5"_s, u"łódź\u2003x"_s, u"lódz x"_s}));
+    EXPECT_EQ(text::changedLineNotes(changed).value(1),
+              u"Letras cambiadas en la línea 4: \"ȘTEFAN ŁUKASZ\" escrito \"STEFAN LUKASZ\""_s);
 }
 
 TEST(TextFile, AWriterThatIsNotClosedLeavesTheOldFileAsItWas) {
