@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -853,13 +854,45 @@ QString TextIndex::line(qsizetype i) const {
 
 namespace {
 
+// A line with the nearest letters CP1252 holds, as wide as it was: the
+// columns of a fixed-column line stay where the line was laid out. Where a
+// letter and its accent marks compose into one letter ("E" and U+0301 is
+// "É"), or a character of two halves becomes one, the room taken out is
+// given back as blanks at the next blank after it (a field's padding, the
+// gap between words), or at the line's end.
+QString fitKeepingWidth(const QString& line) {
+    QString out;
+    out.reserve(line.size());
+    qsizetype owed = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype end = i + 1;
+        if (line[i].isHighSurrogate() && end < line.size() && line[end].isLowSurrogate())
+            ++end;
+        while (end < line.size() && line[end].isMark())
+            ++end;
+        if (owed > 0 && line[i] == u' ') {
+            out += QString(owed, u' ');
+            owed = 0;
+        }
+        const QString fitted = fitCp1252(line.mid(i, end - i));
+        owed += (end - i) - fitted.size();
+        out += fitted;
+        i = end;
+    }
+    if (owed > 0)
+        out += QString(owed, u' ');
+    return out;
+}
+
 // Line `n` as given (`line`) and as written: the words that differ, where
-// the line kept its words one for one, else the whole line.
-ChangedLine changedWords(qsizetype n, const QString& line, const QString& written) {
-    const QStringList a = line.normalized(QString::NormalizationForm_C).split(u' ');
-    const QStringList b = written.split(u' ');
+// the line kept its words one for one, else the whole line; none where it
+// differs only by letters composed with their accents.
+std::optional<ChangedLine> changedWords(qsizetype n, const QString& line, const QString& written) {
+    const QStringList a =
+        line.normalized(QString::NormalizationForm_C).split(u' ', Qt::SkipEmptyParts);
+    const QStringList b = written.split(u' ', Qt::SkipEmptyParts);
     if (a.size() != b.size())
-        return {n, line.trimmed(), written.trimmed()};
+        return ChangedLine{n, line.trimmed(), written.trimmed()};
     QStringList whole, near;
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (a[i] != b[i]) {
@@ -867,7 +900,9 @@ ChangedLine changedWords(qsizetype n, const QString& line, const QString& writte
             near << b[i];
         }
     }
-    return {n, whole.join(u' '), near.join(u' ')};
+    if (whole.isEmpty())
+        return std::nullopt;
+    return ChangedLine{n, whole.join(u' '), near.join(u' ')};
 }
 
 } // namespace
@@ -890,9 +925,10 @@ void TextFileWriter::writeLine(const QString& line) {
     if (appendCp1252(buffer_, line) > 0) {
         // Written again with the nearest letters, and noted.
         buffer_.truncate(from);
-        const QString written = fitCp1252(line);
+        const QString written = fitKeepingWidth(line);
         appendCp1252(buffer_, written);
-        changed_.append(changedWords(lines_, line, written));
+        if (auto c = changedWords(lines_, line, written))
+            changed_.append(*c);
     }
     buffer_ += "\r\n";
     if (buffer_.size() >= kFlushSize)

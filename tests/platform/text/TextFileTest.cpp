@@ -636,11 +636,19 @@ TEST(TextFile, WritesCp1252WithCrlfAfterEveryLineAndNotesTheNearestLetters) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
     const QList<text::ChangedLine> changed = text::writeLines(
-        path, {u"Año €"_s, u""_s, u"Ωmega"_s, u"0301 ȘTEFAN GIL ŁUKASZ  "_s, u"łódź\u2003x"_s});
+        path, {u"Año €"_s, u""_s, u"Ωmega"_s, u"0301 ȘTEFAN GIL ŁUKASZ  "_s, u"łódź\u2003x"_s,
+               // Fixed columns: "07" stays in its column however the
+               // letters before it are written.
+               u"JOSE\u0301 GIL  07"_s, u"PEPE \U0001F54A  07"_s, u"JOSE\u0301GIL07"_s});
     EXPECT_EQ(bytesOf(path), QByteArray("A\xF1o \x80\r\n\r\n?mega\r\n0301 STEFAN GIL LUKASZ  \r\n"
                                         "l\xF3"
-                                        "dz x\r\n"));
-    ASSERT_EQ(changed.size(), 3);
+                                        "dz x\r\n"
+                                        "JOS\xC9  GIL  07\r\n"
+                                        "PEPE ?   07\r\n"
+                                        "JOS\xC9GIL07 \r\n"));
+    // A letter composed with its accent is written as it is: not named.
+    ASSERT_EQ(changed.size(), 4);
+    EXPECT_EQ(changed[3].line, 7);
     const auto seen = [](const text::ChangedLine& c) {
         return QStringList{QString::number(c.line), c.whole, c.written};
     };
