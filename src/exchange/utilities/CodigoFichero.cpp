@@ -265,7 +265,7 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
         reescribir(leido, codigo, letra, hoy, separador,
                    [&](const QString& linea, const text::RecordLayout* l) {
                        bool cambiada = false;
-                       const QString escrita = text::fitCp1252(linea, &cambiada);
+                       const QString escrita = text::fitLineCp1252(linea, &cambiada);
                        escrito.writeLine(escrita);
                        if (cambiada)
                            anotarLetras(letras, linea, escrita, l, codigo, escrito.lineCount());

@@ -118,6 +118,35 @@ QString fitCp1252(const QString& value, bool* changed) {
     return out;
 }
 
+QString fitLineCp1252(const QString& line, bool* changed) {
+    if (changed)
+        *changed = false;
+    QString out;
+    out.reserve(line.size());
+    qsizetype owed = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype end = i + 1;
+        if (line[i].isHighSurrogate() && end < line.size() && line[end].isLowSurrogate())
+            ++end;
+        while (end < line.size() && line[end].isMark())
+            ++end;
+        if (owed > 0 && line[i] == u' ') {
+            out += QString(owed, u' ');
+            owed = 0;
+        }
+        bool near = false;
+        const QString fitted = fitCp1252(line.mid(i, end - i), &near);
+        if (near && changed)
+            *changed = true;
+        owed += (end - i) - fitted.size();
+        out += fitted;
+        i = end;
+    }
+    if (owed > 0)
+        out += QString(owed, u' ');
+    return out;
+}
+
 QString nearLettersNote(const QString& where, const ChangedText& c) {
     return u"Letras cambiadas en "_s + where +
            (c.field.isEmpty() ? QString() : u", campo "_s + c.field) + u": \""_s +

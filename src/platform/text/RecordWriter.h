@@ -113,6 +113,13 @@ private:
 // given, tells whether any character was written so.
 QString fitCp1252(const QString& value, bool* changed = nullptr);
 
+// A whole line so, as wide as it was: the columns of a fixed-column line
+// stay where the line was laid out. Where a letter and its accent marks
+// compose into one ("E" and U+0301 is "É"), or a character of two halves
+// becomes one, the room taken out is given back as blanks at the next blank
+// after it (a field's padding, the gap between words), or at the line's end.
+QString fitLineCp1252(const QString& line, bool* changed = nullptr);
+
 // A text written so, as the closing words name it with its place `where`
 // ("socio A75", "la línea 2") and its field, where it has one: Letras
 // cambiadas en socio A75, campo nombre: "ȘTEFAN" escrito "STEFAN".

@@ -854,36 +854,6 @@ QString TextIndex::line(qsizetype i) const {
 
 namespace {
 
-// A line with the nearest letters CP1252 holds, as wide as it was: the
-// columns of a fixed-column line stay where the line was laid out. Where a
-// letter and its accent marks compose into one letter ("E" and U+0301 is
-// "É"), or a character of two halves becomes one, the room taken out is
-// given back as blanks at the next blank after it (a field's padding, the
-// gap between words), or at the line's end.
-QString fitKeepingWidth(const QString& line) {
-    QString out;
-    out.reserve(line.size());
-    qsizetype owed = 0;
-    for (qsizetype i = 0; i < line.size();) {
-        qsizetype end = i + 1;
-        if (line[i].isHighSurrogate() && end < line.size() && line[end].isLowSurrogate())
-            ++end;
-        while (end < line.size() && line[end].isMark())
-            ++end;
-        if (owed > 0 && line[i] == u' ') {
-            out += QString(owed, u' ');
-            owed = 0;
-        }
-        const QString fitted = fitCp1252(line.mid(i, end - i));
-        owed += (end - i) - fitted.size();
-        out += fitted;
-        i = end;
-    }
-    if (owed > 0)
-        out += QString(owed, u' ');
-    return out;
-}
-
 // Line `n` as given (`line`) and as written: the words that differ, where
 // the line kept its words one for one, else the whole line; none where it
 // differs only by letters composed with their accents.
@@ -925,7 +895,7 @@ void TextFileWriter::writeLine(const QString& line) {
     if (appendCp1252(buffer_, line) > 0) {
         // Written again with the nearest letters, and noted.
         buffer_.truncate(from);
-        const QString written = fitKeepingWidth(line);
+        const QString written = fitLineCp1252(line);
         appendCp1252(buffer_, written);
         if (auto c = changedWords(lines_, line, written))
             changed_.append(*c);

@@ -51,9 +51,9 @@ protected:
 
     // The golden file saved again in UTF-8, its first pigeon row's member
     // named "ȘTEFAN ŁUKASZ"; its lines.
-    QStringList enUtf8ConNombre() {
+    QStringList enUtf8ConNombre(const QString& nombre = u"ȘTEFAN ŁUKASZ"_s) {
         QStringList l = text::readLines(fijo(original));
-        l[fila(l)].replace(desdeNombre(), 13, u"ȘTEFAN ŁUKASZ"_s);
+        l[fila(l)].replace(desdeNombre(), nombre.size(), nombre);
         QFile f(ruta(original));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write((l.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
@@ -131,6 +131,18 @@ TEST_F(CodigoFichero, UnaLetraQueElFicheroNoGuardaSaleLaMasCercanaYSeNombra) {
     ASSERT_EQ(escritas.size(), l.size());
     EXPECT_EQ(escritas[fila(l)].mid(desdeNombre(), 13), u"STEFAN LUKASZ"_s);
     EXPECT_EQ(escritas[fila(l)].size(), l[fila(l)].size());
+}
+
+// An accent typed apart from its letter composes with it: the room it took
+// stays in the line, so every field after the name keeps its column.
+TEST_F(CodigoFichero, UnAcentoApartePorSuLetraNoMueveLasColumnas) {
+    const QStringList l = enUtf8ConNombre(u"JOSE\u0301 ŁUKASZA"_s);
+    const utilities::CambioFichero c = cambiar(original, u"12"_s, {});
+    ASSERT_EQ(c.error, u""_s);
+    const QStringList escritas = lineas(c.nombreNuevo);
+    ASSERT_EQ(escritas.size(), l.size());
+    EXPECT_EQ(escritas[fila(l)].mid(desdeNombre(), 13), u"JOSÉ  LUKASZA"_s);
+    EXPECT_EQ(escritas[fila(l)].mid(desdeNombre() + 13), l[fila(l)].mid(desdeNombre() + 13));
 }
 
 TEST(LetraClaseFichero, LaClaseDaSuLetraPorLaTemporada) {
