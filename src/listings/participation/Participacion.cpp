@@ -4,7 +4,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/report/LinePrinter.h"
 #include "platform/sheet/WorkbookWriter.h"
-#include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
@@ -52,22 +51,16 @@ Celda cuenta(qint64 n, int ancho) {
 }
 
 QString lineaDocumento(const QList<Celda>& celdas) {
-    text::RecordLayout layout;
-    QList<QString> textos;
+    // The letters as typed: the print shows them whole, and the text file's
+    // writer puts a letter it cannot hold as the nearest and names its line.
+    QString linea;
     for (const Celda& c : celdas) {
         const int ancho = c.ancho > 0 ? c.ancho : int(c.texto.size());
-        if (ancho == 0) {
-            continue;
-        }
-        layout.add(text::Field(QString::number(layout.size()), ancho));
-        textos << c.texto;
+        QString t = c.texto.left(ancho);
+        t.replace(u'\r', u' ').replace(u'\n', u' ');
+        linea += t.leftJustified(ancho, u' ');
     }
-    text::Record r(layout);
-    for (qsizetype i = 0; i < textos.size(); ++i) {
-        r.set(i, textos[i]);
-    }
-    // Blanks as written: the writer writes a blank text as blanks too.
-    return text::RecordWriter(layout).line(r);
+    return linea;
 }
 
 QString centrado(const QString& texto, int ancho) {

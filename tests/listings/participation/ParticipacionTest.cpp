@@ -474,6 +474,33 @@ TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
     EXPECT_TRUE(lista()->row(2)->isSelected());
 }
 
+// A name with letters the document's file cannot hold: the file holds the
+// nearest ones, the closing words name its line, the print shows it whole.
+TEST_F(Temporadas, ANameOutsideTheCodePageIsWrittenNearAndNamed) {
+    {
+        db::Database d = db::Database::open(datos() + u"Pal22.mdb"_s);
+        d.execute(u"update socios set snombre = ? where slicencia = 'T208'"_s,
+                  {u"\u0218tefan \u0141ukasz"_s});
+    }
+    auto& w = abrir<listados::Svuelan>();
+    QTest::mouseClick(opcion(u"Option2"_s), Qt::LeftButton);
+    temporada(u"2022"_s);
+    QTest::mouseClick(boton(u"Command2"_s), Qt::LeftButton);
+    ASSERT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+    dialogs()
+        .expectMessage(u"EL Archivo sovuelanR2022.txt"_s +
+                       grabadoEn(u"A:"_s, programFolder() + u"/unidades/A"_s) +
+                       u"\nValores cambiados al escribir el fichero:\n"
+                       u"Letras cambiadas en la l\u00ednea 11: \"\u0218tefan \u0141ukasz\" "
+                       u"escrito \"Stefan Lukasz\""_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    QTest::mouseClick(boton(u"Command3"_s), Qt::LeftButton);
+    const QByteArray escrito = leer(programFolder() + u"/unidades/A/sovuelanR2022.txt"_s);
+    EXPECT_TRUE(escrito.contains("  Stefan Lukasz                   "));
+    EXPECT_FALSE(escrito.contains('?'));
+}
+
 TEST_F(Temporadas, PigeonsSentPerClub) {
     auto& w = abrir<listados::cvuelan>();
     opcion(u"Option1"_s)->setChecked(true);
